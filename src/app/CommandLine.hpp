@@ -1,0 +1,34 @@
+#pragma once
+// The command line of the emberfrost binary.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ef {
+
+struct CommandLine {
+  bool headless = false;
+  bool fullscreen = false;
+  bool verbose = false;               ///< echo the message log to stderr
+  bool help = false;
+  std::string scene;                  ///< scene name or build index; empty: the first scene
+  int frames = -1;                    ///< frames to run (headless, screenshot); -1: not given
+  std::filesystem::path input;        ///< input script to replay
+  std::filesystem::path record;       ///< where to write the recorded input
+  std::filesystem::path dataDir;      ///< saved progress; empty: the user's data folder
+  std::filesystem::path screenshot;   ///< PNG to save after the frames
+  std::vector<std::filesystem::path> checkScenes;   ///< scene files to check
+  std::filesystem::path writeTiledProject;          ///< where to write the Tiled project file
+  std::optional<unsigned> seed;
+};
+
+/// Parses arguments (without the program name). On an error returns nothing
+/// and sets `error` to a message for the user.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+/// The usage text.
+std::string usageText();
+
+}  // namespace ef

@@ -1,0 +1,200 @@
+#include "app/InputScript.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.hpp"
+
+namespace ef {
+namespace {
+
+using nlohmann::json;
+
+ElementLocator& locator() {
+  static ElementLocator l;
+  return l;
+}
+
+std::string expectText(const json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+  return v.dump();
+}
+
+bool parseEvent(const json& e, std::size_t i, ScriptEvent& out, std::string& error) {
+  const std::string where = "events[" + std::to_string(i) + "]";
+  if (!e.is_object()) return error = where + ": must be an object", false;
+  if (!e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<int>() < 0)
+    return error = where + ": \"frame\" must be a whole number from 0", false;
+  out.frame = e["frame"].get<int>();
+  const std::string action = e.value("action", "");
+  if (e.contains("key")) {
+    if (!e["key"].is_string()) return error = where + ": \"key\" must be a key name", false;
+    const auto key = keyFromName(e["key"].get<std::string>());
+    if (!key) return error = where + ": unknown key \"" + e["key"].get<std::string>() + "\"", false;
+    out.key = *key;
+    if (action == "down") out.kind = ScriptEvent::Kind::KeyDown;
+    else if (action == "up") out.kind = ScriptEvent::Kind::KeyUp;
+    else return error = where + ": \"action\" of a key must be \"down\" or \"up\"", false;
+    return true;
+  }
+  if (e.contains("pointer")) {
+    if (!e["pointer"].is_number_integer()) return error = where + ": \"pointer\" must be a whole number", false;
+    out.pointer = e["pointer"].get<int>();
+    if (action == "down") out.kind = ScriptEvent::Kind::PointerDown;
+    else if (action == "move") out.kind = ScriptEvent::Kind::PointerMove;
+    else if (action == "up") out.kind = ScriptEvent::Kind::PointerUp;
+    else return error = where + ": \"action\" of a pointer must be \"down\", \"move\" or \"up\"", false;
+    if (e.contains("element")) {
+      if (!e["element"].is_string()) return error = where + ": \"element\" must be an object name", false;
+      out.element = e["element"].get<std::string>();
+      return true;
+    }
+    if (!e.contains("x") || !e.contains("y") || !e["x"].is_number() || !e["y"].is_number()) {
+      if (out.kind == ScriptEvent::Kind::PointerUp) return true;   // up where the pointer is
+      return error = where + ": a pointer event needs \"x\" and \"y\" or an \"element\"", false;
+    }
+    out.position = {e["x"].get<float>(), e["y"].get<float>()};
+    out.hasPosition = true;
+    return true;
+  }
+  return error = where + ": an event needs \"key\" or \"pointer\"", false;
+}
+
+}  // namespace
+
+std::optional<InputScript> parseInputScript(const std::string& text, const std::string& origin, std::string& error) {
+  const json doc = json::parse(text, nullptr, false);
+  auto fail = [&](const std::string& what) {
+    error = origin + ": " + what;
+    return std::nullopt;
+  };
+  if (doc.is_discarded()) return fail("not valid JSON");
+  if (!doc.is_object()) return fail("must be a JSON object");
+  InputScript s;
+  if (!doc.contains("version") || !doc["version"].is_number_integer()) return fail("\"version\" is missing");
+  s.version = doc["version"].get<int>();
+  if (s.version != InputScript::currentVersion)
+    return fail("version " + std::to_string(s.version) + " is not supported (expected " +
+                std::to_string(InputScript::currentVersion) + ")");
+  if (doc.contains("scene")) {
+    if (doc["scene"].is_string()) s.scene = doc["scene"].get<std::string>();
+    else if (doc["scene"].is_number_integer()) s.scene = std::to_string(doc["scene"].get<int>());
+    else return fail("\"scene\" must be a scene name or build index");
+  }
+  if (doc.contains("seed")) {
+    if (!doc["seed"].is_number_unsigned()) return fail("\"seed\" must be a whole number from 0");
+    s.seed = doc["seed"].get<std::uint32_t>();
+  }
+  if (doc.contains("frames")) {
+    if (!doc["frames"].is_number_integer() || doc["frames"].get<int>() < 0)
+      return fail("\"frames\" must be a whole number from 0");
+    s.frames = doc["frames"].get<int>();
+  }
+  if (doc.contains("events")) {
+    if (!doc["events"].is_array()) return fail("\"events\" must be an array");
+    for (std::size_t i = 0; i < doc["events"].size(); ++i) {
+      ScriptEvent e;
+      std::string why;
+      if (!parseEvent(doc["events"][i], i, e, why)) return fail(why);
+      s.events.push_back(e);
+    }
+    std::stable_sort(s.events.begin(), s.events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  }
+  if (doc.contains("steps")) {
+    if (!doc["steps"].is_array()) return fail("\"steps\" must be an array of seconds");
+    for (const json& v : doc["steps"]) {
+      if (!v.is_number() || v.get<double>() < 0) return fail("\"steps\" must hold seconds from 0");
+      s.steps.push_back(v.get<double>());
+    }
+  }
+  if (doc.contains("expect")) {
+    if (!doc["expect"].is_object()) return fail("\"expect\" must be an object");
+    for (const auto& [k, v] : doc["expect"].items()) s.expect[k] = expectText(v);
+  }
+  return s;
+}
+
+std::optional<InputScript> readInputScript(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseInputScript(text.str(), file.string(), error);
+}
+
+std::string writeInputScript(const InputScript& s) {
+  json doc;
+  doc["version"] = s.version;
+  if (!s.scene.empty()) doc["scene"] = s.scene;
+  doc["seed"] = s.seed;
+  if (s.frames >= 0) doc["frames"] = s.frames;
+  json events = json::array();
+  for (const ScriptEvent& e : s.events) {
+    json j;
+    j["frame"] = e.frame;
+    switch (e.kind) {
+      case ScriptEvent::Kind::KeyDown: j["key"] = keyName(e.key); j["action"] = "down"; break;
+      case ScriptEvent::Kind::KeyUp: j["key"] = keyName(e.key); j["action"] = "up"; break;
+      case ScriptEvent::Kind::PointerDown: j["pointer"] = e.pointer; j["action"] = "down"; break;
+      case ScriptEvent::Kind::PointerMove: j["pointer"] = e.pointer; j["action"] = "move"; break;
+      case ScriptEvent::Kind::PointerUp: j["pointer"] = e.pointer; j["action"] = "up"; break;
+    }
+    if (e.kind != ScriptEvent::Kind::KeyDown && e.kind != ScriptEvent::Kind::KeyUp) {
+      if (!e.element.empty()) {
+        j["element"] = e.element;
+      } else if (e.hasPosition) {
+        j["x"] = e.position.x;
+        j["y"] = e.position.y;
+      }
+    }
+    events.push_back(j);
+  }
+  doc["events"] = events;
+  if (!s.steps.empty()) doc["steps"] = s.steps;
+  if (!s.expect.empty()) doc["expect"] = s.expect;
+  return doc.dump(1) + "\n";
+}
+
+void setElementLocator(ElementLocator l) { locator() = std::move(l); }
+
+bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std::string& error) {
+  Input& in = engine.input();
+  auto first = std::lower_bound(script.events.begin(), script.events.end(), frame,
+                                [](const ScriptEvent& e, int f) { return e.frame < f; });
+  for (auto it = first; it != script.events.end() && it->frame == frame; ++it) {
+    const ScriptEvent& e = *it;
+    Vec2 pos = e.position;
+    if (!e.element.empty()) {
+      std::optional<Vec2> found = locator() ? locator()(engine, e.element) : std::nullopt;
+      if (!found) {
+        error = "frame " + std::to_string(frame) + ": no user-interface element named \"" + e.element + "\"";
+        return false;
+      }
+      pos = *found;
+    }
+    switch (e.kind) {
+      case ScriptEvent::Kind::KeyDown: in.pressKey(e.key); break;
+      case ScriptEvent::Kind::KeyUp: in.releaseKey(e.key); break;
+      case ScriptEvent::Kind::PointerDown: in.pointerDown(e.pointer, pos); break;
+      case ScriptEvent::Kind::PointerMove: in.pointerMove(e.pointer, pos); break;
+      case ScriptEvent::Kind::PointerUp: {
+        if (e.element.empty() && !e.hasPosition)
+          for (const Pointer& p : in.pointers())
+            if (p.id == e.pointer) pos = p.position;
+        in.pointerUp(e.pointer, pos);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace ef

@@ -1,0 +1,59 @@
+#pragma once
+// Input scripts: the input of a headless run, frame by frame, as a versioned
+// JSON file (the format is documented in the README). A script may carry each
+// frame's time step (recordings from the window) and the expected end state.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.hpp"
+#include "platform/Vec.hpp"
+
+namespace ef {
+
+class Engine;
+
+struct ScriptEvent {
+  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
+  int frame = 0;
+  Kind kind = Kind::KeyDown;
+  Key key = Key::Unknown;
+  int pointer = 0;          ///< pointer id (0 is the mouse)
+  Vec2 position;            ///< screen pixels, y down (when no element is named)
+  bool hasPosition = false; ///< an up event may leave the position out: where the pointer is
+  std::string element;      ///< the name of a UI element to press on its centre
+};
+
+struct InputScript {
+  static constexpr int currentVersion = 1;
+  int version = currentVersion;
+  std::string scene;                          ///< scene name or build index, may be empty
+  std::uint32_t seed = 1;                     ///< seed of the engine's random generator
+  int frames = -1;                            ///< frames to run when the command line gives none
+  std::vector<ScriptEvent> events;            ///< sorted by frame
+  std::vector<double> steps;                  ///< time step of each frame (seconds), may be empty
+  std::map<std::string, std::string> expect;  ///< expected summary values, by name
+};
+
+/// Reads a script; on failure returns nothing and sets `error` to what is wrong.
+std::optional<InputScript> readInputScript(const std::filesystem::path& file, std::string& error);
+/// Parses a script from JSON text; `origin` names it in errors.
+std::optional<InputScript> parseInputScript(const std::string& text, const std::string& origin, std::string& error);
+/// Writes a script as JSON text.
+std::string writeInputScript(const InputScript& script);
+
+/// Finds the screen position (pixels, y down) of the centre of a UI element by
+/// name; set by the user-interface layer.
+using ElementLocator = std::function<std::optional<Vec2>(Engine&, const std::string& name)>;
+void setElementLocator(ElementLocator locator);
+
+/// Feeds the events of `frame` into the engine's input state. Returns false
+/// (and sets `error`) when an event names a UI element that cannot be found.
+bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std::string& error);
+
+}  // namespace ef

@@ -1,0 +1,101 @@
+#pragma once
+// The base of every behaviour: a component sits on one scene object and the
+// engine calls its hooks from the frame loop. Every hook is empty by default.
+//
+// Order within a frame (see Engine::frame): input; pending starts; fixed steps
+// (fixedUpdate, physics step, contact and trigger events); update; routines and
+// delayed calls; animation; lateUpdate; onGui; end of frame (destroys, scene load).
+
+#include <string_view>
+
+#include "platform/Collision.hpp"
+#include "platform/Routine.hpp"
+
+namespace ef {
+
+class Engine;
+class SceneObject;
+class Transform;
+struct ComponentClass;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&);   // copies settings, not engine bookkeeping
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  SceneObject& object() const { return *object_; }
+  Transform& transform() const;
+  Engine& engine() const;
+
+  /// The component's own switch; a switched-off component gets no frame hooks.
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  /// Enabled, and its object is active in the scene.
+  bool isActiveAndEnabled() const;
+
+  // Hooks, in the order of a component's life.
+  /// Creation step: once, when the scene loads (or the copy is made, or the object is first made active).
+  virtual void onCreate() {}
+  /// The component became enabled and active.
+  virtual void onEnable() {}
+  /// The component stopped being enabled and active (also before destruction).
+  virtual void onDisable() {}
+  /// Once, before the component's first frame.
+  virtual void start() {}
+  /// Every frame; time().deltaTime() is the scaled frame time.
+  virtual void update() {}
+  /// Every fixed physics step (0.02 s of scaled time).
+  virtual void fixedUpdate() {}
+  /// Every frame, after every component's update, routines and animation.
+  virtual void lateUpdate() {}
+  /// Every frame, the immediate-mode GUI pass.
+  virtual void onGui() {}
+  /// The app was paused (true) or resumed (false).
+  virtual void onAppPause(bool /*paused*/) {}
+  /// The component is about to go (its object is destroyed at the end of the frame).
+  virtual void onDestroy() {}
+  /// Physics: a touching contact began, goes on (every step) or ended.
+  virtual void onContactBegin(const Collision&) {}
+  virtual void onContactStay(const Collision&) {}
+  virtual void onContactEnd(const Collision&) {}
+  /// Physics: another collider entered, stays in or left one of this object's triggers (or the reverse).
+  virtual void onTriggerEnter(const TriggerHit&) {}
+  virtual void onTriggerStay(const TriggerHit&) {}
+  virtual void onTriggerExit(const TriggerHit&) {}
+
+  /// Starts a routine owned by this component; it ran up to its first wait already.
+  /// It ends when it returns, when stopped, or when this component goes or its object is hidden.
+  RoutineHandle startRoutine(Routine routine);
+  /// Stops a routine of this component; a finished or unknown one is ignored.
+  void stopRoutine(RoutineHandle handle);
+  /// Stops every routine of this component.
+  void stopAllRoutines();
+
+  /// Calls this component's operation `name` after `seconds` of scaled time.
+  /// The call goes with the component. An unknown name is logged when due.
+  void callLater(std::string_view name, float seconds);
+  /// Cancels pending delayed calls of `name` (every one when name is empty).
+  void cancelCalls(std::string_view name = {});
+  /// True while a delayed call of `name` is pending.
+  bool isCallPending(std::string_view name) const;
+
+  /// Calls an operation registered for this component's class by name.
+  /// Returns false (and logs) when the class has no such operation.
+  bool callOperation(std::string_view name);
+  /// The registered class of this component, or null for an unregistered type.
+  const ComponentClass* componentClass() const;
+
+ private:
+  friend class Engine;
+  friend class SceneObject;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool enabledHookRan_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+};
+
+}  // namespace ef

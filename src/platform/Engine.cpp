@@ -1,0 +1,359 @@
+#include "platform/Engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/Component.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/KeyValueStore.hpp"
+#include "platform/Log.hpp"
+
+namespace ef {
+
+namespace detail {
+extern thread_local const std::unordered_map<std::uint64_t, ObjectRef>* copyRemap;
+}
+
+namespace {
+
+Engine* currentEngine = nullptr;
+
+struct SystemEntry {
+  int priority;
+  SystemFactory factory;
+};
+
+std::vector<SystemEntry>& systemEntries() {
+  static std::vector<SystemEntry> entries;
+  return entries;
+}
+
+}  // namespace
+
+bool registerSystem(int priority, SystemFactory factory) {
+  auto& entries = systemEntries();
+  entries.push_back({priority, std::move(factory)});
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const SystemEntry& a, const SystemEntry& b) { return a.priority < b.priority; });
+  return true;
+}
+
+Engine& engine() { return *Engine::current(); }
+
+Engine* Engine::current() { return currentEngine; }
+
+Engine::Engine(EngineConfig config) : random_(config.seed), previous_(currentEngine) {
+  currentEngine = this;
+  const std::filesystem::path file =
+      config.dataDir.empty() ? std::filesystem::path(":memory:") : config.dataDir / "progress.sqlite";
+  store_ = std::make_unique<KeyValueStore>(file);
+  for (const SystemEntry& entry : systemEntries()) {
+    std::unique_ptr<System> s = entry.factory(*this);
+    System& ref = *s;
+    systemsByType_[std::type_index(typeid(ref))] = &ref;
+    systems_.push_back(std::move(s));
+  }
+}
+
+Engine::~Engine() {
+  for (auto& o : objects_) o->dying_ = true;
+  destroysPending_ = true;
+  destroyPending();
+  store_->save();
+  systemsByType_.clear();
+  systems_.clear();
+  if (currentEngine == this) currentEngine = previous_;
+}
+
+// ---- objects -------------------------------------------------------------
+
+SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject& o = *owned;
+  objects_.push_back(std::move(owned));
+  if (parent) o.transform().setParent(&parent->transform(), false);
+  if (!building_) {
+    o.inScene_ = true;
+    o.updateActiveInScene();
+  }
+  return o;
+}
+
+SceneObject& Engine::copy(const SceneObject& original, SceneObject* parent) {
+  // First the objects, so that every handle into the tree has a target, then
+  // the components with handles redirected to the copies.
+  std::unordered_map<std::uint64_t, ObjectRef> remap;
+  std::vector<std::pair<const SceneObject*, SceneObject*>> pairs;
+  const bool wasBuilding = building_;
+  building_ = true;
+  auto copyTree = [&](auto& self, const SceneObject& from, SceneObject* under) -> SceneObject& {
+    SceneObject& to = createObject(from.name(), under);
+    to.setTag(from.tag());
+    to.setLayer(from.layer());
+    to.activeSelf_ = from.activeSelf_;
+    const Transform& ft = from.transform();
+    to.transform().setLocalPosition(ft.localPosition());
+    to.transform().setLocalRotation(ft.localRotation());
+    to.transform().setLocalScale(ft.localScale());
+    remap[ObjectRef(&from).key()] = ObjectRef(&to);
+    pairs.emplace_back(&from, &to);
+    for (const Transform* child : ft.children()) self(self, child->object(), &to);
+    return to;
+  };
+  SceneObject& root = copyTree(copyTree, original, nullptr);
+  if (parent) root.transform().setParent(&parent->transform(), false);
+  if (!parent && original.transform().parent()) {
+    // A copy of a child object lands in the world where the original is.
+    root.transform().setLocalPosition(original.transform().position());
+    root.transform().setLocalRotation(original.transform().rotation());
+  }
+
+  detail::copyRemap = &remap;
+  for (auto [from, to] : pairs) {
+    for (const auto& c : from->components()) {
+      const ComponentClass* cls = c->componentClass();
+      if (!cls || !cls->clone) {
+        Log::error("cannot copy component " + std::string(cls ? cls->name : typeid(*c).name()) + " of '" +
+                   from->name() + "'");
+        continue;
+      }
+      to->attach(cls->clone(*c));
+    }
+  }
+  detail::copyRemap = nullptr;
+
+  building_ = wasBuilding;
+  if (!building_) {
+    for (auto [from, to] : pairs) to->inScene_ = true;
+    root.updateActiveInScene();
+  }
+  return root;
+}
+
+void Engine::destroy(SceneObject& object) {
+  if (object.dying_) return;
+  object.dying_ = true;
+  destroysPending_ = true;
+  for (Transform* child : object.transform().children()) destroy(child->object());
+}
+
+void Engine::keepAcrossLoads(SceneObject& object) {
+  Transform* root = &object.transform();
+  while (root->parent()) root = root->parent();
+  auto mark = [](auto& self, Transform& t) -> void {
+    t.object().kept_ = true;
+    for (Transform* c : t.children()) self(self, *c);
+  };
+  mark(mark, *root);
+}
+
+SceneObject* Engine::find(std::string_view name) const {
+  for (const auto& o : objects_)
+    if (o->activeInScene_ && o->name_ == name) return o.get();
+  return nullptr;
+}
+
+SceneObject* Engine::findWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->activeInScene_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (const auto& o : objects_)
+    if (o->activeInScene_ && o->tag_ == tag) out.push_back(o.get());
+  return out;
+}
+
+// ---- component life ------------------------------------------------------
+
+void Engine::registerComponent(Component& c) {
+  components_.push_back(&c);
+  if (c.object_->activeInScene_) activateComponent(c);
+}
+
+void Engine::activeChanged(SceneObject& object) {
+  // Work on a snapshot: a hook may add components to the object.
+  std::vector<Component*> list;
+  for (const auto& c : object.components_) list.push_back(c.get());
+  for (Component* c : list) {
+    if (object.activeInScene_) {
+      activateComponent(*c);
+    } else {
+      deactivateComponent(*c);
+      scheduler_.stopAll(*c);   // routines end when their object is hidden
+    }
+  }
+}
+
+void Engine::activateComponent(Component& c) {
+  if (!c.object_->activeInScene_) return;
+  if (!c.created_) {
+    c.created_ = true;
+    c.onCreate();
+  }
+  if (!c.enabled_ || c.enabledHookRan_ || !c.object_->activeInScene_) return;
+  c.enabledHookRan_ = true;
+  c.onEnable();
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+  }
+}
+
+void Engine::deactivateComponent(Component& c) {
+  if (!c.enabledHookRan_) return;
+  c.enabledHookRan_ = false;
+  c.onDisable();
+}
+
+void Engine::runStarts() {
+  // A start may activate more objects; their starts run in the same pass.
+  while (!startQueue_.empty()) {
+    std::vector<Component*> queue;
+    queue.swap(startQueue_);
+    for (Component* c : queue) {
+      c->startQueued_ = false;
+      if (c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->start();
+    }
+  }
+}
+
+template <class Hook>
+void Engine::forEachLive(Hook hook) {
+  // Components added during the phase wait for the next one.
+  const std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->enabled_ && c->object_->activeInScene_) hook(*c);
+  }
+}
+
+// ---- the frame -----------------------------------------------------------
+
+void Engine::frame(double realSeconds) {
+  time_.beginFrame(realSeconds);
+  for (auto& s : systems_) s->input(*this);
+  runStarts();
+  while (time_.takeFixedStep()) {
+    time_.setInFixedStep(true);
+    forEachLive([](Component& c) { c.fixedUpdate(); });
+    for (auto& s : systems_) s->fixedStep(*this, Time::fixedStep);
+    time_.setInFixedStep(false);
+  }
+  runStarts();
+  forEachLive([](Component& c) { c.update(); });
+  scheduler_.run(time_);
+  for (auto& s : systems_) s->animate(*this);
+  forEachLive([](Component& c) { c.lateUpdate(); });
+  forEachLive([](Component& c) { c.onGui(); });
+  for (auto& s : systems_) s->gui(*this);
+  endOfFrame();
+}
+
+void Engine::setAppPaused(bool paused) {
+  for (Component* c : components_)
+    if (c->isActiveAndEnabled()) c->onAppPause(paused);
+}
+
+void Engine::endOfFrame() {
+  destroyPending();
+  if (std::optional<SceneManager::Pending> p = scenes_.takePending()) applySceneLoad(std::move(*p));
+  store_->endOfFrame();
+  for (auto& s : systems_) s->endFrame(*this);
+  input_.endFrame();
+  time_.endFrame();
+}
+
+void Engine::destroyPending() {
+  while (destroysPending_) {
+    destroysPending_ = false;
+    std::vector<SceneObject*> dying;
+    for (const auto& o : objects_)
+      if (o->dying_) dying.push_back(o.get());
+    // Hooks first, while every dying object still exists; they may destroy more.
+    for (SceneObject* o : dying)
+      for (const auto& c : o->components_) {
+        deactivateComponent(*c);
+        if (c->created_) c->onDestroy();
+        scheduler_.forget(*c);
+      }
+    for (SceneObject* o : dying) {
+      Transform* parent = o->transform().parent();
+      if (parent && !parent->object().dying_) o->transform().setParent(nullptr, true);
+    }
+    std::erase_if(components_, [](Component* c) { return c->object_->dying_; });
+    std::erase_if(startQueue_, [](Component* c) { return c->object_->dying_; });
+    // Free children before parents is not needed: transforms only point within the dying set.
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dying_; });
+  }
+}
+
+void Engine::applySceneLoad(SceneManager::Pending pending) {
+  for (const auto& o : objects_)
+    if (!o->kept_) destroy(*o);
+  destroyPending();
+  buildScene(std::move(pending));
+}
+
+void Engine::buildScene(SceneManager::Pending pending) {
+  const std::size_t firstNew = objects_.size();
+  building_ = true;
+  const bool ok = pending.builder(*this);
+  building_ = false;
+  if (!ok) Log::error("scene '" + pending.name + "' could not be built completely");
+  scenes_.setActive(pending.index, pending.name);
+  // Creation steps run once every object of the scene exists.
+  std::vector<SceneObject*> added;
+  for (std::size_t i = firstNew; i < objects_.size(); ++i) added.push_back(objects_[i].get());
+  for (SceneObject* o : added) o->inScene_ = true;
+  for (SceneObject* o : added)
+    if (!o->transform().parent()) o->updateActiveInScene();
+}
+
+bool Engine::start(std::string_view scene) {
+  scenes_.load(scene);
+  std::optional<SceneManager::Pending> p = scenes_.takePending();
+  if (!p) return false;
+  applySceneLoad(std::move(*p));
+  return true;
+}
+
+bool Engine::start(int buildIndex) {
+  scenes_.load(buildIndex);
+  std::optional<SceneManager::Pending> p = scenes_.takePending();
+  if (!p) return false;
+  applySceneLoad(std::move(*p));
+  return true;
+}
+
+// ---- hashing -------------------------------------------------------------
+
+std::uint64_t Engine::transformHash() const {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  };
+  auto mixFloat = [&mix](float f) {
+    if (f == 0.0f) f = 0.0f;   // -0 and +0 hash alike
+    if (std::isnan(f)) f = std::numeric_limits<float>::quiet_NaN();
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    mix(&bits, sizeof bits);
+  };
+  for (const auto& o : objects_) {
+    mix(o->name_.data(), o->name_.size());
+    const Vec3 p = o->transform().position();
+    const Vec2 s = o->transform().lossyScale();
+    for (float f : {p.x, p.y, p.z, o->transform().rotation(), s.x, s.y}) mixFloat(f);
+  }
+  return h;
+}
+
+}  // namespace ef

@@ -1,0 +1,41 @@
+#pragma once
+// Engine systems: parts of the engine layer (physics, animation, user
+// interface, audio) that take part in the frame loop beside the components.
+// Each registers itself with a priority; the engine makes one of each and
+// calls them at fixed points of the frame, in priority order.
+
+#include <functional>
+#include <memory>
+
+namespace ef {
+
+class Engine;
+class SceneObject;
+
+class System {
+ public:
+  virtual ~System() = default;
+  /// Input phase, after the frame's input state is complete (UI pointer events).
+  virtual void input(Engine&) {}
+  /// After the fixedUpdate hooks of one fixed step of `seconds` (physics step, events).
+  virtual void fixedStep(Engine&, float /*seconds*/) {}
+  /// Animation phase, after routines and delayed calls.
+  virtual void animate(Engine&) {}
+  /// After every component's GUI pass.
+  virtual void gui(Engine&) {}
+  /// Last step of a frame, after destroys and a scene load.
+  virtual void endFrame(Engine&) {}
+};
+
+/// Makes a system for an engine.
+using SystemFactory = std::function<std::unique_ptr<System>(Engine&)>;
+
+/// Registers a system type; engines made afterwards each get one, lower priority first.
+bool registerSystem(int priority, SystemFactory factory);
+
+}  // namespace ef
+
+/// Registers a system class constructible from Engine&.
+#define EF_REGISTER_SYSTEM(Type, priority)                                                \
+  [[maybe_unused]] static const bool efSystem_##Type = ::ef::registerSystem(               \
+      priority, [](::ef::Engine& e) -> std::unique_ptr<::ef::System> { return std::make_unique<Type>(e); })

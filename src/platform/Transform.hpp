@@ -1,0 +1,78 @@
+#pragma once
+// Where a scene object is: a local position, a rotation about z and a local
+// scale, relative to its parent. World values are derived through the parents.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Vec.hpp"
+
+namespace ef {
+
+class SceneObject;
+
+class Transform {
+ public:
+  explicit Transform(SceneObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  /// The object this transform places.
+  SceneObject& object() const { return *owner_; }
+
+  /// Position relative to the parent, in world units.
+  Vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vec3 p);
+  /// Rotation about z relative to the parent, in degrees counter-clockwise.
+  float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees);
+  /// Scale relative to the parent.
+  Vec2 localScale() const { return localScale_; }
+  void setLocalScale(Vec2 s);
+
+  /// Position in the world, in world units.
+  Vec3 position() const;
+  void setPosition(Vec3 p);
+  /// Rotation about z in the world, in degrees counter-clockwise.
+  float rotation() const;
+  void setRotation(float degrees);
+  /// The product of the scales of this transform and all its parents.
+  Vec2 lossyScale() const;
+
+  /// Maps a point from this transform's local space into the world.
+  Vec3 transformPoint(Vec3 local) const;
+  /// Maps a world point into this transform's local space.
+  Vec3 inverseTransformPoint(Vec3 world) const;
+  /// The local x axis in the world, of unit length.
+  Vec2 right() const;
+  /// The local y axis in the world, of unit length.
+  Vec2 up() const;
+
+  /// The parent, or null for a root object.
+  Transform* parent() const { return parent_; }
+  /// The children, in the order they were attached.
+  const std::vector<Transform*>& children() const { return children_; }
+  /// Attaches to a new parent (null detaches). With keepWorld the world position,
+  /// rotation and scale stay as they were; otherwise the local values stay.
+  /// Refuses (and logs) a parent that is this transform or one of its descendants.
+  void setParent(Transform* newParent, bool keepWorld = true);
+  /// True when `other` is this transform or lies below it.
+  bool isAncestorOf(const Transform& other) const;
+
+  /// Counts every change of this transform's world placement (its own or a parent's).
+  /// Systems that mirror the placement (physics) compare it with a value they kept.
+  std::uint32_t changeCount() const { return changeCount_; }
+
+ private:
+  void touch();
+
+  SceneObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{};
+  float localRotation_ = 0;
+  Vec2 localScale_{1, 1};
+  std::uint32_t changeCount_ = 0;
+};
+
+}  // namespace ef
