@@ -27,7 +27,8 @@ bool startScene(Engine& engine, const std::string& scene) {
 
 }  // namespace
 
-int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
+                const std::function<void(Engine&)>& prepare) {
   InputScript script;
   if (!cl.input.empty()) {
     std::string error;
@@ -57,6 +58,7 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err) {
     err << "emberfrost: the build list cannot be read (see the log above)\n";
     return 2;
   }
+  if (prepare) prepare(engine);
   if (!startScene(engine, scene)) {
     err << "emberfrost: there is no scene \"" << scene << "\" in the build list\n";
     return 2;

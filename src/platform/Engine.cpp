@@ -140,13 +140,10 @@ void Engine::destroy(SceneObject& object) {
 }
 
 void Engine::keepAcrossLoads(SceneObject& object) {
+  // The mark sits on the root: whatever is below it at load time stays with it.
   Transform* root = &object.transform();
   while (root->parent()) root = root->parent();
-  auto mark = [](auto& self, Transform& t) -> void {
-    t.object().kept_ = true;
-    for (Transform* c : t.children()) self(self, *c);
-  };
-  mark(mark, *root);
+  root->object().kept_ = true;
 }
 
 SceneObject* Engine::find(std::string_view name) const {
@@ -250,6 +247,7 @@ void Engine::frame(double realSeconds) {
   forEachLive([](Component& c) { c.update(); });
   scheduler_.run(time_);
   for (auto& s : systems_) s->animate(*this);
+  runStarts();   // objects shown during this frame start in this frame
   forEachLive([](Component& c) { c.lateUpdate(); });
   forEachLive([](Component& c) { c.onGui(); });
   for (auto& s : systems_) s->gui(*this);
@@ -296,7 +294,7 @@ void Engine::destroyPending() {
 
 void Engine::applySceneLoad(SceneManager::Pending pending) {
   for (const auto& o : objects_)
-    if (!o->kept_) destroy(*o);
+    if (!o->keptAcrossLoads()) destroy(*o);
   destroyPending();
   buildScene(std::move(pending));
 }
@@ -311,9 +309,15 @@ void Engine::buildScene(SceneManager::Pending pending) {
   // Creation steps run once every object of the scene exists.
   std::vector<SceneObject*> added;
   for (std::size_t i = firstNew; i < objects_.size(); ++i) added.push_back(objects_[i].get());
+  // Every object's active state is known before the first creation step runs,
+  // so creation steps can find any active object of the scene.
   for (SceneObject* o : added) o->inScene_ = true;
+  for (SceneObject* o : added) {
+    const Transform* p = o->transform().parent();
+    o->activeInScene_ = o->activeSelf_ && (!p || p->object().activeInScene_);
+  }
   for (SceneObject* o : added)
-    if (!o->transform().parent()) o->updateActiveInScene();
+    if (o->activeInScene_) activeChanged(*o);
 }
 
 bool Engine::start(std::string_view scene) {

@@ -11,7 +11,7 @@
 //   4. update     starts of components activated meanwhile, then update
 //   5. routines   resumed routines, then due delayed calls
 //   6. animation  systems (animation controllers fire their events)
-//   7. late       lateUpdate
+//   7. late       starts of components activated meanwhile, then lateUpdate
 //   8. GUI        onGui, then systems
 //   9. end        destroys, then a requested scene load, the store's flush,
 //                 systems' end of frame

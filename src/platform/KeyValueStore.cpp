@@ -30,6 +30,9 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
+// The file name that asks for a store without a file (as SQLite names an in-memory database).
+constexpr const char* kInMemoryName = ":memory:";
+
 // Files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kSideFileSuffixes[] = {"-wal", "-journal", "-shm"};
 
@@ -232,7 +235,8 @@ KeyValueStore::Connection::Outcome KeyValueStore::Connection::open(const fs::pat
   // (SQLite would delete a log it cannot use), so a damaged file moves aside whole.
   setKeepSideFiles(true);
 
-  // Everything up to here only reads: a file found unusable is moved aside unchanged.
+  // Nothing is written before the switch to write-ahead logging below, so a file
+  // found unusable up to there is moved aside exactly as it was.
   if (const Outcome checked = checkIntegrity(reason); checked != Outcome::Opened) return checked;
   Statement find;
   int step = prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", find);
@@ -307,6 +311,9 @@ KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) { open(); }
 KeyValueStore::~KeyValueStore() { flush(); }
 
 void KeyValueStore::open() {
+  // SQLite's name for a database that lives in memory: there is no file to open.
+  if (file_ == kInMemoryName) return;
+
   const std::string name = file_.string();
   const std::string inMemory = "; values are kept in memory only and will not be saved";
 

@@ -30,7 +30,8 @@ class KeyValueStore {
 public:
   /// Opens the SQLite file, or creates it and its folder. A damaged file is moved
   /// aside and replaced by an empty one; if no file can be had, the store works in
-  /// memory only. Either way the reason goes to the log as an error.
+  /// memory only. Either way the reason goes to the log as an error. The name
+  /// ":memory:" asks for a store in memory only, without a file and without an error.
   explicit KeyValueStore(std::filesystem::path file);
 
   /// Writes what is still pending, then closes the file.

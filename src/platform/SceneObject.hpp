@@ -94,8 +94,12 @@ class SceneObject {
 
   /// The object is marked for destruction at the end of the frame.
   bool isBeingDestroyed() const { return dying_; }
-  /// The object is kept when another scene is loaded.
-  bool keptAcrossLoads() const { return kept_; }
+  /// The object is kept when another scene is loaded (it or its root was marked).
+  bool keptAcrossLoads() const {
+    const Transform* t = &transform_;
+    while (t->parent()) t = t->parent();
+    return t->object().kept_;
+  }
 
   /// Called by Transform when the parent changed; recomputes the active state.
   void parentChanged();

@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,7 +46,8 @@ fs::path withSuffix(const fs::path& path, const std::string& suffix) {
 std::string fingerprint(const fs::path& path) {
   if (!fs::is_directory(path)) return fs::exists(path) ? "file:" + readBytes(path) : "missing";
   std::string all = "dir:";
-  for (const auto& entry : fs::directory_iterator(path)) all += entry.path().filename().string() + "=" + readBytes(entry.path()) + ";";
+  for (const auto& entry : fs::directory_iterator(path))
+    all += entry.path().filename().string() + "=" + readBytes(entry.path()) + ";";
   return all;
 }
 
@@ -400,6 +403,22 @@ TEST_F(KeyValueStoreTest, WithoutAFolderItWorksInMemoryOnly) {
   EXPECT_FALSE(store.hasKey("a"));
   EXPECT_EQ(readBytes(blocker), "a file where a folder should be");
   EXPECT_EQ(errors_.size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, TheInMemoryNameKeepsNothingAndTouchesNoFile) {
+  const fs::path cwd = fs::current_path();
+  fs::current_path(dir_);
+  {
+    KeyValueStore store(":memory:");
+    EXPECT_FALSE(store.isPersistent());
+    store.setInt("a", 1);
+    store.save();
+    EXPECT_EQ(store.getInt("a"), 1);
+  }
+  EXPECT_FALSE(KeyValueStore(":memory:").hasKey("a"));
+  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_TRUE(errors_.empty());
+  fs::current_path(cwd);
 }
 
 TEST_F(KeyValueStoreTest, ABusyFileIsReadButNotTakenForDamage) {
