@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"
 #include "platform/Transform.hpp"
 
