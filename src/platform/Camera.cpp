@@ -1,0 +1,48 @@
+#include "platform/Camera.hpp"
+
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+
+namespace ef {
+
+Camera* Camera::main() {
+  Engine* e = Engine::current();
+  if (!e) return nullptr;
+  Camera* any = nullptr;
+  for (const auto& o : e->objects()) {
+    if (!o->activeInScene()) continue;
+    Camera* c = o->getComponent<Camera>();
+    if (!c || !c->enabled()) continue;
+    if (o->compareTag("MainCamera")) return c;
+    if (!any) any = c;
+  }
+  return any;
+}
+
+float Camera::halfWidth(Vec2 screenSize) const {
+  const float aspect = screenSize.y > 0 ? screenSize.x / screenSize.y : 16.0f / 9.0f;
+  return orthographicSize * aspect;
+}
+
+Vec3 Camera::screenToWorld(Vec2 screen, float depth) const {
+  const Vec2 size = engine().input().screenSize();
+  const Vec3 eye = transform().position();
+  const float u = size.x > 0 ? screen.x / size.x * 2 - 1 : 0;   // -1 left .. 1 right
+  const float v = size.y > 0 ? 1 - screen.y / size.y * 2 : 0;   // -1 bottom .. 1 top
+  return {eye.x + u * halfWidth(size), eye.y + v * orthographicSize, eye.z + depth};
+}
+
+Vec2 Camera::worldToScreen(Vec3 world) const {
+  const Vec2 size = engine().input().screenSize();
+  const Vec3 eye = transform().position();
+  const float u = (world.x - eye.x) / halfWidth(size);
+  const float v = (world.y - eye.y) / orthographicSize;
+  return {(u + 1) * 0.5f * size.x, (1 - v) * 0.5f * size.y};
+}
+
+EF_REGISTER_COMPONENT(Camera) {
+  c.setting("orthographicSize", &Camera::orthographicSize, Need::Optional);
+  c.setting("background", &Camera::background, Need::Optional);
+}
+
+}  // namespace ef
