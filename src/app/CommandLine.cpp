@@ -23,7 +23,8 @@ std::string usageText() {
          "options:\n"
          "  --data-dir DIR   where the saved progress lives (default: the user's data folder)\n"
          "  --seed N         seed of the random generator (default: the input script's, or 1)\n"
-         "  --verbose        copy the message log to stderr\n";
+         "  --verbose        copy the message log to stderr\n"
+         "  --trace A,B      (headless) print the world position of objects A and B every frame\n";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -58,7 +59,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     else if (a == "--record") { if (!value(v)) return std::nullopt; cl.record = v; }
     else if (a == "--data-dir") { if (!value(v)) return std::nullopt; cl.dataDir = v; }
     else if (a == "--screenshot") { if (!value(v)) return std::nullopt; cl.screenshot = v; }
-    else if (a == "--write-tiled-project") { if (!value(v)) return std::nullopt; cl.writeTiledProject = v; }
+    else if (a == "--trace") {
+      if (!value(v)) return std::nullopt;
+      for (std::size_t start = 0; start <= v.size();) {
+        const std::size_t comma = std::min(v.find(',', start), v.size());
+        if (comma > start) cl.trace.push_back(v.substr(start, comma - start));
+        start = comma + 1;
+      }
+    } else if (a == "--write-tiled-project") { if (!value(v)) return std::nullopt; cl.writeTiledProject = v; }
     else if (a == "--check-scene") {
       if (!value(v)) return std::nullopt;
       cl.checkScenes.push_back(v);

@@ -22,6 +22,7 @@ struct CommandLine {
   std::vector<std::filesystem::path> checkScenes;   ///< scene files to check
   std::filesystem::path writeTiledProject;          ///< where to write the Tiled project file
   std::optional<unsigned> seed;
+  std::vector<std::string> trace;     ///< objects whose world position a headless run prints every frame
 };
 
 /// Parses arguments (without the program name). On an error returns nothing

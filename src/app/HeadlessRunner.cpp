@@ -1,12 +1,13 @@
 #include "app/HeadlessRunner.hpp"
 
-#include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
 
 #include "app/CommandLine.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
+#include "app/SceneStart.hpp"
 #include "app/Summary.hpp"
 #include "platform/Engine.hpp"
 #include "platform/KeyValueStore.hpp"
@@ -15,15 +16,6 @@ namespace ef {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
-
-/// A scene named in the build list is that scene; otherwise a number is a build index.
-bool startScene(Engine& engine, const std::string& scene) {
-  if (engine.scenes().buildIndexOf(scene) >= 0) return engine.start(scene);
-  int index = 0;
-  auto [p, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-  if (ec != std::errc() || p != scene.data() + scene.size()) return false;
-  return engine.start(index);
-}
 
 }  // namespace
 
@@ -54,12 +46,13 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
   config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
   config.seed = cl.seed ? *cl.seed : script.seed;
   Engine engine(config);
+  engine.input().setScreenSize(script.screen);
   if (!prepareEngine(engine)) {
     err << "emberfrost: the build list cannot be read (see the log above)\n";
     return 2;
   }
   if (prepare) prepare(engine);
-  if (!startScene(engine, scene)) {
+  if (!startFirstScene(engine, scene)) {
     err << "emberfrost: there is no scene \"" << scene << "\" in the build list\n";
     return 2;
   }
@@ -78,6 +71,16 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
     const double step = f < static_cast<int>(script.steps.size()) ? script.steps[f] : kFrameTime;
     if (!script.steps.empty()) recording.steps.push_back(step);
     engine.frame(step);
+    for (const std::string& name : cl.trace) {
+      const SceneObject* o = nullptr;
+      for (const auto& candidate : engine.objects())
+        if (candidate->name() == name) o = candidate.get();
+      if (!o) continue;
+      const Vec3 p = o->transform().position();
+      char line[160];
+      std::snprintf(line, sizeof line, "trace frame=%d object=%s x=%.3f y=%.3f\n", f, name.c_str(), p.x, p.y);
+      out << line;
+    }
   }
 
   const auto fields = summaryFields(engine, frames);

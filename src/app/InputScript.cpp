@@ -94,6 +94,13 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
       return fail("\"frames\" must be a whole number from 0");
     s.frames = doc["frames"].get<int>();
   }
+  if (doc.contains("screen")) {
+    const json& sc = doc["screen"];
+    if (!sc.is_array() || sc.size() != 2 || !sc[0].is_number() || !sc[1].is_number() || sc[0].get<float>() <= 0 ||
+        sc[1].get<float>() <= 0)
+      return fail("\"screen\" must be [width, height] in pixels");
+    s.screen = {sc[0].get<float>(), sc[1].get<float>()};
+  }
   if (doc.contains("events")) {
     if (!doc["events"].is_array()) return fail("\"events\" must be an array");
     for (std::size_t i = 0; i < doc["events"].size(); ++i) {
@@ -136,6 +143,7 @@ std::string writeInputScript(const InputScript& s) {
   if (!s.scene.empty()) doc["scene"] = s.scene;
   doc["seed"] = s.seed;
   if (s.frames >= 0) doc["frames"] = s.frames;
+  if (s.screen != Vec2{1920, 1080}) doc["screen"] = {s.screen.x, s.screen.y};
   json events = json::array();
   for (const ScriptEvent& e : s.events) {
     json j;

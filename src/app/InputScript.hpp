@@ -35,6 +35,7 @@ struct InputScript {
   std::string scene;                          ///< scene name or build index, may be empty
   std::uint32_t seed = 1;                     ///< seed of the engine's random generator
   int frames = -1;                            ///< frames to run when the command line gives none
+  Vec2 screen{1920, 1080};                    ///< the screen that pointer positions are on, pixels
   std::vector<ScriptEvent> events;            ///< sorted by frame
   std::vector<double> steps;                  ///< time step of each frame (seconds), may be empty
   std::map<std::string, std::string> expect;  ///< expected summary values, by name

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "app/CommandLine.hpp"
+#include "app/Desktop.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "platform/Log.hpp"
 #include "platform/Paths.hpp"
+#include "platform/SceneFile.hpp"
+#include "platform/TiledProject.hpp"
 
 int main(int argc, char** argv) {
   ef::setExecutablePath(argv[0]);
@@ -24,8 +27,21 @@ int main(int argc, char** argv) {
     return 0;
   }
   ef::Log::setEcho(cl->verbose);
+  if (!cl->writeTiledProject.empty()) {
+    if (ef::writeTiledProject(cl->writeTiledProject, error)) return 0;
+    std::cerr << "emberfrost: " << error << "\n";
+    return 1;
+  }
+  if (!cl->checkScenes.empty()) return ef::checkSceneFiles(cl->checkScenes, std::cout, std::cerr);
   if (cl->headless) return ef::runHeadless(*cl, std::cout, std::cerr);
-  std::cerr << "emberfrost: the window front end is not part of this build yet; run headless:\n"
-            << "  emberfrost --headless --scene NAME|INDEX --frames N [--input FILE]\n";
-  return 2;
+  if (!cl->screenshot.empty()) return ef::runScreenshot(*cl);
+  if (!ef::displayAvailable()) {
+    std::cerr << "emberfrost: there is no display to open a window on (DISPLAY is not set).\n"
+              << "Run the game headless instead, for example:\n"
+              << "  emberfrost --headless --scene 1 --frames 600\n"
+              << "or draw a picture of a scene without a display:\n"
+              << "  emberfrost --screenshot level1.png --scene 1 --frames 120\n";
+    return 2;
+  }
+  return ef::runDesktop(*cl);
 }

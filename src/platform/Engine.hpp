@@ -80,6 +80,9 @@ class Engine {
   void frame(double realSeconds);
   /// Tells every component that the app was paused (true) or resumed (false).
   void setAppPaused(bool paused);
+  /// Asks the app to quit after this frame (the front end ends its loop).
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
   /// Loads the first scene at once (before the first frame); false when unknown.
   bool start(std::string_view scene);
   bool start(int buildIndex);
@@ -139,6 +142,7 @@ class Engine {
   std::unordered_map<std::type_index, System*> systemsByType_;
   bool building_ = false;
   bool destroysPending_ = false;
+  bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };
 

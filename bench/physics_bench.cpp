@@ -1,0 +1,307 @@
+// What the physics layer costs over plain Box2D. One world, built twice: once
+// with scene objects and components on the engine (driven by engine.frame), once
+// as a plain Box2D program stepped directly with its own contact listener.
+//
+// The world (world units, y up, gravity (0, -9.81)): a static floor 200 x 1
+// centred at (100, 0); 10 static platforms 6 x 1 at y = 6, x = 0, 20, ..., 180;
+// 20 static 2 x 2 triggers at y = 1, x = 0, 10, ..., 190; 200 dynamic 1 x 1
+// boxes (density 1, friction 0.6 on every shape) in stacks at x = 10, 30, ...,
+// 190 with centres at y = 1 + 1.05 k; 2 characters 0.8 x 1.8 (fixed rotation,
+// never sleeping) from (5, 1.4) and (105, 1.4), each frame placed 0.05 further
+// in x by writing their position, turning back every 200 frames. On the engine
+// also 400 components (two per box) whose frame hook reads their object's
+// position, and components counting contact begins and ends, trigger enters
+// and exits, and the characters' touching contacts after each step (the plain
+// program reads the same 400 positions and counts the same things).
+// 3000 frames of one 0.02 s step, 8 velocity and 3 position iterations.
+//
+// Prints one line per run, for the fastest of a few rounds of each:
+//   engine=NAME frames=3000 seconds=S fps=F begins=B ends=E stays=T triggers=R
+// S times the 3000 frames only; triggers counts enters and exits together.
+// NAME is emberfrost (the engine), box2d (the plain program, characters put in
+// place with SetTransform) and box2d-sweep (the plain program moving the
+// characters the way the engine moves a body whose position is written; its
+// world evolves exactly like the engine's, so its counts match and the
+// difference in time is the engine's own cost).
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/Body.hpp"
+#include "platform/Collider.hpp"
+#include "platform/Engine.hpp"
+
+namespace {
+
+constexpr int kFrames = 3000;
+constexpr int kRounds = 5;
+constexpr float kStep = 0.02f;
+constexpr float kWalk = 0.05f;
+constexpr int kTurn = 200;
+
+struct Result {
+  double seconds = 0;
+  long begins = 0, ends = 0, stays = 0, triggers = 0;
+  double sink = 0;   // the positions read, so that reading them is not optimised away
+};
+
+void print(const char* name, const Result& r) {
+  std::printf("engine=%s frames=%d seconds=%.4f fps=%.1f begins=%ld ends=%ld stays=%ld triggers=%ld\n", name, kFrames,
+              r.seconds, kFrames / r.seconds, r.begins, r.ends, r.stays, r.triggers);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// ---- on the engine -------------------------------------------------------
+
+struct Counts {
+  long begins = 0, ends = 0, stays = 0, triggers = 0;
+  double sink = 0;
+};
+Counts* counts = nullptr;
+
+/// Counts what its object hears; on a character also its touching contacts after each step.
+class ContactCounter : public ef::Component {
+ public:
+  bool character = false;
+  void onContactBegin(const ef::Collision&) override {
+    ++counts->begins;
+    if (character) ++counts->stays;
+  }
+  void onContactStay(const ef::Collision&) override {
+    if (character) ++counts->stays;
+  }
+  void onContactEnd(const ef::Collision&) override { ++counts->ends; }
+  void onTriggerEnter(const ef::TriggerHit&) override { ++counts->triggers; }
+  void onTriggerExit(const ef::TriggerHit&) override { ++counts->triggers; }
+};
+
+/// Reads its object's position every frame.
+class PositionReader : public ef::Component {
+ public:
+  void update() override { counts->sink += transform().position().x; }
+};
+
+/// Walks its object by writing its position every step, turning back every kTurn frames.
+class PositionWalker : public ef::Component {
+ public:
+  int frame = 0;
+  float dir = kWalk;
+  void fixedUpdate() override {
+    if (frame > 0 && frame % kTurn == 0) dir = -dir;
+    ++frame;
+    transform().setPosition(transform().position() + ef::Vec3(dir, 0, 0));
+  }
+};
+
+ef::SceneObject& box(ef::Engine& e, ef::Vec2 centre, ef::Vec2 size, bool dynamic, bool trigger = false) {
+  ef::SceneObject& o = e.createObject("piece");
+  o.transform().setPosition(ef::Vec3(centre));
+  if (dynamic) o.addComponent<ef::Body>();
+  auto& c = o.addComponent<ef::Collider>();
+  c.setBox(size);
+  c.trigger = trigger;
+  c.friction = 0.6f;
+  c.density = 1;
+  o.addComponent<ContactCounter>();
+  return o;
+}
+
+Result runEngine() {
+  Counts c;
+  counts = &c;
+  ef::Engine engine;
+  engine.scenes().addScene("bench", [](ef::Engine& e) {
+    box(e, {100, 0}, {200, 1}, false);
+    for (int i = 0; i < 10; ++i) box(e, {20.0f * i, 6}, {6, 1}, false);
+    for (int i = 0; i < 20; ++i) box(e, {10.0f * i, 1}, {2, 2}, false, true);
+    for (int s = 0; s < 10; ++s)
+      for (int k = 0; k < 20; ++k) {
+        ef::SceneObject& b = box(e, {10.0f + 20.0f * s, 1 + 1.05f * k}, {1, 1}, true);
+        b.addComponent<PositionReader>();
+        b.addComponent<PositionReader>();
+      }
+    for (float x : {5.0f, 105.0f}) {
+      ef::SceneObject& ch = box(e, {x, 1.4f}, {0.8f, 1.8f}, true);
+      ef::Body& body = *ch.getComponent<ef::Body>();
+      body.fixedRotation = true;
+      body.canSleep = false;
+      ch.getComponent<ContactCounter>()->character = true;
+      ch.addComponent<PositionWalker>();
+    }
+    return true;
+  });
+  engine.start("bench");
+  const auto t0 = Clock::now();
+  for (int f = 0; f < kFrames; ++f) engine.frame(kStep);
+  Result r;
+  r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  // Both sides of a pair hear its begin, end, enter and exit.
+  r.begins = c.begins / 2;
+  r.ends = c.ends / 2;
+  r.triggers = c.triggers / 2;
+  r.stays = c.stays;
+  r.sink = c.sink;
+  counts = nullptr;
+  return r;
+}
+
+// ---- plain Box2D ---------------------------------------------------------
+
+class Listener : public b2ContactListener {
+ public:
+  long begins = 0, ends = 0, triggers = 0;
+  const b2Body* walking[2] = {nullptr, nullptr};
+  void PreSolve(b2Contact* c, const b2Manifold*) override {
+    for (const b2Body* w : walking)
+      if (w && (c->GetFixtureA()->GetBody() == w || c->GetFixtureB()->GetBody() == w)) {
+        c->SetFriction(0);
+        c->SetRestitution(0);
+      }
+  }
+  void BeginContact(b2Contact* c) override {
+    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+      ++triggers;
+    else
+      ++begins;
+  }
+  void EndContact(b2Contact* c) override {
+    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+      ++triggers;
+    else
+      ++ends;
+  }
+};
+
+// With `teleport` the characters are put in place by SetTransform. Otherwise
+// they move the way the engine moves a body whose position is written (see
+// Body.hpp): the solver carries them the distance in the step, with no
+// friction or bounce on their contacts, and they keep their own velocity along
+// the move.
+Result runPlain(bool teleport) {
+  b2World world(b2Vec2(0, -9.81f));
+  Listener listener;
+  world.SetContactListener(&listener);
+  // Made in the order the engine makes them: bodies when their component is
+  // switched on, the shapes (and the static bodies of colliders without a Body)
+  // at the first step.
+  struct Piece {
+    float x, y, hx, hy;
+    bool dynamic, sensor;
+    bool character = false;
+    b2Body* body = nullptr;
+  };
+  std::vector<Piece> pieces;
+  pieces.push_back({100, 0, 100, 0.5f, false, false});
+  for (int i = 0; i < 10; ++i) pieces.push_back({20.0f * i, 6, 3, 0.5f, false, false});
+  for (int i = 0; i < 20; ++i) pieces.push_back({10.0f * i, 1, 1, 1, false, true});
+  for (int s = 0; s < 10; ++s)
+    for (int k = 0; k < 20; ++k) pieces.push_back({10.0f + 20.0f * s, 1 + 1.05f * k, 0.5f, 0.5f, true, false});
+  pieces.push_back({5, 1.4f, 0.4f, 0.9f, true, false, true});
+  pieces.push_back({105, 1.4f, 0.4f, 0.9f, true, false, true});
+  b2BodyDef fixedDef;
+  world.CreateBody(&fixedDef);
+  for (Piece& p : pieces)
+    if (p.dynamic) {
+      b2BodyDef bd;
+      bd.type = b2_dynamicBody;
+      bd.position.Set(p.x, p.y);
+      bd.fixedRotation = p.character;
+      bd.allowSleep = !p.character;
+      p.body = world.CreateBody(&bd);
+    }
+  std::vector<b2Body*> boxes;
+  b2Body* characters[2];
+  int nc = 0;
+  for (Piece& p : pieces) {
+    if (!p.body) {
+      b2BodyDef bd;
+      bd.position.Set(p.x, p.y);
+      p.body = world.CreateBody(&bd);
+    }
+    b2PolygonShape shape;
+    shape.SetAsBox(p.hx, p.hy);
+    b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = 1;
+    fd.friction = 0.6f;
+    fd.isSensor = p.sensor;
+    p.body->CreateFixture(&fd);
+    if (p.character)
+      characters[nc++] = p.body;
+    else if (p.dynamic)
+      boxes.push_back(p.body);
+  }
+  Result r;
+  float dir = kWalk;
+  b2Vec2 before[2];
+  const auto t0 = Clock::now();
+  for (int f = 0; f < kFrames; ++f) {
+    if (f > 0 && f % kTurn == 0) dir = -dir;
+    for (int i = 0; i < 2; ++i) {
+      b2Body* ch = characters[i];
+      const b2Vec2 p = ch->GetPosition();
+      const b2Vec2 target(p.x + dir, p.y);
+      if (teleport) {
+        ch->SetTransform(target, ch->GetAngle());
+        continue;
+      }
+      before[i] = ch->GetLinearVelocity();
+      ch->SetLinearVelocity(before[i] + (1 / kStep) * (target - p));
+      listener.walking[i] = ch;
+    }
+    world.Step(kStep, 8, 3);
+    for (int i = 0; i < 2 && !teleport; ++i) {
+      b2Body* ch = characters[i];
+      b2Vec2 v = ch->GetLinearVelocity();
+      v.x = before[i].x;   // the move is along x: keep the velocity along it
+      ch->SetLinearVelocity(v);
+      for (b2ContactEdge* e = ch->GetContactList(); e; e = e->next) {
+        e->contact->ResetFriction();
+        e->contact->ResetRestitution();
+      }
+      listener.walking[i] = nullptr;
+    }
+    for (b2Body* ch : characters)
+      for (b2ContactEdge* e = ch->GetContactList(); e; e = e->next)
+        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() && !e->contact->GetFixtureB()->IsSensor())
+          ++r.stays;
+    for (b2Body* b : boxes) r.sink += 2 * b->GetPosition().x;
+  }
+  r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  r.begins = listener.begins;
+  r.ends = listener.ends;
+  r.triggers = listener.triggers;
+  return r;
+}
+
+template <class Run>
+Result fastest(Run run) {
+  Result best = run();
+  for (int i = 1; i < kRounds; ++i) {
+    Result r = run();
+    if (r.seconds < best.seconds) best = r;
+  }
+  return best;
+}
+
+}  // namespace
+
+// Without arguments runs all three; with an argument "emberfrost", "box2d" or
+// "box2d-sweep" only that one (for profiling).
+int main(int argc, char** argv) {
+  const std::string only = argc > 1 ? argv[1] : "";
+  Result ours, plain, same;
+  if (only.empty() || only == "emberfrost") print("emberfrost", ours = fastest(runEngine));
+  if (only.empty() || only == "box2d") print("box2d", plain = fastest([] { return runPlain(true); }));
+  if (only.empty() || only == "box2d-sweep") print("box2d-sweep", same = fastest([] { return runPlain(false); }));
+  if (only.empty())
+    std::printf("fps ratio emberfrost/box2d=%.3f emberfrost/box2d-sweep=%.3f\n", plain.seconds / ours.seconds,
+                same.seconds / ours.seconds);
+  return 0;
+}

@@ -1,0 +1,188 @@
+#include "app/Desktop.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/CommandLine.hpp"
+#include "app/DesktopInput.hpp"
+#include "app/EngineSetup.hpp"
+#include "app/InputScript.hpp"
+#include "app/Renderer.hpp"
+#include "app/SceneStart.hpp"
+#include "app/SoundOutput.hpp"
+#include "platform/Engine.hpp"
+#include "platform/KeyValueStore.hpp"
+#include "platform/Log.hpp"
+
+namespace ef {
+namespace {
+
+constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
+
+EngineConfig configFor(const CommandLine& cl, std::uint32_t scriptSeed) {
+  EngineConfig config;
+  config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
+  config.seed = cl.seed ? *cl.seed : scriptSeed;
+  return config;
+}
+
+struct SdlSession {
+  bool ok = false;
+  explicit SdlSession(Uint32 flags) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // fingers are pointers of their own
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    ok = SDL_Init(flags) == 0;
+    if (ok) IMG_Init(IMG_INIT_PNG);
+  }
+  ~SdlSession() {
+    IMG_Quit();
+    SDL_Quit();
+  }
+};
+
+}  // namespace
+
+bool displayAvailable() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && *driver) return true;
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+int runDesktop(const CommandLine& cl) {
+  SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  if (!sdl.ok) {
+    std::cerr << "emberfrost: cannot start SDL: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (cl.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow("Emberfrost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                                        kDefaultHeight, flags);
+  if (!window) {
+    std::cerr << "emberfrost: cannot open a window: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer) {
+    std::cerr << "emberfrost: cannot draw into the window: " << SDL_GetError() << "\n";
+    SDL_DestroyWindow(window);
+    return 2;
+  }
+
+  int status = 0;
+  {
+    Engine engine(configFor(cl, 1));
+    SoundOutput sound(engine);
+    if (!prepareEngine(engine) || !startFirstScene(engine, cl.scene)) {
+      std::cerr << "emberfrost: there is no scene \"" << cl.scene << "\" to start\n";
+      status = 2;
+    } else {
+      DesktopInput input(engine);
+      if (!cl.record.empty()) input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
+      Renderer renderer(sdlRenderer);
+      Uint64 last = SDL_GetPerformanceCounter();
+      const double frequency = double(SDL_GetPerformanceFrequency());
+      bool fullscreen = cl.fullscreen;
+      for (int frame = 0;; ++frame) {
+        int w = 0, h = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+        SDL_GetWindowSize(window, &ww, &wh);
+        input.setScreen(w, h, ww > 0 ? float(w) / float(ww) : 1.0f);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double seconds = double(now - last) / frequency;
+        last = now;
+        input.beginFrame(frame, seconds);
+        bool quit = false;
+        for (SDL_Event ev; SDL_PollEvent(&ev);) {
+          if (ev.type == SDL_QUIT) quit = true;
+          if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+            fullscreen = !fullscreen;
+            SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            continue;
+          }
+          if (ev.type == SDL_APP_WILLENTERBACKGROUND) engine.setAppPaused(true);
+          if (ev.type == SDL_APP_DIDENTERFOREGROUND) engine.setAppPaused(false);
+          input.handle(ev);
+        }
+        if (quit || engine.quitRequested()) break;
+        engine.frame(seconds);
+        renderer.draw(engine, w, h);
+        SDL_RenderPresent(sdlRenderer);
+      }
+      if (input.recording()) {
+        std::ofstream out(cl.record, std::ios::binary);
+        out << writeInputScript(input.recordedScript());
+        if (!out) {
+          std::cerr << "emberfrost: cannot write " << cl.record.string() << "\n";
+          status = 2;
+        }
+      }
+    }
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_DestroyWindow(window);
+  return status;
+}
+
+int runScreenshot(const CommandLine& cl) {
+  InputScript script;
+  if (!cl.input.empty()) {
+    std::string error;
+    auto read = readInputScript(cl.input, error);
+    if (!read) {
+      std::cerr << "emberfrost: " << error << "\n";
+      return 2;
+    }
+    script = std::move(*read);
+  }
+  SdlSession sdl(SDL_INIT_EVENTS);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDefaultWidth, kDefaultHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!sdlRenderer) {
+    std::cerr << "emberfrost: cannot make a software renderer: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  int status = 0;
+  {
+    Engine engine(configFor(cl, script.seed));
+    engine.input().setScreenSize({float(kDefaultWidth), float(kDefaultHeight)});
+    const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
+    if (!prepareEngine(engine) || !startFirstScene(engine, scene)) {
+      std::cerr << "emberfrost: there is no scene \"" << scene << "\" to start\n";
+      status = 2;
+    } else {
+      // Scripts give pointer positions on their own screen; this one may differ.
+      for (ScriptEvent& e : script.events)
+        e.position = {e.position.x * kDefaultWidth / script.screen.x, e.position.y * kDefaultHeight / script.screen.y};
+      for (int f = 0; f < cl.frames; ++f) {
+        std::string error;
+        if (!applyScriptFrame(script, f, engine, error)) {
+          std::cerr << "emberfrost: " << error << "\n";
+          status = 2;
+          break;
+        }
+        engine.frame(f < int(script.steps.size()) ? script.steps[f] : 1.0 / 60);
+      }
+      Renderer renderer(sdlRenderer);
+      renderer.draw(engine, kDefaultWidth, kDefaultHeight);
+      SDL_RenderPresent(sdlRenderer);
+      if (status == 0 && IMG_SavePNG(surface, cl.screenshot.string().c_str()) != 0) {
+        std::cerr << "emberfrost: cannot write " << cl.screenshot.string() << ": " << IMG_GetError() << "\n";
+        status = 2;
+      }
+    }
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_FreeSurface(surface);
+  return status;
+}
+
+}  // namespace ef

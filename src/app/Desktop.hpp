@@ -1,0 +1,19 @@
+#pragma once
+// The desktop front end: the game in an SDL window, and screenshots drawn with
+// SDL's software renderer (no display needed).
+
+namespace ef {
+
+struct CommandLine;
+
+/// Plays in a window until it is closed. Returns the exit status.
+int runDesktop(const CommandLine& cl);
+
+/// Runs --frames N of the scene (with --input if given) and saves the last
+/// frame as a PNG of 1280 × 720. Returns the exit status.
+int runScreenshot(const CommandLine& cl);
+
+/// True when SDL can open a window here (a display, or a video driver chosen).
+bool displayAvailable();
+
+}  // namespace ef

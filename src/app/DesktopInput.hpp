@@ -1,0 +1,73 @@
+#pragma once
+// Turns SDL's keyboard, mouse, touch and game-controller events into the
+// engine's input state. Every device feeds the same state: fingers and the
+// mouse become pointers, the game controller's stick, d-pad and buttons become
+// the keys the characters read, and the swap controls press the level's swap
+// button on screen. The arrow keys also press the level's left, right and jump
+// buttons on screen, so a keyboard player sees them pressed and the camera
+// follows as it does for fingers on the buttons. What was fed can be recorded
+// as an input script.
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.hpp"
+#include "platform/Input.hpp"
+
+namespace ef {
+
+class Engine;
+
+class DesktopInput {
+ public:
+  /// Pointer id of the mouse; fingers get ids from 1 up.
+  static constexpr int mousePointer = 0;
+  /// Pointer ids used to press on-screen buttons from the keyboard or a controller.
+  static constexpr int swapPointer = 900, leftPointer = 901, rightPointer = 902, jumpPointer = 903;
+
+  explicit DesktopInput(Engine& engine);
+  ~DesktopInput();
+  DesktopInput(const DesktopInput&) = delete;
+  DesktopInput& operator=(const DesktopInput&) = delete;
+
+  /// Feeds one SDL event (window pixel coordinates already in `pixelScale`).
+  void handle(const SDL_Event& event);
+  /// The window's size in drawable pixels and the factor from window points to pixels.
+  void setScreen(int pixelWidth, int pixelHeight, float pixelScale);
+
+  /// Starts recording into an input script of the given scene.
+  void startRecording(std::string scene, std::uint32_t seed);
+  /// Marks the start of frame `frame` lasting `seconds` (recording only).
+  void beginFrame(int frame, double seconds);
+  bool recording() const { return recording_; }
+  /// The recorded script so far.
+  const InputScript& recordedScript() const { return script_; }
+
+ private:
+  void key(Key k, bool down);
+  void pointer(ScriptEvent::Kind kind, int id, Vec2 pos);
+  void swapButton(bool down);
+  void pressElement(const char* element, int pointerId, bool down);
+  void stick(float x);
+  void record(ScriptEvent e);
+  int fingerId(SDL_FingerID finger);
+
+  Engine& engine_;
+  float pixelScale_ = 1;
+  Vec2 screen_{1280, 720};
+  std::map<SDL_FingerID, int> fingers_;
+  std::vector<SDL_GameController*> controllers_;
+  bool stickLeft_ = false, stickRight_ = false;
+  bool swapHeldKey_ = false;
+  bool recording_ = false;
+  int frame_ = 0;
+  InputScript script_;
+};
+
+/// The engine's key for an SDL key, or Key::Unknown.
+Key keyFromSdl(SDL_Keycode key);
+
+}  // namespace ef

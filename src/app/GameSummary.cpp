@@ -1,0 +1,33 @@
+// The game's fields of the headless summary line: whether the level was won,
+// how many times a character died, and the saved progress.
+
+#include <string>
+
+#include "app/Summary.hpp"
+#include "gameplay/InputManager.hpp"
+#include "gameplay/PlayerCharacter.hpp"
+#include "menus/Progress.hpp"
+#include "platform/Engine.hpp"
+#include "platform/KeyValueStore.hpp"
+
+namespace ef {
+namespace {
+
+std::string storedOrDefault(Engine& e, const char* key, int fallback) {
+  return std::to_string(e.store().getInt(key, fallback));
+}
+
+[[maybe_unused]] const bool registered = [] {
+  addSummaryField("won", [](Engine&) {
+    const game::InputManager* im = game::InputManager::IM.get();
+    return std::string(im && im->win ? "true" : "false");
+  });
+  addSummaryField("deaths", [](Engine&) { return std::to_string(game::PlayerCharacter::deaths); });
+  addSummaryField("LevelPassed", [](Engine& e) { return storedOrDefault(e, game::Progress::LevelPassed, 0); });
+  addSummaryField("saveScence", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScence, 1); });
+  addSummaryField("saveScenceEasy", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScenceEasy, 21); });
+  return true;
+}();
+
+}  // namespace
+}  // namespace ef

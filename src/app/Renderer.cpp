@@ -1,0 +1,354 @@
+#include "app/Renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Animator.hpp"
+#include "platform/Camera.hpp"
+#include "platform/Collider.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Image.hpp"
+#include "platform/Line.hpp"
+#include "platform/Sprite.hpp"
+#include "platform/Text.hpp"
+#include "platform/UiRect.hpp"
+#include "platform/UiSystem.hpp"
+
+namespace ef {
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// Sprites whose picture repeats across their size, one picture per world unit.
+bool isTiled(const std::string& name) { return name == "stone" || name == "stone.deep"; }
+// Tiled sprites whose top edge is lit (walkable surfaces).
+bool hasLitTop(const std::string& name) { return name == "stone"; }
+
+}  // namespace
+
+// Pools draw as a body of liquid with a moving surface; no picture.
+struct PoolLook {
+  const char* name;
+  Color top, bottom, foam;
+};
+
+namespace {
+
+constexpr PoolLook kPools[] = {
+    {"pool.water", {0.35f, 0.75f, 1.0f, 0.95f}, {0.05f, 0.25f, 0.65f, 0.95f}, {0.85f, 0.97f, 1.0f, 1}},
+    {"pool.fire", {1.0f, 0.78f, 0.25f, 0.97f}, {0.75f, 0.12f, 0.05f, 0.97f}, {1.0f, 0.95f, 0.6f, 1}},
+    {"pool.black", {0.30f, 0.22f, 0.36f, 0.97f}, {0.04f, 0.02f, 0.06f, 0.97f}, {0.55f, 0.85f, 0.35f, 1}},
+};
+
+const PoolLook* poolLook(const std::string& name) {
+  for (const PoolLook& p : kPools)
+    if (name == p.name) return &p;
+  return nullptr;
+}
+
+// The offset of an animated part at the animator's current time, world units,
+// interpolated between the keyframes around the playhead.
+Vec2 partOffset(const Animator& animator, const std::string& part) {
+  const AnimationState* state = animator.currentStateData();
+  if (!state || state->frames.empty()) return {};
+  const float t = static_cast<float>(animator.stateTime());
+  auto offsetIn = [&](const AnimationFrame& f) {
+    auto it = f.parts.find(part);
+    return it == f.parts.end() ? Vec2{} : it->second;
+  };
+  const auto& frames = state->frames;
+  std::size_t i = 0;
+  while (i + 1 < frames.size() && frames[i + 1].time <= t) ++i;
+  if (i + 1 >= frames.size() || frames[i].time > t) return offsetIn(frames[std::min(i, frames.size() - 1)]);
+  const float span = frames[i + 1].time - frames[i].time;
+  const float u = span > 0 ? (t - frames[i].time) / span : 0;
+  return offsetIn(frames[i]) + (offsetIn(frames[i + 1]) - offsetIn(frames[i])) * u;
+}
+
+struct Drawable {
+  int order;
+  std::size_t sceneIndex;
+  const Sprite* sprite;
+  const Line* line;
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+SDL_FPoint Renderer::toScreen(const View& v, Vec2 w) const {
+  return {v.centre.x + (w.x - v.eye.x) * v.pixelsPerUnit, v.centre.y - (w.y - v.eye.y) * v.pixelsPerUnit};
+}
+
+void Renderer::draw(Engine& engine, int width, int height) {
+  time_ = engine.time().time();
+  const Camera* cam = Camera::main();
+  const Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.14f, 1};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+  if (!cam || !textures_.sprite("bg.temple")) SDL_RenderClear(renderer_);   // else the wall covers it all
+  if (cam) {
+    const Vec3 eye = cam->transform().position();
+    const View v{{eye.x, eye.y}, height / (2 * cam->orthographicSize), {width * 0.5f, height * 0.5f}};
+    drawBackground(v, width, height);
+    drawWorld(engine, v);
+  }
+  drawUi(engine);
+}
+
+void Renderer::drawBackground(const View& v, int width, int height) {
+  SDL_Texture* t = textures_.sprite("bg.temple");
+  if (!t) return;
+  // The wall behind the level moves at a third of the camera's speed. Its
+  // picture is copied at its own size, which the software renderer does fastest.
+  const float tile = float(TextureCache::size(t).x);
+  const float ox = std::fmod(-v.eye.x * v.pixelsPerUnit / 3, tile) - tile;
+  const float oy = std::fmod(v.eye.y * v.pixelsPerUnit / 3, tile) - tile;
+  for (float y = oy; y < height; y += tile)
+    for (float x = ox; x < width; x += tile) {
+      const SDL_Rect r{int(std::floor(x)), int(std::floor(y)), int(tile), int(tile)};
+      SDL_RenderCopy(renderer_, t, nullptr, &r);
+    }
+}
+
+void Renderer::drawWorld(Engine& engine, const View& v) {
+  std::vector<Drawable> list;
+  const auto& objects = engine.objects();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const SceneObject& o = *objects[i];
+    if (!o.activeInScene() || o.layer() == Layers::UI) continue;
+    for (const auto& c : o.components()) {
+      if (!c->enabled()) continue;
+      if (auto* s = dynamic_cast<const Sprite*>(c.get())) list.push_back({s->sortingOrder, i, s, nullptr});
+      if (auto* l = dynamic_cast<const Line*>(c.get())) list.push_back({l->sortingOrder, i, nullptr, l});
+    }
+  }
+  std::stable_sort(list.begin(), list.end(), [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
+  for (const Drawable& d : list) {
+    if (d.sprite) drawSprite(*d.sprite, v);
+    if (d.line) drawLine(*d.line, v);
+  }
+}
+
+void Renderer::drawSprite(const Sprite& s, const View& v) {
+  const SceneObject& o = s.object();
+  std::string name = s.sprite;
+  Vec2 offset;
+  if (const Animator* a = o.getComponent<Animator>(); a && a->enabled()) {
+    if (!a->currentSprite().empty()) name = a->currentSprite();
+    offset = partOffset(*a, "self");
+  }
+  // A part whose parent's animator moves it.
+  if (const Transform* p = o.transform().parent())
+    if (const Animator* a = p->object().getComponent<Animator>(); a && a->enabled())
+      offset += partOffset(*a, o.name());
+  if (name == "none") return;
+
+  const Transform& t = o.transform();
+  const Vec2 scale = t.lossyScale();
+  const Vec2 size{s.size.x * std::fabs(scale.x), s.size.y * std::fabs(scale.y)};
+  const Vec3 pos = t.position();
+  const Vec2 centre{pos.x + offset.x, pos.y + offset.y};
+  const SDL_Color tint = sdlColor(s.color);
+
+  if (const PoolLook* pool = poolLook(name)) {
+    drawPool(*pool, centre, size, v);
+    return;
+  }
+  if (isTiled(name)) {
+    const Collider* col = o.getComponent<Collider>();
+    if (col && col->shape() == Collider::Shape::Polygon)
+      drawPolygon(*col, tint, v);
+    else
+      drawTiled(name, centre, size, tint, v);
+    return;
+  }
+  const SDL_FPoint c = toScreen(v, centre);
+  const SDL_FRect r{c.x - size.x * v.pixelsPerUnit / 2, c.y - size.y * v.pixelsPerUnit / 2, size.x * v.pixelsPerUnit,
+                    size.y * v.pixelsPerUnit};
+  SDL_Texture* tex = name.empty() ? nullptr : textures_.sprite(name);
+  if (!tex) {
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  textures_.tint(tex, tint);
+  const bool mirrored = s.flipX != (scale.x < 0);
+  const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &r, -t.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
+  SDL_Texture* tex = textures_.sprite(name);
+  if (!tex) return;
+  textures_.tint(tex, tint);
+  const SDL_Point px = TextureCache::size(tex);
+  const Vec2 min{centre.x - size.x / 2, centre.y - size.y / 2};
+  // Whole tiles from the bottom-left corner; the last row and column are cut.
+  for (float y = 0; y < size.y - 1e-4f; y += 1)
+    for (float x = 0; x < size.x - 1e-4f; x += 1) {
+      const float w = std::min(1.0f, size.x - x), h = std::min(1.0f, size.y - y);
+      const SDL_Rect src{0, 0, std::max(1, int(px.x * w)), std::max(1, int(px.y * h))};
+      const SDL_FPoint tl = toScreen(v, {min.x + x, min.y + y + h});
+      const SDL_FRect dst{tl.x, tl.y, w * v.pixelsPerUnit + 0.5f, h * v.pixelsPerUnit + 0.5f};
+      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    }
+  if (!hasLitTop(name)) return;
+  // A lit top edge.
+  const SDL_FPoint a = toScreen(v, {min.x, min.y + size.y});
+  const SDL_FRect top{a.x, a.y, size.x * v.pixelsPerUnit, std::max(2.0f, 0.08f * v.pixelsPerUnit)};
+  SDL_SetRenderDrawColor(renderer_, 226, 200, 140, 255);
+  SDL_RenderFillRectF(renderer_, &top);
+}
+
+void Renderer::drawPolygon(const Collider& col, SDL_Color tint, const View& v) {
+  // Ground shaped like its collider (slopes): a fan of stone-coloured triangles
+  // with the upward-facing edges lit.
+  const Transform& t = col.object().transform();
+  std::vector<Vec2> world;
+  for (Vec2 p : col.points()) world.push_back(t.transformPoint(Vec3(p + col.offset)).xy());
+  if (world.size() < 3) return;
+  auto shade = [&](float f) {
+    return SDL_Color{Uint8(tint.r * 0.55f * f), Uint8(tint.g * 0.46f * f), Uint8(tint.b * 0.38f * f), tint.a};
+  };
+  float top = world[0].y, bottom = world[0].y;
+  for (Vec2 p : world) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
+  std::vector<SDL_Vertex> verts;
+  for (Vec2 p : world) {
+    const float f = top > bottom ? 0.75f + 0.25f * (p.y - bottom) / (top - bottom) : 1.0f;
+    verts.push_back({toScreen(v, p), shade(f), {0, 0}});
+  }
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < int(verts.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+  // Which side is outside depends on the winding.
+  float area = 0;
+  for (std::size_t i = 0; i < world.size(); ++i) area += cross(world[i], world[(i + 1) % world.size()]);
+  SDL_SetRenderDrawColor(renderer_, 226, 200, 140, 255);
+  for (std::size_t i = 0; i < world.size(); ++i) {
+    const Vec2 a = world[i], b = world[(i + 1) % world.size()];
+    const Vec2 e = (b - a).normalized();
+    const Vec2 outward = area > 0 ? Vec2{e.y, -e.x} : Vec2{-e.y, e.x};
+    if (outward.y < 0.3f) continue;
+    const SDL_FPoint sa = toScreen(v, a), sb = toScreen(v, b);
+    for (int k = 0; k < 3; ++k) SDL_RenderDrawLineF(renderer_, sa.x, sa.y + k, sb.x, sb.y + k);
+  }
+}
+
+void Renderer::drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View& v) {
+  // A strip of quads: the surface waves with time, the body fades downwards.
+  const int columns = std::max(4, int(size.x * 6));
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  const float left = centre.x - size.x / 2, bottom = centre.y - size.y / 2, top = centre.y + size.y / 2;
+  const float t = static_cast<float>(time_);
+  for (int i = 0; i <= columns; ++i) {
+    const float x = left + size.x * i / columns;
+    const float wave = 0.06f * std::sin(x * 2.6f + t * 3.1f) + 0.04f * std::sin(x * 5.3f - t * 2.2f);
+    const SDL_FPoint up = toScreen(v, {x, top - 0.08f + wave});
+    const SDL_FPoint down = toScreen(v, {x, bottom});
+    verts.push_back({up, sdlColor(look.top), {0, 0}});
+    verts.push_back({down, sdlColor(look.bottom), {0, 0}});
+    if (i > 0) {
+      const int b = 2 * i;
+      indices.insert(indices.end(), {b - 2, b - 1, b, b, b - 1, b + 1});
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+  // Foam along the surface.
+  SDL_SetRenderDrawColor(renderer_, channel(look.foam.r), channel(look.foam.g), channel(look.foam.b), 200);
+  for (int i = 0; i < columns; ++i) {
+    const SDL_FPoint a = verts[2 * i].position, b = verts[2 * i + 2].position;
+    SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
+    SDL_RenderDrawLineF(renderer_, a.x, a.y + 1, b.x, b.y + 1);
+  }
+}
+
+void Renderer::drawLine(const Line& l, const View& v) {
+  const std::size_t n = l.pointCount();
+  if (n < 2) return;
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = float(i) / float(n - 1);
+    const Vec2 p = l.worldPoint(i);
+    const Vec2 along = (i + 1 < n ? l.worldPoint(i + 1) - p : p - l.worldPoint(i - 1)).normalized();
+    const Vec2 side = Vec2{-along.y, along.x} * (l.widthAt(t) / 2);
+    const SDL_Color c = sdlColor(l.colorAt(t));
+    verts.push_back({toScreen(v, p + side), c, {0, 0}});
+    verts.push_back({toScreen(v, p - side), c, {0, 0}});
+    if (i > 0) {
+      const int b = int(2 * i);
+      indices.insert(indices.end(), {b - 2, b - 1, b, b, b - 1, b + 1});
+    }
+  }
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+}
+
+void Renderer::drawUi(Engine& engine) {
+  UiSystem* ui = engine.system<UiSystem>();
+  if (!ui) return;
+  const float scale = ui->canvasScale();
+  for (const UiRect* r : ui->elementsInDrawOrder()) {
+    const Rect box = r->canvasRect();
+    const Vec2 topLeft = ui->canvasToScreen({box.x, box.y + box.h});
+    const SDL_FRect dst{topLeft.x, topLeft.y, box.w * scale, box.h * scale};
+    const SceneObject& o = r->object();
+    if (const Image* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, dst);
+    if (const Text* txt = o.getComponent<Text>(); txt && txt->enabled()) drawText(*txt, dst, scale);
+  }
+}
+
+void Renderer::drawImage(const Image& img, const SDL_FRect& dst) {
+  const SDL_Color tint = sdlColor(img.color);
+  const float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
+  if (fill <= 0) return;
+  SDL_FRect part = dst;
+  part.w *= fill;
+  SDL_Texture* tex = img.sprite.empty() ? nullptr : textures_.sprite(img.sprite);
+  if (!tex) {
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    SDL_RenderFillRectF(renderer_, &part);
+    return;
+  }
+  const SDL_Point px = TextureCache::size(tex);
+  const SDL_Rect src{0, 0, std::max(1, int(px.x * fill)), px.y};
+  textures_.tint(tex, tint);
+  SDL_RenderCopyF(renderer_, tex, &src, &part);
+}
+
+void Renderer::drawText(const Text& txt, const SDL_FRect& dst, float scale) {
+  const int pixelSize = std::max(1, int(std::lround(txt.fontSize * scale)));
+  const SDL_Color tint = sdlColor(txt.color);
+  // Lines are stacked from the top of the rectangle, centred as a block.
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t nl; (nl = txt.text.find('\n', start)) != std::string::npos; start = nl + 1)
+    lines.push_back(txt.text.substr(start, nl - start));
+  lines.push_back(txt.text.substr(start));
+  const float lineHeight = pixelSize * 1.15f;
+  float y = dst.y + (dst.h - lineHeight * lines.size()) / 2;
+  for (const std::string& line : lines) {
+    if (SDL_Texture* tex = textures_.text(line, pixelSize)) {
+      const SDL_Point px = TextureCache::size(tex);
+      float x = dst.x;
+      if (txt.alignment == TextAlign::Center) x = dst.x + (dst.w - px.x) / 2;
+      if (txt.alignment == TextAlign::Right) x = dst.x + dst.w - px.x;
+      // A soft shadow keeps texts readable on bright backgrounds.
+      const SDL_FRect shadow{x + 2, y + 2, float(px.x), float(px.y)};
+      SDL_SetTextureColorMod(tex, 0, 0, 0);
+      SDL_SetTextureAlphaMod(tex, Uint8(tint.a * 0.5f));
+      SDL_RenderCopyF(renderer_, tex, nullptr, &shadow);
+      const SDL_FRect r{x, y, float(px.x), float(px.y)};
+      SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(tex, tint.a);
+      SDL_RenderCopyF(renderer_, tex, nullptr, &r);
+    }
+    y += lineHeight;
+  }
+}
+
+}  // namespace ef

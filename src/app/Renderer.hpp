@@ -1,0 +1,55 @@
+#pragma once
+// Draws a frame of the engine with SDL: the world through the main camera
+// (background, sprites, lines, pools with moving surfaces), then the
+// user-interface canvas scaled to the screen with letterboxing.
+
+#include <SDL.h>
+
+#include <string>
+
+#include "app/TextureCache.hpp"
+#include "platform/Vec.hpp"
+
+namespace ef {
+
+class Collider;
+class Engine;
+class Image;
+class Line;
+class Sprite;
+class Text;
+struct PoolLook;
+
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+
+  /// Draws the engine's scene onto the whole output (`width` × `height` pixels).
+  void draw(Engine& engine, int width, int height);
+
+  TextureCache& textures() { return textures_; }
+
+ private:
+  struct View {
+    Vec2 eye;          // camera position, world units
+    float pixelsPerUnit;
+    Vec2 centre;       // screen centre, pixels
+  };
+  SDL_FPoint toScreen(const View& v, Vec2 world) const;
+  void drawBackground(const View& v, int width, int height);
+  void drawWorld(Engine& engine, const View& v);
+  void drawSprite(const Sprite& s, const View& v);
+  void drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
+  void drawPolygon(const Collider& col, SDL_Color tint, const View& v);
+  void drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View& v);
+  void drawLine(const Line& l, const View& v);
+  void drawUi(Engine& engine);
+  void drawImage(const Image& img, const SDL_FRect& dst);
+  void drawText(const Text& txt, const SDL_FRect& dst, float scale);
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  double time_ = 0;   // scaled game time of the frame, for moving surfaces
+};
+
+}  // namespace ef

@@ -1,0 +1,45 @@
+#pragma once
+// Textures of the sprites (painted by code on first use) and of texts
+// (rendered with DejaVu Sans), kept for the life of the renderer.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace ef {
+
+class TextureCache {
+ public:
+  explicit TextureCache(SDL_Renderer* renderer);
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  /// The texture of a sprite, or null for an unknown name (logged once).
+  SDL_Texture* sprite(const std::string& name);
+  /// A texture of one line of text in white at `pixelSize`, or null when empty.
+  SDL_Texture* text(const std::string& utf8, int pixelSize);
+  /// Sets a texture's colour and alpha modulation; an opaque picture drawn at
+  /// full alpha is copied without blending (much faster in software).
+  void tint(SDL_Texture* texture, SDL_Color colour);
+  /// Width and height of a texture in pixels.
+  static SDL_Point size(SDL_Texture* texture);
+  /// The font at `pixelSize`, or null when DejaVu Sans is missing (logged once).
+  TTF_Font* font(int pixelSize);
+
+  /// Drops the text textures (called when too many have piled up).
+  void trimTexts();
+
+ private:
+  SDL_Renderer* renderer_;
+  std::map<std::string, SDL_Texture*> sprites_;
+  std::map<SDL_Texture*, bool> opaque_;
+  std::map<std::pair<std::string, int>, SDL_Texture*> texts_;
+  std::map<int, TTF_Font*> fonts_;
+  bool fontMissingLogged_ = false;
+};
+
+}  // namespace ef

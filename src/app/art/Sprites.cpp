@@ -1,0 +1,290 @@
+#include "app/art/Sprites.hpp"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+
+#include "app/art/Canvas.hpp"
+
+namespace ef::art {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+Picture finish(const Canvas& c) { return {c.width(), c.height(), c.argb()}; }
+
+void eyes(Canvas& c, Vec2 centre, float spread, float size, Rgba white, Rgba pupil) {
+  for (float side : {-1.0f, 1.0f}) {
+    const Vec2 e{centre.x + side * spread, centre.y};
+    c.fill(ellipse(e, {size * 0.8f, size}), solid(white));
+    c.fill(circle({e.x + size * 0.25f, e.y + size * 0.15f}, size * 0.45f), solid(pupil));
+    c.fill(circle({e.x + size * 0.05f, e.y - size * 0.3f}, size * 0.18f), solid(hex(0xffffff)));
+  }
+}
+
+Picture fireBody() {
+  Canvas c(64, 72);
+  const auto shape = roundedBox({32, 38}, {22, 30}, 18);
+  c.fill(shape, vertical(hex(0xff7a1a), hex(0xb8200f), 8, 70));
+  c.fill(ellipse({32, 46}, {11, 16}), solid(hex(0xffc14d, 0.55f)));
+  c.outline(shape, 3, hex(0x5a0c06));
+  return finish(c);
+}
+
+Picture fireHead() {
+  Canvas c(96, 112);
+  // A flame: a round base under three tongues, the middle one tallest.
+  const std::vector<Vec2> flame{{14, 76}, {12, 56}, {22, 36}, {26, 50}, {34, 22}, {42, 38}, {50, 4},  {58, 34},
+                                {66, 20}, {70, 46}, {76, 32}, {84, 56}, {82, 78}, {72, 98}, {48, 108}, {24, 98}};
+  const auto shape = polygon(flame);
+  c.glow(shape, 10, hex(0xff9a2a, 0.6f));
+  c.fill(shape, radial(hex(0xfff1a0), hex(0xe8361a), {48, 74}, 70));
+  c.outline(shape, 3, hex(0x7a1506));
+  eyes(c, {48, 72}, 13, 9, hex(0xffffff), hex(0x2a0a04));
+  c.fill(segment({40, 90}, {56, 90}, 2.2f), solid(hex(0x5a1004)));
+  return finish(c);
+}
+
+Picture iceHead() {
+  Canvas c(96, 112);
+  const std::vector<Vec2> crystal{{48, 4}, {80, 30}, {88, 70}, {70, 104}, {26, 104}, {8, 70}, {16, 30}};
+  const auto shape = polygon(crystal);
+  c.glow(shape, 8, hex(0x7fe3ff, 0.5f));
+  c.fill(shape, vertical(hex(0xe6fbff), hex(0x2b8fd6), 4, 104));
+  c.fill(polygon({{48, 4}, {60, 40}, {48, 60}, {36, 40}}), solid(hex(0xffffff, 0.45f)));
+  c.fill(polygon({{80, 30}, {88, 70}, {66, 58}}), solid(hex(0x1a5f9e, 0.35f)));
+  c.outline(shape, 3, hex(0x0d3a66));
+  eyes(c, {48, 72}, 14, 9, hex(0xffffff), hex(0x06223f));
+  c.fill(segment({40, 91}, {56, 91}, 2.2f), solid(hex(0x06223f)));
+  return finish(c);
+}
+
+Picture iceBody() {
+  Canvas c(64, 72);
+  const auto shape = roundedBox({32, 38}, {22, 30}, 14);
+  c.fill(shape, vertical(hex(0x9fe8ff), hex(0x1f6fb8), 8, 70));
+  c.fill(ellipse({32, 46}, {10, 15}), solid(hex(0xffffff, 0.4f)));
+  c.outline(shape, 3, hex(0x0d3a66));
+  return finish(c);
+}
+
+Picture glowSprite(std::uint32_t colour) {
+  Canvas c(128, 128);
+  c.fill(circle({64, 64}, 62), radial(hex(colour, 0.55f), hex(colour, 0), {64, 64}, 62));
+  return finish(c);
+}
+
+Picture ghost(std::uint32_t colour) {
+  Canvas c(96, 96);
+  c.fill(circle({48, 48}, 44), radial(hex(0xffffff, 0.9f), hex(colour, 0), {48, 48}, 44));
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * kPi / 4;
+    c.fill(circle({48 + std::cos(a) * 30, 48 + std::sin(a) * 30}, 6), solid(hex(colour, 0.8f)));
+  }
+  return finish(c);
+}
+
+Picture stone() {
+  Canvas c(64, 64);
+  c.fill(roundedBox({32, 32}, {32, 32}, 0), solid(hex(0x4a3f35)));
+  // Two staggered bricks per tile.
+  const Vec2 bricks[] = {{16, 16}, {48, 16}, {0, 48}, {32, 48}, {64, 48}};
+  for (Vec2 b : bricks) {
+    const auto brick = roundedBox(b, {14.5f, 14}, 3);
+    c.fill(brick, vertical(hex(0x8a7560), hex(0x5e4e40), b.y - 14, b.y + 14));
+    c.outline(brick, 1.5f, hex(0x2c241d, 0.8f));
+  }
+  return finish(c);
+}
+
+Picture groundTop() {
+  Canvas c(64, 16);
+  c.fill(roundedBox({32, 8}, {32, 6}, 0), vertical(hex(0xc9b27a), hex(0x8a7347), 2, 14));
+  c.fill(roundedBox({32, 3}, {32, 2}, 0), solid(hex(0xf2dfa4, 0.8f)));
+  return finish(c);
+}
+
+Picture box() {
+  Canvas c(64, 64);
+  const auto outer = roundedBox({32, 32}, {31, 31}, 5);
+  c.fill(outer, vertical(hex(0xc98a4b), hex(0x8c5a2b), 0, 64));
+  c.outline(outer, 4, hex(0x4a2c12));
+  c.fill(segment({10, 10}, {54, 54}, 4), solid(hex(0x6b4220)));
+  c.fill(segment({54, 10}, {10, 54}, 4), solid(hex(0x6b4220)));
+  c.outline(roundedBox({32, 32}, {24, 24}, 3), 3, hex(0x6b4220));
+  return finish(c);
+}
+
+Picture diamond(std::uint32_t light, std::uint32_t dark) {
+  Canvas c(48, 48);
+  const std::vector<Vec2> gem{{24, 44}, {4, 18}, {12, 6}, {36, 6}, {44, 18}};
+  const auto shape = polygon(gem);
+  c.glow(shape, 4, hex(light, 0.7f));
+  c.fill(shape, vertical(hex(light), hex(dark), 6, 44));
+  c.fill(polygon({{12, 6}, {24, 18}, {36, 6}}), solid(hex(0xffffff, 0.5f)));
+  c.fill(polygon({{4, 18}, {24, 18}, {24, 44}}), solid(hex(0xffffff, 0.2f)));
+  c.outline(shape, 2, hex(dark));
+  return finish(c);
+}
+
+Picture door(std::uint32_t frame, std::uint32_t inner, bool flame) {
+  Canvas c(96, 128);
+  const auto arch = unite(roundedBox({48, 84}, {40, 44}, 4), circle({48, 44}, 40));
+  c.fill(arch, vertical(hex(frame), hex(0x2a2320), 0, 128));
+  c.outline(arch, 3, hex(0x1a1412));
+  const auto hole = unite(roundedBox({48, 90}, {28, 38}, 2), circle({48, 52}, 28));
+  c.fill(hole, vertical(hex(inner), hex(0x120d14), 24, 128));
+  if (flame) {
+    c.fill(polygon({{48, 30}, {58, 50}, {54, 62}, {42, 62}, {38, 50}}), solid(hex(0xffb030)));
+  } else {
+    for (int i = 0; i < 3; ++i) {
+      const float a = i * kPi / 3;
+      c.fill(segment({48 - std::cos(a) * 12, 46 - std::sin(a) * 12}, {48 + std::cos(a) * 12, 46 + std::sin(a) * 12}, 2.5f),
+             solid(hex(0xbff3ff)));
+    }
+  }
+  return finish(c);
+}
+
+Picture doorLight(std::uint32_t colour) {
+  Canvas c(96, 128);
+  const auto hole = unite(roundedBox({48, 90}, {28, 38}, 2), circle({48, 52}, 28));
+  c.fill(hole, vertical(hex(0xffffff, 0.9f), hex(colour, 0.6f), 24, 128));
+  c.glow(hole, 14, hex(colour, 0.7f));
+  return finish(c);
+}
+
+Picture roundButton(const std::function<void(Canvas&)>& symbol) {
+  Canvas c(160, 160);
+  const auto disc = circle({80, 80}, 74);
+  c.fill(disc, radial(hex(0xffffff, 0.30f), hex(0x1a1a2e, 0.45f), {80, 60}, 90));
+  c.outline(disc, 5, hex(0xffffff, 0.75f));
+  symbol(c);
+  return finish(c);
+}
+
+Picture arrow(float direction) {
+  return roundButton([direction](Canvas& c) {
+    const float d = direction;
+    c.fill(polygon({{80 + 34 * d, 80}, {80 - 20 * d, 44}, {80 - 20 * d, 116}}), solid(hex(0xffffff, 0.92f)));
+  });
+}
+
+Picture jumpButton() {
+  return roundButton([](Canvas& c) {
+    c.fill(polygon({{80, 40}, {116, 92}, {44, 92}}), solid(hex(0xffffff, 0.92f)));
+    c.fill(roundedBox({80, 110}, {22, 8}, 3), solid(hex(0xffffff, 0.92f)));
+  });
+}
+
+Picture swapButton() {
+  return roundButton([](Canvas& c) {
+    c.fill(circle({58, 80}, 22), radial(hex(0xffd070), hex(0xe0401a), {58, 76}, 24));
+    c.fill(circle({102, 80}, 22), radial(hex(0xe8fbff), hex(0x2a8ad0), {102, 76}, 24));
+    c.fill(segment({66, 46}, {96, 46}, 4), solid(hex(0xffffff)));
+    c.fill(polygon({{104, 46}, {92, 36}, {92, 56}}), solid(hex(0xffffff)));
+    c.fill(segment({64, 114}, {94, 114}, 4), solid(hex(0xffffff)));
+    c.fill(polygon({{56, 114}, {68, 104}, {68, 124}}), solid(hex(0xffffff)));
+  });
+}
+
+Picture indicator(std::uint32_t light, std::uint32_t dark) {
+  Canvas c(96, 96);
+  const auto disc = circle({48, 48}, 42);
+  c.glow(disc, 5, hex(light, 0.6f));
+  c.fill(disc, radial(hex(light), hex(dark), {42, 38}, 50));
+  c.outline(disc, 4, hex(0xffffff, 0.9f));
+  eyes(c, {48, 50}, 12, 8, hex(0xffffff), hex(0x101020));
+  return finish(c);
+}
+
+Picture panel() {
+  Canvas c(256, 256);
+  const auto shape = roundedBox({128, 128}, {124, 124}, 36);
+  c.fill(shape, vertical(hex(0x3b2f5c, 0.96f), hex(0x1c1630, 0.96f), 0, 256));
+  c.outline(shape, 6, hex(0xf0c060));
+  c.outline(roundedBox({128, 128}, {112, 112}, 28), 2, hex(0xf0c060, 0.4f));
+  return finish(c);
+}
+
+Picture uiButton(std::uint32_t top, std::uint32_t bottom) {
+  Canvas c(256, 96);
+  const auto shape = roundedBox({128, 48}, {124, 44}, 30);
+  c.fill(shape, vertical(hex(top), hex(bottom), 4, 92));
+  c.fill(roundedBox({128, 26}, {108, 14}, 14), solid(hex(0xffffff, 0.22f)));
+  c.outline(shape, 4, hex(0x20140a, 0.9f));
+  return finish(c);
+}
+
+Picture background() {
+  Canvas c(256, 256);
+  c.fill(roundedBox({128, 128}, {128, 128}, 0), vertical(hex(0x2a2340), hex(0x14101f), 0, 256));
+  for (int row = 0; row < 8; ++row)
+    for (int col = -1; col < 5; ++col) {
+      const Vec2 b{col * 64.0f + (row % 2) * 32 + 32, row * 32.0f + 16};
+      c.outline(roundedBox(b, {30, 14}, 3), 1.5f, hex(0x3c3358, 0.7f));
+    }
+  return finish(c);
+}
+
+Picture white() {
+  Canvas c(8, 8);
+  c.fill(roundedBox({4, 4}, {4, 4}, 0), solid(hex(0xffffff)));
+  return finish(c);
+}
+
+using Painter = std::function<Picture()>;
+
+const std::map<std::string_view, Painter>& painters() {
+  static const std::map<std::string_view, Painter> table{
+      {"fire.body", fireBody},
+      {"fire.head", fireHead},
+      {"fire.sang", [] { return glowSprite(0xff8a20); }},
+      {"fire.ghost", [] { return ghost(0xff6a20); }},
+      {"ice.body", iceBody},
+      {"ice.head", iceHead},
+      {"ice.sang", [] { return glowSprite(0x6fd8ff); }},
+      {"ice.ghost", [] { return ghost(0x6fd8ff); }},
+      {"stone", stone},
+      {"stone.deep", stone},
+      {"ground.top", groundTop},
+      {"box", box},
+      {"diamond.red", [] { return diamond(0xff6a6a, 0xa3101a); }},
+      {"diamond.blue", [] { return diamond(0x8fe0ff, 0x1254b8); }},
+      {"diamond.white", [] { return diamond(0xffffff, 0x8a96a8); }},
+      {"door.fire", [] { return door(0x8c3a22, 0x3a0d08, true); }},
+      {"door.ice", [] { return door(0x2c5f8c, 0x08203a, false); }},
+      {"door.fire.light", [] { return doorLight(0xff8a30); }},
+      {"door.ice.light", [] { return doorLight(0x7fe0ff); }},
+      {"ui.left", [] { return arrow(-1); }},
+      {"ui.right", [] { return arrow(1); }},
+      {"ui.jump", jumpButton},
+      {"ui.swap", swapButton},
+      {"ui.indicator.red", [] { return indicator(0xff9a40, 0xc0281a); }},
+      {"ui.indicator.blue", [] { return indicator(0xbff3ff, 0x2a7ac8); }},
+      {"ui.panel", panel},
+      {"ui.button", [] { return uiButton(0xffc861, 0xd9782a); }},
+      {"ui.button.blue", [] { return uiButton(0x8fdcff, 0x2f7fd0); }},
+      {"bg.temple", background},
+      {"white", white},
+  };
+  return table;
+}
+
+}  // namespace
+
+std::optional<Picture> paintSprite(std::string_view name) {
+  const auto& t = painters();
+  auto it = t.find(name);
+  if (it == t.end()) return std::nullopt;
+  return it->second();
+}
+
+std::vector<std::string_view> spriteNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, painter] : painters()) names.push_back(name);
+  return names;
+}
+
+}  // namespace ef::art

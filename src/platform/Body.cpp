@@ -1,0 +1,84 @@
+#include "platform/Body.hpp"
+
+#include <box2d/box2d.h>
+
+#include <numbers>
+
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/PhysicsWorld.hpp"
+
+namespace ef {
+namespace {
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+}
+
+EF_REGISTER_COMPONENT(Body) {
+  c.setting("type", &Body::type, Need::Optional);
+  c.setting("fixedRotation", &Body::fixedRotation, Need::Optional);
+  c.setting("gravityScale", &Body::gravityScale, Need::Optional);
+  c.setting("canSleep", &Body::canSleep, Need::Optional);
+}
+
+Body::Body(const Body& other)
+    : Component(other),
+      type(other.type),
+      fixedRotation(other.fixedRotation),
+      gravityScale(other.gravityScale),
+      canSleep(other.canSleep) {}
+
+Body::~Body() {
+  if (world_ && body_) world_->removeBody(*this);
+}
+
+void Body::onEnable() {
+  world_ = engine().system<PhysicsWorld>();
+  if (world_ && !body_) world_->addBody(*this);
+}
+
+void Body::onDisable() {
+  if (world_ && body_) world_->removeBody(*this);
+}
+
+Vec2 Body::velocity() const {
+  if (!body_) return pendingVelocity_;
+  const b2Vec2& v = body_->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void Body::setVelocity(Vec2 v) {
+  pendingVelocity_ = v;
+  if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
+}
+
+float Body::angularVelocity() const {
+  return body_ ? body_->GetAngularVelocity() / kDegToRad : pendingAngular_;
+}
+
+void Body::setAngularVelocity(float degreesPerSecond) {
+  pendingAngular_ = degreesPerSecond;
+  if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+}
+
+void Body::setKinematic(bool on) { setType(on ? Type::Kinematic : Type::Dynamic); }
+
+void Body::setType(Type t) {
+  type = t;
+  if (!body_ || t == appliedType_) return;
+  world_->applySettings(*this);
+  world_->flushEvents();   // the body's contacts ended
+}
+
+void Body::addImpulse(Vec2 impulse) {
+  if (body_) body_->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
+}
+
+float Body::mass() const { return body_ ? body_->GetMass() : 0.0f; }
+
+bool Body::isAwake() const { return body_ && body_->IsAwake(); }
+
+void Body::wakeUp() {
+  if (body_) body_->SetAwake(true);
+}
+
+}  // namespace ef

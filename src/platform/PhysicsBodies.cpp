@@ -1,0 +1,222 @@
+// The physics world's bodies: making and removing them, carrying the game's
+// moves into Box2D before a step and Box2D's placements back afterwards.
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/Body.hpp"
+#include "platform/Collider.hpp"
+#include "platform/PhysicsContacts.hpp"
+#include "platform/PhysicsWorld.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace ef {
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
+constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
+
+b2BodyType toB2(Body::Type t) {
+  switch (t) {
+    case Body::Type::Static: return b2_staticBody;
+    case Body::Type::Kinematic: return b2_kinematicBody;
+    case Body::Type::Dynamic: break;
+  }
+  return b2_dynamicBody;
+}
+
+// Bodies resting on a static body do not notice when it moves unless woken.
+void wakeTouching(b2Body& body) {
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+}
+
+}  // namespace
+
+void PhysicsWorld::ensureMass(b2Body& body) {
+  // Box2D gives a dynamic body without massive shapes no mass, and such a body
+  // ignores gravity; ours weigh 1 then, as a unit square would.
+  if (body.GetType() != b2_dynamicBody || body.GetMass() > 0) return;
+  b2MassData m;
+  m.mass = 1;
+  m.center.SetZero();
+  m.I = 1.0f / 6.0f;
+  body.SetMassData(&m);
+}
+
+void PhysicsWorld::addBody(Body& b) {
+  Transform& t = b.transform();
+  const Vec3 p = t.position();
+  b2BodyDef def;
+  def.type = toB2(b.type);
+  def.position.Set(p.x, p.y);
+  def.angle = t.rotation() * kDegToRad;
+  def.fixedRotation = b.fixedRotation;
+  def.gravityScale = b.gravityScale;
+  def.allowSleep = b.canSleep;
+  def.linearVelocity.Set(b.pendingVelocity_.x, b.pendingVelocity_.y);
+  def.angularVelocity = b.pendingAngular_ * kDegToRad;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
+  b.body_ = world_->CreateBody(&def);
+  ensureMass(*b.body_);
+  b.scale_ = t.lossyScale();
+  b.appliedType_ = b.type;
+  b.appliedFixedRotation_ = b.fixedRotation;
+  b.appliedGravityScale_ = b.gravityScale;
+  b.appliedCanSleep_ = b.canSleep;
+  b.slot_ = bodies_.size();
+  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type != Body::Type::Static, steps_});
+  adoptColliders(b);
+  flushEvents();
+}
+
+void PhysicsWorld::removeBody(Body& b) {
+  // Its colliders leave it first (ending their contacts); those still switched
+  // on find their new place (a Body above, or static) before the next step.
+  const std::vector<Collider*> mine = b.colliders_;
+  for (Collider* c : mine) {
+    detach(*c);
+    if (c->isActiveAndEnabled()) {
+      c->state_ = Collider::State::Pending;
+      pending_.push_back(c);
+    }
+  }
+  b.colliders_.clear();
+  const b2Vec2 v = b.body_->GetLinearVelocity();
+  b.pendingVelocity_ = {v.x, v.y};
+  b.pendingAngular_ = b.body_->GetAngularVelocity() * kRadToDeg;
+  world_->DestroyBody(b.body_);   // its joints say goodbye
+  b.body_ = nullptr;
+  bodies_[b.slot_] = bodies_.back();
+  bodies_[b.slot_].body->slot_ = b.slot_;
+  bodies_.pop_back();
+  flushEvents();
+}
+
+void PhysicsWorld::applySettings(Body& b) {
+  b2Body& body = *b.body_;
+  if (b.type != b.appliedType_) {
+    body.SetType(toB2(b.type));   // ends the body's contacts; they begin again of the new kind
+    b.appliedType_ = b.type;
+    ensureMass(body);
+  }
+  if (b.fixedRotation != b.appliedFixedRotation_) {
+    body.SetFixedRotation(b.fixedRotation);
+    b.appliedFixedRotation_ = b.fixedRotation;
+  }
+  if (b.gravityScale != b.appliedGravityScale_) {
+    body.SetGravityScale(b.gravityScale);
+    b.appliedGravityScale_ = b.gravityScale;
+  }
+  if (b.canSleep != b.appliedCanSleep_) {
+    body.SetSleepingAllowed(b.canSleep);
+    b.appliedCanSleep_ = b.canSleep;
+  }
+}
+
+void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
+  Body& b = *e.body;
+  const Transform& t = *e.transform;
+  b2Body& body = *e.physics;
+  const Vec2 scale = t.lossyScale();
+  if (scale != b.scale_) {
+    b.scale_ = scale;
+    for (Collider* c : b.colliders_) reshape(*c, true);
+  }
+  const Vec3 p3 = t.position();
+  const Vec2 p{p3.x, p3.y};
+  const float angle = t.rotation() * kDegToRad;
+  const b2Vec2 last(e.last.x, e.last.y);
+  // Degrees and radians do not convert back exactly: a turn this small is no turn.
+  const bool turned = std::abs(angle - e.lastAngle) > 1e-5f;
+  if (p == e.last && !turned) {
+    // Moved and back (or only re-parented): nothing to do, unless a query put it elsewhere.
+    if (body.GetPosition() != last) body.SetTransform(last, e.lastAngle);
+    if (!query) e.kept = t.changeCount();
+    return;
+  }
+  const Vec2 delta = p - e.last;
+  // A body that has not been stepped yet is still being set up: it is placed.
+  const bool sweepable = e.moving && !turned && delta.length() <= maxSweep && e.born < steps_;
+  if (query && sweepable) {
+    // A query sees the body where the game put it; the next step still sweeps from where it was.
+    body.SetTransform(b2Vec2(p.x, p.y), e.lastAngle);
+    return;
+  }
+  e.kept = t.changeCount();
+  if (!sweepable || !(seconds > 0)) {
+    body.SetTransform(b2Vec2(p.x, p.y), angle);
+    body.SetAwake(true);
+    if (!e.moving) wakeTouching(body);
+    e.last = p;
+    e.lastAngle = angle;
+    return;
+  }
+  // The solver carries the body over the distance in this step, so it collides on the way.
+  if (body.GetPosition() != last) body.SetTransform(last, e.lastAngle);
+  const b2Vec2 v = body.GetLinearVelocity();
+  const float len = delta.length();
+  sweeps_.push_back({&b, delta.x / len, delta.y / len, v.x, v.y});
+  body.SetLinearVelocity(b2Vec2(v.x + delta.x / seconds, v.y + delta.y / seconds));
+  body.SetAwake(true);
+  b.sweeping_ = true;
+}
+
+void PhysicsWorld::endSweeps() {
+  for (const Sweep& s : sweeps_) {
+    Body& b = *s.body;
+    b.sweeping_ = false;
+    if (!b.body_) continue;   // switched off by a handler meanwhile
+    b2Body& body = *b.body_;
+    b2Vec2 v = body.GetLinearVelocity();
+    if (b.appliedType_ == Body::Type::Kinematic) {
+      v.Set(s.vx, s.vy);
+    } else {
+      // Along the move the body keeps the velocity it had; across it, what the step gave it.
+      const float along = (v.x - s.vx) * s.ux + (v.y - s.vy) * s.uy;
+      v.x -= along * s.ux;
+      v.y -= along * s.uy;
+    }
+    body.SetLinearVelocity(v);
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
+      e->contact->ResetFriction();
+      e->contact->ResetRestitution();
+    }
+  }
+  sweeps_.clear();
+}
+
+void PhysicsWorld::writeBack() {
+  wroteParents_ = false;
+  for (BodyEntry& e : bodies_) {
+    if (!e.moving) continue;
+    const b2Body& body = *e.physics;
+    const b2Vec2& p = body.GetPosition();
+    if (p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
+    writeBody(e);
+  }
+  // A body written after one below it moved that one along: put those back
+  // where physics has them (parents settle first, so a few rounds suffice).
+  for (int round = 0; wroteParents_ && round < 8; ++round) {
+    wroteParents_ = false;
+    for (BodyEntry& e : bodies_)
+      if (e.moving && e.transform->changeCount() != e.kept) writeBody(e);
+  }
+}
+
+void PhysicsWorld::writeBody(BodyEntry& e) {
+  Transform& t = *e.transform;
+  const b2Body& body = *e.physics;
+  const b2Vec2 p = body.GetPosition();
+  const float angle = body.GetAngle();
+  const bool moved = t.changeCount() != e.kept;   // carried along by a parent written just now
+  if (angle != e.lastAngle || moved) t.setRotation(angle * kRadToDeg);
+  if (p.x != e.last.x || p.y != e.last.y || moved) t.setPosition(Vec3(p.x, p.y, t.position().z));
+  e.last = {p.x, p.y};
+  e.lastAngle = angle;
+  e.kept = t.changeCount();
+  if (!t.children().empty()) wroteParents_ = true;
+}
+
+}  // namespace ef

@@ -1,0 +1,259 @@
+#include "platform/PhysicsContacts.hpp"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/Body.hpp"
+#include "platform/Collider.hpp"
+#include "platform/PhysicsShapes.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace ef {
+namespace {
+
+enum Kind { kBegin, kStay, kEnd };
+
+Body* bodyOf(b2Fixture* f) { return reinterpret_cast<Body*>(f->GetBody()->GetUserData().pointer); }
+
+/// Calls `f` on every active, enabled component of `o`, unless the object is hidden or going.
+template <class F>
+void sendTo(SceneObject& o, F&& f) {
+  if (!o.activeInScene() || o.isBeingDestroyed()) return;
+  const auto& list = o.components();
+  for (std::size_t i = 0; i < list.size(); ++i) {   // a handler may add components or hide the object
+    Component& c = *list[i];
+    if (c.enabled() && o.activeInScene()) f(c);
+  }
+}
+
+void sendCollision(SceneObject& o, const Collision& col, int kind) {
+  sendTo(o, [&](Component& c) {
+    if (kind == kBegin)
+      c.onContactBegin(col);
+    else if (kind == kStay)
+      c.onContactStay(col);
+    else
+      c.onContactEnd(col);
+  });
+}
+
+void sendHit(SceneObject& o, const TriggerHit& hit, int kind) {
+  sendTo(o, [&](Component& c) {
+    if (kind == kBegin)
+      c.onTriggerEnter(hit);
+    else if (kind == kStay)
+      c.onTriggerStay(hit);
+    else
+      c.onTriggerExit(hit);
+  });
+}
+
+}  // namespace
+
+std::size_t PhysicsContacts::KeyHash::operator()(const Key& k) const {
+  std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.lo) * 0x9E3779B97F4A7C15ull;
+  h ^= reinterpret_cast<std::uintptr_t>(k.hi) + 0x632BE59BD9B4E019ull + (h << 6) + (h >> 2);
+  return static_cast<std::size_t>(h ^ (h >> 31) ^ (k.sensor ? 0x5bd1e995u : 0u));
+}
+
+PhysicsContacts::PhysicsContacts() {
+  collision_.points.reserve(b2_maxManifoldPoints);
+  events_.reserve(64);
+  stays_.reserve(64);
+}
+
+PhysicsContacts::Key PhysicsContacts::keyOf(b2Contact* c, SceneObject*& a, SceneObject*& b, Collider*& ca,
+                                            Collider*& cb) {
+  b2Fixture* fa = c->GetFixtureA();
+  b2Fixture* fb = c->GetFixtureB();
+  ca = colliderOf(fa);
+  cb = colliderOf(fb);
+  a = &ca->object();
+  b = &cb->object();
+  const bool sensor = fa->IsSensor() || fb->IsSensor();
+  return std::less<const SceneObject*>()(a, b) ? Key{a, b, sensor} : Key{b, a, sensor};
+}
+
+void PhysicsContacts::BeginContact(b2Contact* c) {
+  SceneObject *a, *b;
+  Collider *ca, *cb;
+  const Key k = keyOf(c, a, b, ca, cb);
+  if (a == b) return;   // two bodies of one object do not make a pair
+  auto [it, inserted] = index_.try_emplace(k, 0u);
+  if (inserted) {
+    std::uint32_t idx;
+    if (!free_.empty()) {
+      idx = free_.back();
+      free_.pop_back();
+    } else {
+      idx = static_cast<std::uint32_t>(pairs_.size());
+      pairs_.emplace_back();
+    }
+    it->second = idx;
+    Pair& p = pairs_[idx];
+    p.key = k;
+    ++p.serial;
+    p.activeIndex = active_.size();
+    p.touching.clear();
+    active_.push_back({idx, p.serial, step, {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()}});
+    events_.push_back({true, k.sensor, idx, p.serial, {ObjectRef(a), ObjectRef(b)}, {ca, cb}});
+  }
+  pairs_[it->second].touching.push_back(c);
+}
+
+void PhysicsContacts::EndContact(b2Contact* c) {
+  SceneObject *a, *b;
+  Collider *ca, *cb;
+  const Key k = keyOf(c, a, b, ca, cb);
+  if (a == b) return;
+  auto it = index_.find(k);
+  if (it == index_.end()) return;
+  const std::uint32_t idx = it->second;
+  Pair& p = pairs_[idx];
+  auto pos = std::find(p.touching.begin(), p.touching.end(), c);
+  if (pos == p.touching.end()) return;
+  p.touching.erase(pos);
+  if (!p.touching.empty()) return;
+  events_.push_back({false, k.sensor, idx, p.serial, {ObjectRef(a), ObjectRef(b)}, {ca, cb}});
+  index_.erase(it);
+  const Active last = active_.back();
+  active_[p.activeIndex] = last;
+  pairs_[last.pair].activeIndex = p.activeIndex;
+  active_.pop_back();
+  ++p.serial;
+  free_.push_back(idx);
+}
+
+void PhysicsContacts::PreSolve(b2Contact* c, const b2Manifold*) {
+  if (!sweeping) return;
+  const Body* a = bodyOf(c->GetFixtureA());
+  const Body* b = bodyOf(c->GetFixtureB());
+  if ((a && a->sweeping_) || (b && b->sweeping_)) {
+    c->SetFriction(0);
+    c->SetRestitution(0);
+  }
+}
+
+void PhysicsContacts::deliver(bool stays) {
+  if (delivering_) return;
+  delivering_ = true;
+  drain();
+  if (stays) {
+    stays_.clear();
+    for (const Active& a : active_)
+      if (a.began < step && (a.bodies[0]->IsAwake() || a.bodies[1]->IsAwake())) stays_.emplace_back(a.pair, a.serial);
+    for (std::size_t i = 0; i < stays_.size(); ++i) {
+      const auto [idx, serial] = stays_[i];
+      const Pair& p = pairs_[idx];
+      if (p.serial != serial || p.touching.empty()) continue;   // ended by an earlier handler
+      if (p.key.sensor)
+        sendTrigger(p.touching.front(), kStay);
+      else
+        sendContact(representative(p), kStay);
+    }
+    drain();
+  }
+  delivering_ = false;
+}
+
+void PhysicsContacts::drain() {
+  for (std::size_t i = 0; i < events_.size(); ++i) {   // handlers may queue more
+    const Event e = events_[i];
+    handle(e);
+  }
+  events_.clear();
+}
+
+void PhysicsContacts::handle(const Event& e) {
+  if (!e.begin) {
+    auto s = std::find(skipped_.begin(), skipped_.end(), std::make_pair(e.pair, e.serial));
+    if (s != skipped_.end()) {
+      skipped_.erase(s);
+      return;
+    }
+    sendEnd(e);
+    return;
+  }
+  const Pair& p = pairs_[e.pair];
+  if (p.serial != e.serial || p.touching.empty()) {
+    // It ended again before it could be told: say neither.
+    skipped_.emplace_back(e.pair, e.serial);
+    return;
+  }
+  if (e.sensor)
+    sendTrigger(p.touching.front(), kBegin);
+  else
+    sendContact(representative(p), kBegin);
+}
+
+b2Contact* PhysicsContacts::representative(const Pair& p) const {
+  b2Contact* best = p.touching.front();
+  for (b2Contact* c : p.touching)
+    if (c->GetManifold()->pointCount > best->GetManifold()->pointCount) best = c;
+  return best;
+}
+
+void PhysicsContacts::sendContact(b2Contact* rep, int kind) {
+  Collider* ca = colliderOf(rep->GetFixtureA());
+  Collider* cb = colliderOf(rep->GetFixtureB());
+  SceneObject& a = ca->object();
+  SceneObject& b = cb->object();
+  Collision& col = collision_;
+  col.points.clear();
+  const int n = rep->GetManifold()->pointCount;
+  if (n > 0) {
+    b2WorldManifold wm;
+    rep->GetWorldManifold(&wm);
+    // Box2D's normal points from A to B; A hears it pointing from B towards itself.
+    for (int i = 0; i < n; ++i)
+      col.points.push_back({Vec2(wm.points[i].x, wm.points[i].y), Vec2(-wm.normal.x, -wm.normal.y), wm.separations[i]});
+  }
+  col.enabled = rep->IsEnabled();
+  col.other = &b;
+  col.otherCollider = cb;
+  col.collider = ca;
+  sendCollision(a, col, kind);
+  for (ContactPoint& pt : col.points) pt.normal = -pt.normal;
+  col.other = &a;
+  col.otherCollider = ca;
+  col.collider = cb;
+  sendCollision(b, col, kind);
+}
+
+void PhysicsContacts::sendTrigger(b2Contact* rep, int kind) {
+  Collider* ca = colliderOf(rep->GetFixtureA());
+  Collider* cb = colliderOf(rep->GetFixtureB());
+  SceneObject& a = ca->object();
+  SceneObject& b = cb->object();
+  sendHit(a, TriggerHit{&b, cb, ca}, kind);
+  sendHit(b, TriggerHit{&a, ca, cb}, kind);
+}
+
+void PhysicsContacts::sendEnd(const Event& e) {
+  SceneObject* a = e.objects[0].get();
+  SceneObject* b = e.objects[1].get();
+  Collider* ca = a ? e.colliders[0] : nullptr;
+  Collider* cb = b ? e.colliders[1] : nullptr;
+  if (e.sensor) {
+    if (a) sendHit(*a, TriggerHit{b, cb, ca}, kEnd);
+    if (b) sendHit(*b, TriggerHit{a, ca, cb}, kEnd);
+    return;
+  }
+  Collision& col = collision_;
+  col.points.clear();
+  col.enabled = true;
+  if (a) {
+    col.other = b;
+    col.otherCollider = cb;
+    col.collider = ca;
+    sendCollision(*a, col, kEnd);
+  }
+  if (b) {
+    col.other = a;
+    col.otherCollider = ca;
+    col.collider = cb;
+    sendCollision(*b, col, kEnd);
+  }
+}
+
+}  // namespace ef

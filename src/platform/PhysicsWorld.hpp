@@ -1,0 +1,179 @@
+#pragma once
+// The physics world of an engine: the engine system that simulates Bodies,
+// Colliders and Joints with Box2D, in world units (metres) with y up. Get it
+// with engine.system<PhysicsWorld>().
+//
+// Each fixed step (after the fixedUpdate hooks):
+//   1. colliders switched on since the last step enter the world;
+//   2. transforms changed by the game since the last step move their bodies
+//      (see Body.hpp for how a written position is reached);
+//   3. the world steps by the fixed step;
+//   4. dynamic and kinematic bodies write their placement into their transforms;
+//   5. contact and trigger events are delivered.
+//
+// Events. Contacts are counted per pair of objects: an object with several
+// colliders, or a capsule made of several pieces, touching another object gives
+// one begin, a stay in every later step while they touch, and one end. Only
+// touching contacts count. Every active, enabled component of both objects is
+// told: onContactBegin/Stay/End for solid colliders, onTriggerEnter/Stay/Exit
+// when either collider is a trigger. A Collision lists the points of the
+// pair's contact in Box2D's order (the piece pair with the most points when
+// several touch), each with its world position and a normal pointing from the
+// other collider towards the receiver; ends carry no points. Begins and ends
+// come in the order the physics engine found them, then the stays. A pair
+// whose bodies are all asleep or static gets no stays until one of them wakes
+// (nothing about it can change meanwhile). Switching off or destroying a
+// collider, its body or its object ends its pairs at once: the ends are
+// delivered right away (or, when that happens inside an event handler, right
+// after it); an object being destroyed or hidden hears nothing more. A
+// Collision or TriggerHit lives only during the call.
+//
+// Static and kinematic bodies do not collide with each other, so a trigger
+// without a Body never sees a kinematic body.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/System.hpp"
+#include "platform/Transform.hpp"
+#include "platform/Vec.hpp"
+
+class b2Body;
+class b2World;
+
+namespace ef {
+
+class Body;
+class Collider;
+class Engine;
+class Joint;
+class SceneObject;
+class PhysicsContacts;
+struct PhysicsShapes;
+
+/// What a ray cast met first.
+struct RayHit {
+  SceneObject* object = nullptr;   ///< the object of the collider that was hit
+  Collider* collider = nullptr;    ///< the collider that was hit
+  std::string tag;                 ///< that object's tag
+  Vec2 point;                      ///< where the ray met it, world units
+  Vec2 normal;                     ///< the surface normal there, unit length, against the ray
+  float distance = 0;              ///< from the origin to the point, world units
+};
+
+class PhysicsWorld : public System {
+ public:
+  /// The longest change of position per step that is made by the solver rather
+  /// than by putting the body in its new place, world units (see Body.hpp).
+  static constexpr float maxSweep = 0.5f;
+
+  explicit PhysicsWorld(Engine& engine);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  /// Gravity, world units per second squared.
+  Vec2 gravity{0, -9.81f};
+  /// Solver iterations per step.
+  int velocityIterations = 8;
+  int positionIterations = 3;
+
+  /// The first solid collider on the ray from `origin` along `direction`
+  /// (any length; unlimited reach), skipping triggers, objects on
+  /// Layers::IgnoreRaycast and colliders that contain the origin. Colliders are
+  /// where their transforms are now. A zero direction hits nothing.
+  std::optional<RayHit> rayCast(Vec2 origin, Vec2 direction) const;
+
+  /// Steps simulated so far.
+  std::uint64_t stepCount() const { return steps_; }
+  /// Pairs of objects touching or overlapping now (solid and trigger).
+  std::size_t touchingPairs() const;
+
+  /// Runs one physics step of `seconds` and delivers its events (called by the engine).
+  void fixedStep(Engine& engine, float seconds) override;
+
+ private:
+  friend class Body;
+  friend class Collider;
+  friend class Joint;
+  friend class PhysicsContacts;
+  friend struct PhysicsShapes;
+  class Guard;
+
+  /// A simulated body as the per-step walks see it (kept compact: every step reads all of them).
+  struct BodyEntry {
+    Body* body;
+    b2Body* physics;
+    Transform* transform;
+    std::uint32_t kept;   // transform change count last seen
+    Vec2 last;            // placement last exchanged with the transform
+    float lastAngle;      // radians
+    bool moving;          // dynamic or kinematic: physics places it
+    std::uint64_t born;   // the step count when it was made
+  };
+  /// A collider whose placement is checked every step: one with a static body of
+  /// its own, or one on an object below its body's object.
+  struct Watch {
+    Collider* collider;
+    const Transform* transform;
+    const Transform* ownerTransform;   // null for a static collider
+    std::uint32_t kept;                // change counts last seen
+    std::uint32_t ownerKept;
+  };
+  struct Sweep {
+    Body* body;
+    float ux, uy;     // unit direction of the move
+    float vx, vy;     // velocity before the move was added
+  };
+
+  // Bodies (PhysicsBodies.cpp).
+  void addBody(Body& body);
+  void removeBody(Body& body);
+  void applySettings(Body& body);
+  static void ensureMass(b2Body& body);
+  void placeBody(BodyEntry& entry, bool query, float seconds);
+  void writeBack();
+  void writeBody(BodyEntry& entry);
+  void endSweeps();
+  // Colliders (PhysicsColliders.cpp).
+  void addCollider(Collider& collider);
+  void removeCollider(Collider& collider);
+  void reshape(Collider& collider, bool keepContacts);
+  void attachPending();
+  void attach(Collider& collider);
+  void detach(Collider& collider);
+  void rehome(Collider& collider);
+  void placeCollider(Collider& collider);
+  void watch(Collider& collider);
+  void unwatch(Collider& collider);
+  Body* ownerOf(const SceneObject& object) const;
+  void adoptColliders(Body& body);
+  // Joints (PhysicsJoints.cpp).
+  void addJoint(Joint& joint);
+  void removeJoint(Joint& joint);
+  void makePendingJoints();
+  void jointGone(Joint& joint);
+  // Keeping the world in step with the transforms, for steps and queries.
+  void syncIn(bool query, float seconds);
+  void flushEvents();
+
+  Engine& engine_;
+  std::unique_ptr<b2World> world_;
+  std::unique_ptr<PhysicsContacts> contacts_;
+  std::unique_ptr<Guard> guard_;
+  b2Body* fixed_ = nullptr;                // the world's fixed body for joints without a connected body
+  std::vector<BodyEntry> bodies_;          // simulated bodies
+  std::vector<Collider*> pending_;         // colliders waiting to enter the world
+  std::vector<Watch> watched_;             // colliders whose placement is checked every step
+  std::vector<Collider*> rehome_;          // colliders found to belong to another body
+  std::vector<Joint*> pendingJoints_;      // joints waiting for their bodies
+  std::vector<Sweep> sweeps_;              // bodies moved by the solver in this step
+  Vec2 appliedGravity_{0, -9.81f};
+  std::uint64_t steps_ = 0;
+  bool wroteParents_ = false;
+};
+
+}  // namespace ef

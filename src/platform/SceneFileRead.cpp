@@ -1,0 +1,375 @@
+// Reading and checking a scene file (a Tiled JSON map). Nothing is built here:
+// the result is a SceneFile that buildSceneFile() turns into scene objects.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/SceneFile.hpp"
+#include "platform/SceneFileValues.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Units.hpp"
+
+namespace ef {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kUiLayerName = "ui";
+constexpr const char* kUiRectClass = "UiRect";
+constexpr const char* kUiRectSize = "size";
+constexpr const char* kColliderClass = "Collider";
+constexpr int kMaxGroupDepth = 64;
+
+/// An object while it is being checked: the converted object and its raw properties.
+struct Pending {
+  SceneFileObject object;
+  const json* properties = nullptr;                           // the object's property array, or null
+  std::vector<std::pair<const json*, const ComponentClass*>> classProperties;
+};
+
+/// A string member of a JSON object, or empty when it is missing or not a string.
+std::string text(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+/// A bool member of a JSON object; false when missing or not a bool.
+bool flag(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+/// A member of a JSON object, or null.
+json member(const json& object, const char* key) {
+  auto it = object.find(key);
+  return it != object.end() ? *it : json();
+}
+
+class Reader {
+ public:
+  Reader(std::string fileName, std::vector<std::string>& errors) : file_(std::move(fileName)), errors_(errors) {}
+
+  std::optional<SceneFile> read(std::string_view text);
+
+ private:
+  void fileError(const std::string& what) { errors_.push_back(file_ + ": " + what); }
+  void objectError(const SceneFileObject& o, const std::string& what) {
+    errors_.push_back(file_ + ": " + o.label() + ": " + what);
+  }
+  void objectError(const SceneFileObject& o, const std::string& setting, const std::string& what) {
+    errors_.push_back(file_ + ": " + o.label() + ": " + setting + ": " + what);
+  }
+
+  void readMapProperties(const json& map);
+  void readLayers(const json& layers, Vec2 offset, const std::string& where, int depth);
+  void readObject(const json& raw, bool ui, Vec2 offset, const std::string& where);
+  bool number(const json& raw, const char* key, float& out, const SceneFileObject& o);
+  void readShape(const json& raw, SceneFileObject& o, Vec2 pivot, Vec2 sizePixels, const PixelSpace& space);
+  void readSceneProperties(Pending& p);
+  void checkParents();
+  void readComponents(Pending& p, const SceneObjectIndex& index);
+  void checkCollider(const SceneFileObject& o);
+
+  std::string file_;
+  std::vector<std::string>& errors_;
+  SceneFile scene_;
+  std::vector<Pending> pending_;
+  const ComponentClass* uiRect_ = nullptr;
+  bool uiRectMissingReported_ = false;
+};
+
+std::optional<SceneFile> Reader::read(std::string_view text) {
+  const std::size_t errorsBefore = errors_.size();
+  scene_.fileName = file_;
+  json map;
+  try {
+    map = json::parse(text);
+  } catch (const json::parse_error& e) {
+    std::string what = e.what();
+    if (const std::size_t close = what.find("] "); what.rfind("[json.", 0) == 0 && close != std::string::npos)
+      what = what.substr(close + 2);
+    fileError("not a JSON file: " + what);
+    return std::nullopt;
+  }
+  if (!map.is_object() || !map.contains("layers") || !map["layers"].is_array()) {
+    fileError("not a Tiled map (a JSON object with an array \"layers\")");
+    return std::nullopt;
+  }
+  if (map.contains("orientation") && map["orientation"] != "orthogonal")
+    fileError("orientation: expected \"orthogonal\", got " + quoteJson(map["orientation"]));
+  readMapProperties(map);
+  uiRect_ = ComponentRegistry::instance().find(kUiRectClass);
+  readLayers(map["layers"], {}, "layers", 0);
+
+  // Ids first: every reference is checked against the whole file.
+  SceneObjectIndex index;
+  for (Pending& p : pending_) {
+    if (index.count(p.object.id)) {
+      objectError(p.object, "id " + std::to_string(p.object.id) + " is used by another object too");
+      continue;
+    }
+    readSceneProperties(p);
+    SceneObjectInfo& info = index[p.object.id];
+    info.name = p.object.name;
+    if (p.object.ui && uiRect_) info.classes.push_back(uiRect_);
+    for (const auto& [prop, cls] : p.classProperties)
+      if (cls) info.classes.push_back(cls);
+  }
+  for (Pending& p : pending_) {
+    if (p.object.parentId != 0 && !index.count(p.object.parentId))
+      objectError(p.object, "parent", "no object has id " + std::to_string(p.object.parentId));
+  }
+  checkParents();
+  for (Pending& p : pending_) readComponents(p, index);
+
+  if (errors_.size() != errorsBefore) return std::nullopt;
+  for (Pending& p : pending_) scene_.objects.push_back(std::move(p.object));
+  return std::move(scene_);
+}
+
+void Reader::readMapProperties(const json& map) {
+  if (!map.contains("properties")) return;
+  const json& props = map["properties"];
+  if (!props.is_array()) return fileError("properties: expected an array of properties");
+  for (const json& prop : props) {
+    if (!prop.is_object() || text(prop, "name") != "pixelsPerUnit") continue;
+    const json value = member(prop, "value");
+    if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 1e9) {
+      fileError("pixelsPerUnit: expected a float above 0, got " + quoteJson(value));
+      continue;
+    }
+    scene_.pixelsPerUnit = value.get<float>();
+  }
+}
+
+void Reader::readLayers(const json& layers, Vec2 offset, const std::string& where, int depth) {
+  if (depth > kMaxGroupDepth) return fileError(where + ": group layers nest too deep");
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    const json& layer = layers[i];
+    const std::string here = where + "[" + std::to_string(i) + "]";
+    if (!layer.is_object()) {
+      fileError(here + ": expected a layer object");
+      continue;
+    }
+    const std::string type = text(layer, "type");
+    Vec2 shifted = offset;
+    for (auto [key, slot] : {std::pair{"offsetx", &shifted.x}, std::pair{"offsety", &shifted.y}}) {
+      if (!layer.contains(key)) continue;
+      if (!layer[key].is_number()) fileError(here + ": " + key + ": expected a number, got " + quoteJson(layer[key]));
+      else *slot += layer[key].get<float>();
+    }
+    const std::string name = text(layer, "name");
+    if (type == "group") {
+      if (layer.contains("layers") && layer["layers"].is_array())
+        readLayers(layer["layers"], shifted, here + ".layers", depth + 1);
+      else
+        fileError(here + ": a group layer without an array \"layers\"");
+    } else if (type == "objectgroup") {
+      if (!layer.contains("objects")) continue;
+      if (!layer["objects"].is_array()) {
+        fileError("layer '" + name + "': objects: expected an array");
+        continue;
+      }
+      for (const json& raw : layer["objects"]) readObject(raw, name == kUiLayerName, shifted, "layer '" + name + "'");
+    }
+    // Tile and image layers are pictures; they make no scene objects.
+  }
+}
+
+bool Reader::number(const json& raw, const char* key, float& out, const SceneFileObject& o) {
+  if (!raw.contains(key)) return true;
+  const json& v = raw[key];
+  if (!v.is_number() || !(std::fabs(v.get<double>()) < 1e30)) {
+    objectError(o, key, "expected a number, got " + quoteJson(v));
+    return false;
+  }
+  out = v.get<float>();
+  return true;
+}
+
+void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string& where) {
+  Pending p;
+  SceneFileObject& o = p.object;
+  if (!raw.is_object()) return fileError(where + ": expected an object, got " + quoteJson(raw));
+  if (!raw.contains("id") || !readWholeNumber(raw["id"], o.id) || o.id <= 0)
+    return fileError(where + ": an object without a whole-number id above 0");
+  if (raw.contains("name")) {
+    if (raw["name"].is_string()) o.name = raw["name"].get<std::string>();
+    else objectError(o, "name", "expected a string, got " + quoteJson(raw["name"]));
+  }
+  if (raw.contains("template"))
+    objectError(o, "template", "objects made from templates are not read; detach the template in Tiled");
+  o.ui = ui;
+  if (ui) o.layer = Layers::UI;
+  float x = 0, y = 0, w = 0, h = 0, rotation = 0;
+  bool ok = number(raw, "x", x, o) & number(raw, "y", y, o) & number(raw, "width", w, o) &
+            number(raw, "height", h, o) & number(raw, "rotation", rotation, o);
+  if (ok) {
+    const PixelSpace space = ui ? PixelSpace::canvas() : PixelSpace::world(scene_.pixelsPerUnit);
+    o.rotation = PixelSpace::rotation(rotation);
+    readShape(raw, o, Vec2{x, y} + offset, {w, h}, space);
+  }
+  if (raw.contains("properties")) {
+    if (raw["properties"].is_array()) p.properties = &raw["properties"];
+    else objectError(o, "properties", "expected an array of properties");
+  }
+  pending_.push_back(std::move(p));
+}
+
+void Reader::readShape(const json& raw, SceneFileObject& o, Vec2 pivot, Vec2 sizePixels, const PixelSpace& space) {
+  o.position = space.point(pivot);
+  o.size = space.size(sizePixels);
+  auto centreFrom = [&](Vec2 pivotToCentre) {
+    o.position = o.position + PixelSpace::turn(space.offset(pivotToCentre), o.rotation);
+  };
+  for (const char* key : {"polygon", "polyline"}) {
+    if (!raw.contains(key)) continue;
+    o.shape = std::string_view(key) == "polygon" ? ShapeKind::Polygon : ShapeKind::Polyline;
+    const json& list = raw[key];
+    if (!list.is_array()) return objectError(o, key, "expected an array of points {x, y}");
+    for (const json& pt : list) {
+      if (!pt.is_object() || !pt.contains("x") || !pt.contains("y") || !pt["x"].is_number() || !pt["y"].is_number())
+        return objectError(o, key, "expected points {x, y}, got " + quoteJson(pt));
+      o.points.push_back(space.offset({pt["x"].get<float>(), pt["y"].get<float>()}));
+    }
+    return;
+  }
+  if (flag(raw, "point")) {
+    o.shape = ShapeKind::Point;
+  } else if (flag(raw, "ellipse") || flag(raw, "capsule")) {
+    o.shape = flag(raw, "capsule") ? ShapeKind::Capsule : ShapeKind::Ellipse;
+    centreFrom(sizePixels * 0.5f);
+  } else if (raw.contains("gid")) {
+    o.shape = ShapeKind::Rectangle;   // a tile object sits on its bottom-left corner
+    centreFrom({sizePixels.x * 0.5f, -sizePixels.y * 0.5f});
+  } else {
+    o.shape = ShapeKind::Rectangle;
+    centreFrom(sizePixels * 0.5f);
+  }
+}
+
+void Reader::readSceneProperties(Pending& p) {
+  if (!p.properties) return;
+  SceneFileObject& o = p.object;
+  for (const json& prop : *p.properties) {
+    if (!prop.is_object() || !prop.contains("name") || !prop["name"].is_string()) {
+      objectError(o, "properties", "expected {name, type, value}, got " + quoteJson(prop));
+      continue;
+    }
+    const std::string name = prop["name"].get<std::string>();
+    const json value = member(prop, "value");
+    if (text(prop, "type") == "class") {
+      const std::string cls = text(prop, "propertytype");
+      const ComponentClass* found = cls.empty() ? nullptr : ComponentRegistry::instance().find(cls);
+      if (cls.empty()) objectError(o, name, "a class property without a propertytype");
+      else if (!found) objectError(o, name, "no component class is named \"" + cls + "\"");
+      else if (!found->create) objectError(o, name, cls + " cannot be made by a scene (no default constructor)");
+      p.classProperties.emplace_back(&prop, found && found->create ? found : nullptr);
+    } else if (name == "tag") {
+      if (value.is_string()) o.tag = value.get<std::string>();
+      else objectError(o, name, "expected a string, got " + quoteJson(value));
+    } else if (name == "layer") {
+      int layer = 0;
+      if (readWholeNumber(value, layer) && layer >= 0 && layer <= 31) o.layer = layer;
+      else objectError(o, name, "expected an int from 0 to 31, got " + quoteJson(value));
+    } else if (name == "hidden") {
+      if (value.is_boolean()) o.hidden = value.get<bool>();
+      else objectError(o, name, "expected a bool, got " + quoteJson(value));
+    } else if (name == "parent") {
+      if (!readWholeNumber(value, o.parentId) || o.parentId < 0) {
+        objectError(o, name, "expected an object id, got " + quoteJson(value));
+        o.parentId = 0;
+      }
+    } else {
+      objectError(o, name,
+                  "not a scene object property (tag, layer, parent, hidden); a component is a class property");
+    }
+  }
+}
+
+void Reader::checkParents() {
+  std::map<int, int> parentOf;
+  for (const Pending& p : pending_) parentOf[p.object.id] = p.object.parentId;
+  for (const Pending& p : pending_) {
+    // Walk up at most as many steps as there are objects; meeting the object again is a loop.
+    int at = p.object.parentId;
+    for (std::size_t steps = 0; at != 0 && steps <= parentOf.size(); ++steps) {
+      if (at == p.object.id) {
+        objectError(p.object, "parent",
+                    p.object.parentId == p.object.id ? "an object cannot be its own parent"
+                                                     : "the parents form a loop back to this object");
+        break;
+      }
+      at = parentOf[at];
+    }
+  }
+}
+
+void Reader::readComponents(Pending& p, const SceneObjectIndex& index) {
+  SceneFileObject& o = p.object;
+  if (o.ui && !uiRect_ && !uiRectMissingReported_) {
+    fileError("the ui layer needs the UiRect component, and no class of that name is registered");
+    uiRectMissingReported_ = true;
+  }
+  for (const auto& [prop, cls] : p.classProperties) {
+    if (!cls) continue;
+    const std::string name = (*prop)["name"].get<std::string>();
+    SceneComponent c{cls, name, {}};
+    const json members = prop->contains("value") ? (*prop)["value"] : json::object();
+    if (!members.is_object()) {
+      objectError(o, name, "expected the members of class " + cls->name + ", got " + quoteJson(members));
+      continue;
+    }
+    for (const auto& [member, value] : members.items()) {
+      const SettingDecl* decl = cls->findSetting(member);
+      if (!decl) {
+        objectError(o, name + "." + member, cls->name + " has no setting \"" + member + "\"");
+        continue;
+      }
+      SceneSetting s;
+      if (std::string e = readSettingValue(*decl, value, index, s); !e.empty()) objectError(o, name + "." + member, e);
+      else c.settings.push_back(std::move(s));
+    }
+    for (const SettingDecl& decl : cls->settings) {
+      if (decl.need != Need::Required || members.contains(decl.name)) continue;
+      if (o.ui && cls == uiRect_ && decl.name == kUiRectSize) continue;   // the rectangle gives it
+      objectError(o, name + "." + decl.name, "required setting missing");
+    }
+    o.components.push_back(std::move(c));
+  }
+  if (std::any_of(o.components.begin(), o.components.end(),
+                  [](const SceneComponent& c) { return c.cls->name == kColliderClass; }))
+    checkCollider(o);
+}
+
+void Reader::checkCollider(const SceneFileObject& o) {
+  switch (o.shape) {
+    case ShapeKind::Point:
+      return objectError(o, kColliderClass, "a point has no shape; draw a rectangle, ellipse, polygon or polyline");
+    case ShapeKind::Rectangle:
+    case ShapeKind::Ellipse:
+    case ShapeKind::Capsule:
+      if (!(o.size.x > 0 && o.size.y > 0)) return objectError(o, kColliderClass, "the shape has no area");
+      return;
+    case ShapeKind::Polygon:
+      if (o.points.size() < 3) return objectError(o, kColliderClass, "a polygon needs at least 3 points");
+      return;
+    case ShapeKind::Polyline:
+      if (o.points.size() < 2) return objectError(o, kColliderClass, "a polyline needs at least 2 points");
+      return;
+  }
+}
+
+}  // namespace
+
+std::string SceneFileObject::label() const { return name.empty() ? "#" + std::to_string(id) : name; }
+
+std::optional<SceneFile> parseSceneFile(std::string_view text, const std::string& fileName,
+                                        std::vector<std::string>& errors) {
+  return Reader(fileName, errors).read(text);
+}
+
+}  // namespace ef

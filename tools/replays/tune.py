@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Finds the frames of a winning input script by running the game headless.
+
+A plan is a list of steps for the character in control: walk right until it
+reaches an x, jump there, stop there, swap. The script is built step by step:
+each step runs the game with what is known so far and reads the frame at which
+the condition holds from --trace output.
+
+    python3 tools/replays/tune.py 1 data/replays/1.json
+"""
+
+import json
+import subprocess
+import sys
+import tempfile
+
+BINARY = "build/emberfrost"
+
+
+def run(script, frames, trace):
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+        json.dump(script, f)
+        path = f.name
+    with tempfile.TemporaryDirectory() as data:
+        out = subprocess.run([BINARY, "--headless", "--frames", str(frames), "--input", path, "--data-dir", data,
+                              "--trace", trace], capture_output=True, text=True).stdout
+    positions = {}
+    summary = ""
+    for line in out.splitlines():
+        if line.startswith("trace "):
+            fields = dict(kv.split("=") for kv in line.split()[1:])
+            positions[int(fields["frame"])] = (float(fields["x"]), float(fields["y"]))
+        else:
+            summary = line
+    return positions, summary
+
+
+def first_frame(positions, start, test):
+    for f in sorted(positions):
+        if f >= start and test(*positions[f]):
+            return f
+    raise SystemExit("condition never held after frame %d" % start)
+
+
+def tune(scene, plan):
+    script = {"version": 1, "scene": scene, "seed": 1, "events": []}
+    frame = 5
+    horizon = 3000
+    for step in plan:
+        kind = step[0]
+        if kind == "right":
+            script["events"].append({"frame": frame, "key": "Right", "action": "down"})
+            frame += 1
+        elif kind == "release":
+            script["events"].append({"frame": frame, "key": "Right", "action": "up"})
+            frame += 1
+        elif kind in ("jump_at", "stop_at"):
+            who, x = step[1], step[2]
+            positions, _ = run(script, horizon, who)
+            # The event acts in the frame it is given to; find the frame before the position is reached.
+            f = first_frame(positions, frame, lambda px, py: px >= x)
+            if kind == "jump_at":
+                script["events"] += [{"frame": f, "key": "Up", "action": "down"},
+                                     {"frame": f + 3, "key": "Up", "action": "up"}]
+                frame = f + 4
+            else:
+                script["events"].append({"frame": f, "key": "Right", "action": "up"})
+                frame = f + 1
+        elif kind == "swap":
+            script["events"] += [{"frame": frame, "pointer": 1, "action": "down", "element": "BtnSwap"},
+                                 {"frame": frame + 4, "pointer": 1, "action": "up"}]
+            frame += 6
+        elif kind == "wait":
+            frame += step[1]
+    return script, frame
+
+
+def main():
+    scene, out = sys.argv[1], sys.argv[2]
+    plan = [
+        ("right",), ("jump_at", "Ice", 13.55), ("jump_at", "Ice", 32.55), ("stop_at", "Ice", 41.4),
+        ("swap",),
+        ("right",), ("jump_at", "Fire", 6.55), ("jump_at", "Fire", 32.55), ("stop_at", "Fire", 38.4),
+    ]
+    script, frame = tune(scene, plan)
+    frames = frame + 400
+    _, summary = run(script, frames, "Fire")
+    print(summary)
+    script["frames"] = frames
+    script["expect"] = {"won": True}
+    with open(out, "w") as f:
+        json.dump(script, f, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

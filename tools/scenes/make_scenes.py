@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Writes the game's scene files under data/scenes/.
+
+The scenes are Tiled maps and may be edited in Tiled afterwards; this script
+made their first versions. Run it from the repository root:
+
+    python3 tools/scenes/make_scenes.py            # every scene not written yet
+    python3 tools/scenes/make_scenes.py --force 1  # write level "1" again
+"""
+
+import argparse
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from tiled import Colour, Map, Ref, Vec  # noqa: E402
+import level_ui  # noqa: E402
+
+SCENES = os.path.join("data", "scenes")
+
+
+def static_block(m, name, x0, y0, x1, y1, tag=None, sprite="stone", order=0, colour=None):
+    look = {"sprite": sprite, "size": Vec(abs(x1 - x0), abs(y1 - y0)), "sortingOrder": order}
+    if colour:
+        look["color"] = colour
+    return m.box(name, x0, y0, x1, y1, tag=tag, components={"Collider": {}, "Sprite": look})
+
+
+def pool(m, name, tag, sprite, x0, x1):
+    """A solid pool flush with the floor, and a trigger zone over its surface."""
+    m.box(name, x0, -1, x1, 0, tag=tag, components={
+        "Collider": {},
+        "Sprite": {"sprite": sprite, "size": Vec(x1 - x0, 1), "sortingOrder": 2},
+    })
+    m.box(name + "Zone", x0 + 0.25, 0, x1 - 0.25, 0.35, tag=tag, components={"Collider": {"trigger": True}})
+
+
+def character(m, fire, x):
+    """A character: its own object with body, collider and whole-body controller, and its parts."""
+    who = "Fire" if fire else "Ice"
+    low = who.lower()
+    root = {
+        "Body": {"type": 2, "fixedRotation": True, "canSleep": False},
+        "Collider": {},
+        "Animator": {"controller": who + "Character"},
+        "Sprite": {"sprite": "none", "size": Vec(1.6, 1.6), "sortingOrder": 10},
+    }
+    settings = {
+        "audioJump": Ref("SndJump"), "audioDie": Ref("SndDie"),
+        "animHead": Ref(who + "Head"), "head": Ref(who + "Head"), "sang": Ref(who + "Sang"), "Go": Ref(who + "Go"),
+        "btnA": Ref("BtnLeft"), "btnD": Ref("BtnRight"), "btnW": Ref("BtnJump"),
+    }
+    if fire:
+        settings.update({"animBody": Ref("FireBody"), "body": Ref("FireBody"), "popVic": Ref("PopVic")})
+        root["FireController"] = settings
+    else:
+        root["IceController"] = settings
+    m.box(who, x - 0.4, 0.02, x + 0.4, 1.82, tag="Player" if fire else "PlayerIce", components=root)
+    m.point(who + "Sang", x, 0.95, parent=who, components={
+        "Sprite": {"sprite": low + ".sang", "size": Vec(2.6, 2.6), "sortingOrder": 8}})
+    if fire:
+        m.point("FireBody", x, 0.5, parent=who, components={
+            "Sprite": {"sprite": "fire.body", "size": Vec(0.8, 0.9), "sortingOrder": 11},
+            "Animator": {"controller": "FireBody"}})
+        m.point("FireHead", x, 1.3, parent=who, components={
+            "Sprite": {"sprite": "fire.head", "size": Vec(1.1, 1.28), "sortingOrder": 12},
+            "Animator": {"controller": "FireHead"}})
+    else:
+        m.point("IceHead", x, 0.92, parent=who, components={
+            "Sprite": {"sprite": "ice.head", "size": Vec(1.3, 1.8), "sortingOrder": 12},
+            "Animator": {"controller": "IceHead"}})
+    m.point(who + "Go", x, 2.4, parent=who, hidden=True, components={
+        "Sprite": {"sprite": low + ".ghost", "size": Vec(1.0, 1.0), "sortingOrder": 13}})
+
+
+def diamond(m, name, index, x, y):
+    sprite = ["diamond.blue", "diamond.red", "diamond.white"][index]
+    m.box(name, x - 0.3, y - 0.3, x + 0.3, y + 0.3, components={
+        "KimCuong": {"index": index, "audioDiamond": Ref("SndDiamond")},
+        "Collider": {"trigger": True},
+        "Sprite": {"sprite": sprite, "size": Vec(0.7, 0.7), "sortingOrder": 5},
+    })
+
+
+def door(m, fire, x):
+    who = "Fire" if fire else "Ice"
+    m.box("Door" + who, x - 0.8, 0, x + 0.8, 2.2, components={
+        "Sprite": {"sprite": "door." + who.lower(), "size": Vec(1.6, 2.2), "sortingOrder": 3},
+    })
+    # The trigger of the door: a character standing in the doorway is inside it.
+    m.box("Door" + who + "Way", x - 0.35, 0, x + 0.35, 2.0, parent="Door" + who, components={
+        "OpenDoor" if fire else "openDoorIce": {},
+        "Animator": {"controller": "Door"},
+        "Collider": {"trigger": True},
+        "Sprite": {"sprite": "door." + who.lower() + ".light", "size": Vec(1.6, 2.2), "sortingOrder": 4},
+    })
+
+
+def sounds(m):
+    for name, clip, extra in [("SndJump", "jump", {}), ("SndDie", "die", {}), ("SndDiamond", "diamond", {}),
+                              ("SndWin", "win", {}), ("SndClick", "click", {}),
+                              ("SndMusic", "music", {"loop": True, "playOnAwake": True, "volume": 0.5})]:
+        m.point(name, 0, 8, components={"AudioSource": dict({"clip": clip}, **extra)})
+
+
+def level1():
+    m = Map()
+    # The room.
+    static_block(m, "WallLeft", -1, -1, 0, 14)
+    static_block(m, "WallRight", 44, -1, 45, 14)
+    static_block(m, "FloorA", 0, -1, 7, 0)
+    pool(m, "Water", "watter", "pool.water", 7, 9.5)
+    static_block(m, "FloorB", 9.5, -1, 14, 0)
+    pool(m, "Lava", "Fire", "pool.fire", 14, 16.5)
+    static_block(m, "FloorC", 16.5, -1, 24, 0)
+    m.polygon("Slope", 20, 0, [(0, 0), (4, 0), (4, 2)], components={
+        "Collider": {}, "Sprite": {"sprite": "stone", "size": Vec(4, 2)}})
+    static_block(m, "Platform", 24, -1, 30, 2)
+    static_block(m, "FloorE", 30, -1, 33, 0)
+    pool(m, "Poison", "black", "pool.black", 33, 35.5)
+    static_block(m, "FloorF", 35.5, -1, 44, 0)
+    static_block(m, "Bedrock", -1, -3, 45, -1, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+
+    # A box to push about, resting against the left wall.
+    m.box("Box", 0.05, 0.02, 0.95, 0.92, tag="box", components={
+        "Body": {"type": 2}, "Collider": {"friction": 0.6},
+        "Sprite": {"sprite": "box", "size": Vec(0.9, 0.9), "sortingOrder": 6}})
+
+    # Diamonds: blue over the water for the ice character, red over the lava for
+    # the fire character, white on the platform for either.
+    diamond(m, "DiamondBlue", 0, 8.25, 0.9)
+    diamond(m, "DiamondRed", 1, 15.25, 0.9)
+    diamond(m, "DiamondWhite", 2, 26.5, 2.9)
+
+    door(m, True, 38.5)
+    door(m, False, 41.5)
+    character(m, True, 2.0)
+    character(m, False, 4.0)
+    sounds(m)
+
+    m.point("Main Camera", 8.6, 2.9, tag="MainCamera", components={
+        "Camera": {"orthographicSize": 5.4, "background": Colour(0.07, 0.06, 0.12)},
+        "cameraControll": {"smoothing": 1.0, "lowX": 8.6, "highX": 35.4, "lowY": 2.9, "highY": 6.0},
+    })
+    m.point("LevelManager", 0, 10, components={"InputManager": {
+        "gameOverText": Ref("GameOverText"), "btnSwap": Ref("BtnSwap"),
+        "audioWin": Ref("SndWin"), "audioBG": Ref("SndMusic"), "audioClick": Ref("SndClick"),
+        "doorF": Ref("DoorFire"), "doorI": Ref("DoorIce"),
+        "popPause": Ref("PopPause"), "popVic": Ref("PopVic"), "popGO": Ref("PopGO"), "popHS": Ref("PopHS"),
+        "animF": Ref("Fire"), "animI": Ref("Ice"),
+        "BodyF": Ref("FireBody"), "HeadF": Ref("FireHead"), "sangF": Ref("FireSang"),
+        "HeadI": Ref("IceHead"), "sangI": Ref("IceSang"),
+        "ImaRed": Ref("ImaRed"), "ImaBlue": Ref("ImaBlue"),
+    }})
+    level_ui.add(m, "Level 2")
+    return m
+
+
+def placeholder(title, subtitle):
+    """A scene that is not built yet: a camera and a label."""
+    m = Map()
+    m.point("Main Camera", 0, 0, tag="MainCamera", components={"Camera": {}})
+    m.ui("Title", 360, 380, 1200, 140, components={
+        "Text": {"text": title, "fontSize": 96.0, "alignment": 1, "color": Colour(1, 0.85, 0.5)}})
+    m.ui("Subtitle", 360, 540, 1200, 80, components={
+        "Text": {"text": subtitle, "fontSize": 40.0, "alignment": 1, "color": Colour(0.85, 0.85, 0.95)}})
+    return m
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--force", nargs="*", default=[], help="scene names to write again")
+    args = parser.parse_args()
+    with open(os.path.join(SCENES, "build.json"), encoding="utf-8") as f:
+        names = json.load(f)["scenes"]
+    for index, name in enumerate(names):
+        path = os.path.join(SCENES, name + ".tmj")
+        if os.path.exists(path) and name not in args.force:
+            continue
+        if name == "1":
+            m = level1()
+        elif name.isdigit():
+            m = placeholder("Level %d" % index, "This level is being built.")
+        else:
+            m = placeholder(name, "This scene is being built.")
+        m.save(path)
+        print("wrote", path)
+
+
+if __name__ == "__main__":
+    main()
