@@ -14,7 +14,8 @@
 //     distance for that step, with no friction on its contacts, and keeps its
 //     own velocity along the move afterwards), so the body collides on the way:
 //     it pushes boxes, turns levers and stops at walls instead of passing into them;
-//   - a longer move or any change of rotation puts the body there at once.
+//   - a longer move, any change of rotation, and every move before the body's
+//     first step put the body there at once.
 // A dynamic or kinematic body below a moving object therefore rides along with
 // the moves that the game makes to that object (a character made a child of a
 // moving platform follows it); motion that physics gives to an object above it

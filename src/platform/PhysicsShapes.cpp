@@ -1,3 +1,6 @@
+// Building Box2D shapes and fixtures from a collider's description, and
+// changing existing fixtures in place when only sizes change.
+
 #include "platform/PhysicsShapes.hpp"
 
 #include <algorithm>

@@ -55,9 +55,8 @@ class PhysicsWorld::Guard : public b2DestructionListener {
   PhysicsWorld& world_;
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine),
-      world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
+PhysicsWorld::PhysicsWorld(Engine&)
+    : world_(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))),
       contacts_(std::make_unique<PhysicsContacts>()),
       guard_(std::make_unique<Guard>(*this)) {
   world_->SetContactListener(contacts_.get());

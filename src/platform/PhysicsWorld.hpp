@@ -6,7 +6,8 @@
 // Each fixed step (after the fixedUpdate hooks):
 //   1. colliders switched on since the last step enter the world;
 //   2. transforms changed by the game since the last step move their bodies
-//      (see Body.hpp for how a written position is reached);
+//      (see Body.hpp for how a written position is reached), and joints
+//      waiting for their bodies are made;
 //   3. the world steps by the fixed step;
 //   4. dynamic and kinematic bodies write their placement into their transforms;
 //   5. contact and trigger events are delivered.
@@ -70,6 +71,7 @@ class PhysicsWorld : public System {
   /// than by putting the body in its new place, world units (see Body.hpp).
   static constexpr float maxSweep = 0.5f;
 
+  /// Made by the engine, one per engine.
   explicit PhysicsWorld(Engine& engine);
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -84,7 +86,8 @@ class PhysicsWorld : public System {
   /// The first solid collider on the ray from `origin` along `direction`
   /// (any length; unlimited reach), skipping triggers, objects on
   /// Layers::IgnoreRaycast and colliders that contain the origin. Colliders are
-  /// where their transforms are now. A zero direction hits nothing.
+  /// where their transforms are now. A zero direction hits nothing. Calls no
+  /// game code (contacts that the update ended are told at the next step).
   std::optional<RayHit> rayCast(Vec2 origin, Vec2 direction) const;
 
   /// Steps simulated so far.
@@ -160,7 +163,6 @@ class PhysicsWorld : public System {
   void syncIn(bool query, float seconds);
   void flushEvents();
 
-  Engine& engine_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<PhysicsContacts> contacts_;
   std::unique_ptr<Guard> guard_;

@@ -119,5 +119,20 @@ TEST_F(PhysicsLifetime, ResizingACapsuleKeepsItsContacts) {
   EXPECT_NEAR(top->point.y, 3.0f, 0.03f);   // it grew to 3 units, standing on the ground
 }
 
+TEST_F(PhysicsLifetime, CopiesSimulateOnTheirOwnAndASceneLoadClearsTheWorld) {
+  SceneObject& twin = engine.copy(*box);
+  twin.transform().setPosition({5, 3, 0});
+  steps(engine, 60);
+  EXPECT_NEAR(twin.transform().position().y, 0.5f, 0.03f);   // fell and landed
+  EXPECT_NEAR(box->transform().position().y, 0.5f, 0.03f);
+  EXPECT_EQ(ground->count("begin", "box"), 2);   // the copy is called "box" too
+
+  engine.scenes().addScene("empty", [](Engine&) { return true; });
+  engine.scenes().load("empty");
+  steps(engine, 2);
+  EXPECT_EQ(world(engine).touchingPairs(), 0u);
+  EXPECT_FALSE(world(engine).rayCast({0, 5}, {0, -1}));
+}
+
 }  // namespace
 }  // namespace ef

@@ -78,9 +78,9 @@ def tune(scene, plan):
 def main():
     scene, out = sys.argv[1], sys.argv[2]
     plan = [
-        ("right",), ("jump_at", "Ice", 13.55), ("jump_at", "Ice", 32.55), ("stop_at", "Ice", 41.4),
+        ("right",), ("jump_at", "Ice", 8.4), ("jump_at", "Ice", 21.9), ("stop_at", "Ice", 26.2),
         ("swap",),
-        ("right",), ("jump_at", "Fire", 6.55), ("jump_at", "Fire", 32.55), ("stop_at", "Fire", 38.4),
+        ("right",), ("jump_at", "Fire", 3.3), ("jump_at", "Fire", 21.9), ("stop_at", "Fire", 24.85),
     ]
     script, frame = tune(scene, plan)
     frames = frame + 400

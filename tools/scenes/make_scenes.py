@@ -85,15 +85,15 @@ def diamond(m, name, index, x, y):
 
 def door(m, fire, x):
     who = "Fire" if fire else "Ice"
-    m.box("Door" + who, x - 0.8, 0, x + 0.8, 2.2, components={
-        "Sprite": {"sprite": "door." + who.lower(), "size": Vec(1.6, 2.2), "sortingOrder": 3},
+    m.box("Door" + who, x - 0.65, 0, x + 0.65, 2.2, components={
+        "Sprite": {"sprite": "door." + who.lower(), "size": Vec(1.4, 2.2), "sortingOrder": 3},
     })
     # The trigger of the door: a character standing in the doorway is inside it.
     m.box("Door" + who + "Way", x - 0.35, 0, x + 0.35, 2.0, parent="Door" + who, components={
         "OpenDoor" if fire else "openDoorIce": {},
         "Animator": {"controller": "Door"},
         "Collider": {"trigger": True},
-        "Sprite": {"sprite": "door." + who.lower() + ".light", "size": Vec(1.6, 2.2), "sortingOrder": 4},
+        "Sprite": {"sprite": "door." + who.lower() + ".light", "size": Vec(1.4, 2.2), "sortingOrder": 4},
     })
 
 
@@ -105,43 +105,46 @@ def sounds(m):
 
 
 def level1():
+    """The first level: the whole room is on screen. Each character meets the pool
+    it may cross and the ones it must jump, a slope, a ledge to drop from, a box
+    to push, one diamond of each colour and its own door."""
     m = Map()
-    # The room.
     static_block(m, "WallLeft", -1, -1, 0, 14)
-    static_block(m, "WallRight", 44, -1, 45, 14)
-    static_block(m, "FloorA", 0, -1, 7, 0)
-    pool(m, "Water", "watter", "pool.water", 7, 9.5)
-    static_block(m, "FloorB", 9.5, -1, 14, 0)
-    pool(m, "Lava", "Fire", "pool.fire", 14, 16.5)
-    static_block(m, "FloorC", 16.5, -1, 24, 0)
-    m.polygon("Slope", 20, 0, [(0, 0), (4, 0), (4, 2)], components={
-        "Collider": {}, "Sprite": {"sprite": "stone", "size": Vec(4, 2)}})
-    static_block(m, "Platform", 24, -1, 30, 2)
-    static_block(m, "FloorE", 30, -1, 33, 0)
-    pool(m, "Poison", "black", "pool.black", 33, 35.5)
-    static_block(m, "FloorF", 35.5, -1, 44, 0)
-    static_block(m, "Bedrock", -1, -3, 45, -1, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    static_block(m, "WallRight", 27, -1, 28, 14)
+    static_block(m, "Bedrock", -1, -4, 28, -1, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    static_block(m, "FloorA", 0, -1, 4, 0)
+    pool(m, "Water", "watter", "pool.water", 4, 6)
+    static_block(m, "FloorB", 6, -1, 9, 0)
+    pool(m, "Lava", "Fire", "pool.fire", 9, 11)
+    static_block(m, "FloorC", 11, -1, 16, 0)
+    m.polygon("Slope", 13, 0, [(0, 0), (3, 0), (3, 1.5)], components={
+        "Collider": {}, "Sprite": {"sprite": "stone", "size": Vec(3, 1.5)}})
+    static_block(m, "Platform", 16, -1, 20, 1.5)
+    static_block(m, "FloorE", 20, -1, 22.3, 0)
+    pool(m, "Poison", "black", "pool.black", 22.3, 24)
+    static_block(m, "FloorF", 24, -1, 27, 0)
 
     # A box to push about, resting against the left wall.
     m.box("Box", 0.05, 0.02, 0.95, 0.92, tag="box", components={
         "Body": {"type": 2}, "Collider": {"friction": 0.6},
         "Sprite": {"sprite": "box", "size": Vec(0.9, 0.9), "sortingOrder": 6}})
 
-    # Diamonds: blue over the water for the ice character, red over the lava for
-    # the fire character, white on the platform for either.
-    diamond(m, "DiamondBlue", 0, 8.25, 0.9)
-    diamond(m, "DiamondRed", 1, 15.25, 0.9)
-    diamond(m, "DiamondWhite", 2, 26.5, 2.9)
+    # Blue over the water for the ice character, red over the lava for the fire
+    # character, white on the platform for either.
+    diamond(m, "DiamondBlue", 0, 5.0, 0.9)
+    diamond(m, "DiamondRed", 1, 10.0, 0.9)
+    diamond(m, "DiamondWhite", 2, 18.0, 2.4)
 
-    door(m, True, 38.5)
-    door(m, False, 41.5)
-    character(m, True, 2.0)
-    character(m, False, 4.0)
+    door(m, True, 24.9)
+    door(m, False, 26.25)
+    character(m, True, 1.6)
+    character(m, False, 3.0)
     sounds(m)
 
-    m.point("Main Camera", 8.6, 2.9, tag="MainCamera", components={
-        "Camera": {"orthographicSize": 5.4, "background": Colour(0.07, 0.06, 0.12)},
-        "cameraControll": {"smoothing": 1.0, "lowX": 8.6, "highX": 35.4, "lowY": 2.9, "highY": 6.0},
+    # The room fits the screen: the camera's bounds hold it still.
+    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
+        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
+        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
     })
     m.point("LevelManager", 0, 10, components={"InputManager": {
         "gameOverText": Ref("GameOverText"), "btnSwap": Ref("BtnSwap"),

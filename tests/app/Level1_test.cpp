@@ -1,0 +1,137 @@
+// Level "1" end to end through the binary: the winning replay wins and saves
+// the progress, and a picture of the level shows what a player must see.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome runBinary(const std::string& args) {
+  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WEXITSTATUS(status), out};
+}
+
+std::filesystem::path tempDir(const char* name) {
+  const auto dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+TEST(Level1, TheReplayWinsAndSavesTheProgress) {
+  const auto dir = tempDir("ef-level1-replay");
+  const Outcome r = runBinary("--headless --scene 1 --frames 3600 --input data/replays/1.json --data-dir " + dir.string());
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" won=true "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" saveScence=2 "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" deaths=0 "), std::string::npos) << r.out;
+  // A second run on the same store starts where the first left its progress.
+  const Outcome again = runBinary("--headless --scene 1 --frames 10 --data-dir " + dir.string());
+  EXPECT_NE(again.out.find(" saveScence=2 "), std::string::npos) << again.out;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Level1, WalkingTheFireCharacterIntoWaterKillsIt) {
+  // The fire character (after a swap) walks right into the water without jumping.
+  const auto dir = tempDir("ef-level1-water");
+  const std::string script = (dir / "water.json").string();
+  std::FILE* f = std::fopen(script.c_str(), "w");
+  std::fputs(R"({"version": 1, "scene": "1", "events": [
+      {"frame": 2, "pointer": 1, "action": "down", "element": "BtnSwap"},
+      {"frame": 6, "pointer": 1, "action": "up"},
+      {"frame": 8, "key": "Right", "action": "down"}]})", f);
+  std::fclose(f);
+  const Outcome r = runBinary("--headless --frames 400 --input " + script + " --data-dir " + dir.string());
+  EXPECT_NE(r.out.find(" won=false deaths=1 "), std::string::npos) << r.out;
+  std::filesystem::remove_all(dir);
+}
+
+// Colour classes of a pixel, loose enough to survive changes of the art.
+struct Pixel {
+  int r, g, b;
+  bool reddish() const { return r > 150 && r > g + 40 && r > b + 60; }
+  bool bluish() const { return b > 150 && b > r + 40; }
+  bool whitish() const { return r > 190 && g > 190 && b > 190; }
+  bool dark() const { return r + g + b < 200; }
+};
+
+class Level1Picture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    const auto dir = tempDir("ef-level1-shot");
+    path = dir / "level1.png";
+    const Outcome r = runBinary("--screenshot " + path.string() + " --scene 1 --frames 30 --data-dir " + dir.string());
+    ASSERT_EQ(r.status, 0) << r.out;
+    surface = IMG_Load(path.string().c_str());
+    ASSERT_NE(surface, nullptr) << IMG_GetError();
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = converted;
+  }
+  static void TearDownTestSuite() {
+    SDL_FreeSurface(surface);
+    std::filesystem::remove_all(path.parent_path());
+  }
+  // The pixel that shows world point (x, y): the level's camera stands still at
+  // (13.5, 4.5) with a half height of 7.9 units, on a 1280 x 720 picture.
+  static Pixel world(float x, float y) {
+    const float ppu = 720.0f / (2 * 7.9f);
+    return at(int(640 + (x - 13.5f) * ppu), int(360 - (y - 4.5f) * ppu));
+  }
+  // The pixel at canvas point (x, y) of the 1920 x 1080 user interface (y down).
+  static Pixel canvas(float x, float y) { return at(int(x * 1280 / 1920), int(y * 720 / 1080)); }
+  static Pixel at(int x, int y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+    return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
+  }
+  static inline SDL_Surface* surface = nullptr;
+  static inline std::filesystem::path path;
+};
+
+TEST_F(Level1Picture, ShowsBothCharacters) {
+  EXPECT_TRUE(world(1.6f, 1.6f).reddish()) << "the fire character's flame";
+  EXPECT_TRUE(world(3.0f, 0.9f).bluish()) << "the ice character";
+}
+
+TEST_F(Level1Picture, ShowsThePools) {
+  EXPECT_TRUE(world(5.0f, -0.6f).bluish()) << "water";
+  EXPECT_TRUE(world(10.0f, -0.6f).reddish()) << "lava";
+  EXPECT_TRUE(world(23.15f, -0.6f).dark()) << "the black pool";
+}
+
+TEST_F(Level1Picture, ShowsTheDiamondsAndDoors) {
+  EXPECT_TRUE(world(5.0f, 0.9f).bluish()) << "blue diamond";
+  EXPECT_TRUE(world(10.0f, 0.85f).reddish()) << "red diamond";
+  EXPECT_TRUE(world(18.0f, 2.45f).whitish()) << "white diamond";
+  const Pixel fireDoor = world(24.9f, 1.75f), iceDoor = world(26.25f, 1.5f);
+  EXPECT_TRUE(fireDoor.r > fireDoor.b + 40) << "the fire door's flame";
+  EXPECT_TRUE(iceDoor.whitish() || iceDoor.bluish()) << "the ice door's snowflake";
+}
+
+TEST_F(Level1Picture, ShowsTheFourTouchButtons) {
+  // The symbol in the middle of each button is drawn in white.
+  EXPECT_TRUE(canvas(135, 945).whitish()) << "left";
+  EXPECT_TRUE(canvas(385, 945).whitish()) << "right";
+  EXPECT_TRUE(canvas(1775, 935).whitish()) << "jump";
+  EXPECT_TRUE(canvas(1545 - 28, 955).reddish()) << "swap, the fire half";
+}
+
+}  // namespace
