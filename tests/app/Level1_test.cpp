@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct Outcome {
@@ -28,8 +30,9 @@ Outcome runBinary(const std::string& args) {
   return {WEXITSTATUS(status), out};
 }
 
+// A folder of this process's own: ctest runs the tests of this file side by side.
 std::filesystem::path tempDir(const char* name) {
-  const auto dir = std::filesystem::temp_directory_path() / name;
+  const auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -24,7 +24,7 @@ def button(m, name, parent, label, operation, x, y, w=300, h=100, sprite="ui.but
         "Button": {"onClickTarget": Ref("LevelManager"), "onClick": operation},
     })
     m.ui(name + "Label", x, y, w, h, parent=name, components={
-        "Text": {"text": label, "fontSize": 44.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
+        "Text": {"text": label, "fontSize": 38.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
 
 
 def popup(m, name, title, buttons, subtitle=None):
@@ -35,9 +35,9 @@ def popup(m, name, title, buttons, subtitle=None):
         "Text": {"text": title, "fontSize": 84.0, "alignment": 1, "color": GOLD}})
     if subtitle:
         m.ui(name + "Subtitle", 560, 420, 800, 90, parent=name + "Panel", components={
-            "Text": {"text": subtitle, "fontSize": 40.0, "alignment": 1, "color": WHITE}})
-    width = 250
-    gap = 30
+            "Text": {"text": subtitle, "fontSize": 34.0, "alignment": 1, "color": WHITE}})
+    width = 240
+    gap = 40
     total = len(buttons) * width + (len(buttons) - 1) * gap
     x = 960 - total // 2
     for bname, label, op in buttons:
