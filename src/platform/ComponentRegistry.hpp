@@ -62,10 +62,28 @@ struct SettingDecl {
   std::string targetName() const;
 };
 
+/// The per-frame hooks a class overrides; the frame loop calls only those.
+namespace Hooks {
+inline constexpr unsigned FixedUpdate = 1, Update = 2, LateUpdate = 4, OnGui = 8, All = 15;
+}
+
+/// The per-frame hooks that T overrides (or inherits from a class that does).
+template <class T>
+constexpr unsigned overriddenHooks() {
+  unsigned m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) m |= Hooks::FixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= Hooks::Update;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= Hooks::LateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) m |= Hooks::OnGui;
+  return m;
+}
+
 /// Everything the engine knows of a component class.
 struct ComponentClass {
   std::string name;
   std::type_index type = typeid(void);
+  /// The per-frame hooks the class overrides (Hooks bits).
+  unsigned hooks = Hooks::All;
   std::function<std::unique_ptr<Component>()> create;
   /// Copies a component (null when the class cannot be copied).
   std::function<std::unique_ptr<Component>(const Component&)> clone;
@@ -224,6 +242,7 @@ bool registerComponent(const char* name, void (*describe)(ClassBuilder<T>&)) {
   ComponentClass cls;
   cls.name = name;
   cls.type = std::type_index(typeid(T));
+  cls.hooks = overriddenHooks<T>();
   if constexpr (std::is_default_constructible_v<T>) cls.create = [] { return std::make_unique<T>(); };
   if constexpr (std::is_copy_constructible_v<T>)
     cls.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };

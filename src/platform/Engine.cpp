@@ -169,6 +169,12 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 void Engine::registerComponent(Component& c) {
   components_.push_back(&c);
+  const ComponentClass* cls = c.componentClass();
+  const unsigned hooks = cls ? cls->hooks : Hooks::All;
+  if (hooks & Hooks::FixedUpdate) fixedList_.push_back(&c);
+  if (hooks & Hooks::Update) updateList_.push_back(&c);
+  if (hooks & Hooks::LateUpdate) lateList_.push_back(&c);
+  if (hooks & Hooks::OnGui) guiList_.push_back(&c);
   if (c.object_->activeInScene_) activateComponent(c);
 }
 
@@ -222,11 +228,11 @@ void Engine::runStarts() {
 }
 
 template <class Hook>
-void Engine::forEachLive(Hook hook) {
+void Engine::forEachLive(const std::vector<Component*>& list, Hook hook) {
   // Components added during the phase wait for the next one.
-  const std::size_t n = components_.size();
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->started_ && c->enabled_ && c->object_->activeInScene_) hook(*c);
   }
 }
@@ -239,17 +245,17 @@ void Engine::frame(double realSeconds) {
   runStarts();
   while (time_.takeFixedStep()) {
     time_.setInFixedStep(true);
-    forEachLive([](Component& c) { c.fixedUpdate(); });
+    forEachLive(fixedList_, [](Component& c) { c.fixedUpdate(); });
     for (auto& s : systems_) s->fixedStep(*this, Time::fixedStep);
     time_.setInFixedStep(false);
   }
   runStarts();
-  forEachLive([](Component& c) { c.update(); });
+  forEachLive(updateList_, [](Component& c) { c.update(); });
   scheduler_.run(time_);
   for (auto& s : systems_) s->animate(*this);
   runStarts();   // objects shown during this frame start in this frame
-  forEachLive([](Component& c) { c.lateUpdate(); });
-  forEachLive([](Component& c) { c.onGui(); });
+  forEachLive(lateList_, [](Component& c) { c.lateUpdate(); });
+  forEachLive(guiList_, [](Component& c) { c.onGui(); });
   for (auto& s : systems_) s->gui(*this);
   endOfFrame();
 }
@@ -285,7 +291,8 @@ void Engine::destroyPending() {
       Transform* parent = o->transform().parent();
       if (parent && !parent->object().dying_) o->transform().setParent(nullptr, true);
     }
-    std::erase_if(components_, [](Component* c) { return c->object_->dying_; });
+    const auto gone = [](Component* c) { return c->object_->dying_; };
+    for (auto* list : {&components_, &fixedList_, &updateList_, &lateList_, &guiList_}) std::erase_if(*list, gone);
     std::erase_if(startQueue_, [](Component* c) { return c->object_->dying_; });
     // Free children before parents is not needed: transforms only point within the dying set.
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dying_; });

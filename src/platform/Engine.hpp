@@ -127,7 +127,7 @@ class Engine {
   void applySceneLoad(SceneManager::Pending pending);
   void buildScene(SceneManager::Pending pending);
   template <class Hook>
-  void forEachLive(Hook hook);
+  void forEachLive(const std::vector<Component*>& list, Hook hook);
 
   Time time_;
   Input input_;
@@ -137,6 +137,9 @@ class Engine {
   std::unique_ptr<KeyValueStore> store_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;   // every component, in scene order
+  // The components of each per-frame hook, in scene order: only those whose
+  // class overrides it (unregistered classes are in every list).
+  std::vector<Component*> fixedList_, updateList_, lateList_, guiList_;
   std::vector<Component*> startQueue_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
