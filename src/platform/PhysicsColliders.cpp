@@ -38,9 +38,9 @@ ShapeFrame frameOf(const Collider& c, const Body* owner) {
   return f;
 }
 
-std::vector<ShapeSpec>& scratchSpecs() {
-  static std::vector<ShapeSpec> specs;   // reused: shapes change often (resized capsules)
-  return specs;
+std::vector<ShapeSpec>& scratchPieces() {
+  static std::vector<ShapeSpec> pieces;   // reused: shapes change often (resized capsules)
+  return pieces;
 }
 
 void refreshProxies(b2Body& body) {
@@ -101,11 +101,11 @@ void PhysicsWorld::attach(Collider& c) {
     c.placedScale_ = t.lossyScale();
   }
   c.state_ = Collider::State::Attached;
-  std::vector<ShapeSpec>& specs = scratchSpecs();
+  std::vector<ShapeSpec>& pieces = scratchPieces();
   std::size_t n = 0;
   std::string error;
-  if (PhysicsShapes::build(c, frameOf(c, owner), specs, n, error)) {
-    PhysicsShapes::createFixtures(c, *holder, specs, n);
+  if (PhysicsShapes::build(c, frameOf(c, owner), pieces, n, error)) {
+    PhysicsShapes::createFixtures(c, *holder, pieces, n);
     ensureMass(*holder);
   } else if (!error.empty() && !c.reportedBadShape_) {
     c.reportedBadShape_ = true;
@@ -136,22 +136,22 @@ void PhysicsWorld::rehome(Collider& c) {
 void PhysicsWorld::reshape(Collider& c, bool keepContacts) {
   if (c.state_ != Collider::State::Attached) return;
   b2Body& holder = c.ownBody_ ? *c.ownBody_ : *c.owner_->body_;
-  std::vector<ShapeSpec>& specs = scratchSpecs();
+  std::vector<ShapeSpec>& pieces = scratchPieces();
   std::size_t n = 0;
   std::string error;
-  const bool ok = PhysicsShapes::build(c, frameOf(c, c.owner_), specs, n, error);
+  const bool ok = PhysicsShapes::build(c, frameOf(c, c.owner_), pieces, n, error);
   if (!ok && !error.empty() && !c.reportedBadShape_) {
     c.reportedBadShape_ = true;
     Log::error("Collider on '" + c.object().name() + "': " + error);
   }
-  if (keepContacts && n > 0 && PhysicsShapes::updateFixtures(c, specs, n)) {
+  if (keepContacts && n > 0 && PhysicsShapes::updateFixtures(c, pieces, n)) {
     ensureMass(holder);
     refreshProxies(holder);
     return;
   }
   for (b2Fixture* f : c.fixtures_) holder.DestroyFixture(f);
   c.fixtures_.clear();
-  PhysicsShapes::createFixtures(c, holder, specs, n);   // the old fixtures' contacts ended: callers tell
+  PhysicsShapes::createFixtures(c, holder, pieces, n);   // the old fixtures' contacts ended: callers tell
   ensureMass(holder);
   refreshProxies(holder);
 }

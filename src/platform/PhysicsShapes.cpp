@@ -31,24 +31,24 @@ bool weldPolygon(const std::vector<Vec2>& local, const ShapeFrame& f, Vec2 shift
   return std::abs(0.5f * area) >= kMinArea;
 }
 
-ShapeSpec& next(std::vector<ShapeSpec>& specs, std::size_t& count) {
-  if (specs.size() <= count) specs.resize(count + 1);
-  ShapeSpec& s = specs[count++];
+ShapeSpec& next(std::vector<ShapeSpec>& pieces, std::size_t& count) {
+  if (pieces.size() <= count) pieces.resize(count + 1);
+  ShapeSpec& s = pieces[count++];
   s.densityFactor = 1;
   s.loop = false;
   return s;
 }
 
-void addCircle(std::vector<ShapeSpec>& specs, std::size_t& count, b2Vec2 centre, float r, float density) {
-  ShapeSpec& s = next(specs, count);
+void addCircle(std::vector<ShapeSpec>& pieces, std::size_t& count, b2Vec2 centre, float r, float density) {
+  ShapeSpec& s = next(pieces, count);
   s.kind = ShapeSpec::Kind::Circle;
   s.circle.m_p = centre;
   s.circle.m_radius = r;
   s.densityFactor = density;
 }
 
-void addBox(std::vector<ShapeSpec>& specs, std::size_t& count, float hx, float hy, b2Vec2 centre, float angle) {
-  ShapeSpec& s = next(specs, count);
+void addBox(std::vector<ShapeSpec>& pieces, std::size_t& count, float hx, float hy, b2Vec2 centre, float angle) {
+  ShapeSpec& s = next(pieces, count);
   s.kind = ShapeSpec::Kind::Polygon;
   if (angle == 0 && centre.x == 0 && centre.y == 0)
     s.polygon.SetAsBox(hx, hy);
@@ -56,7 +56,7 @@ void addBox(std::vector<ShapeSpec>& specs, std::size_t& count, float hx, float h
     s.polygon.SetAsBox(hx, hy, centre, angle);
 }
 
-bool buildCapsule(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& specs, std::size_t& count) {
+bool buildCapsule(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& pieces, std::size_t& count) {
   const float w = std::abs(c.size.x * f.scale.x), h = std::abs(c.size.y * f.scale.y);
   const bool vertical = c.size.y >= c.size.x;
   const float r = 0.5f * (vertical ? w : h);
@@ -64,23 +64,23 @@ bool buildCapsule(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>
   if (r < PhysicsShapes::minExtent) return false;
   const b2Vec2 centre = f.apply(c.offset);
   if (core < PhysicsShapes::minExtent) {
-    addCircle(specs, count, centre, std::max(r, 0.5f * std::max(w, h)), 1);
+    addCircle(pieces, count, centre, std::max(r, 0.5f * std::max(w, h)), 1);
     return true;
   }
   const b2Rot rot(f.angle);
   const b2Vec2 axis = b2Mul(rot, vertical ? b2Vec2(0, core) : b2Vec2(core, 0));
   if (vertical)
-    addBox(specs, count, r, core, centre, f.angle);
+    addBox(pieces, count, r, core, centre, f.angle);
   else
-    addBox(specs, count, core, r, centre, f.angle);
-  addCircle(specs, count, centre - axis, r, 0.5f);
-  addCircle(specs, count, centre + axis, r, 0.5f);
+    addBox(pieces, count, core, r, centre, f.angle);
+  addCircle(pieces, count, centre - axis, r, 0.5f);
+  addCircle(pieces, count, centre + axis, r, 0.5f);
   return true;
 }
 
-bool buildChain(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& specs, std::size_t& count,
+bool buildChain(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& pieces, std::size_t& count,
                 std::string& error) {
-  ShapeSpec& s = next(specs, count);
+  ShapeSpec& s = next(pieces, count);
   s.kind = ShapeSpec::Kind::Chain;
   s.loop = c.loop();
   s.chain.clear();
@@ -101,8 +101,8 @@ bool buildChain(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& 
   s.prev = s.chain[0] + (s.chain[0] - s.chain[1]);
   s.next = s.chain[n - 1] + (s.chain[n - 1] - s.chain[n - 2]);
   // Box2D's chains are solid from one side only: a second chain the other way makes it solid from both.
-  ShapeSpec& back = next(specs, count);
-  ShapeSpec& front = specs[count - 2];
+  ShapeSpec& back = next(pieces, count);
+  ShapeSpec& front = pieces[count - 2];
   back.kind = ShapeSpec::Kind::Chain;
   back.loop = front.loop;
   back.chain.assign(front.chain.rbegin(), front.chain.rend());
@@ -121,7 +121,7 @@ b2Vec2 ShapeFrame::apply(Vec2 p) const {
 
 float ShapeFrame::radiusScale() const { return std::max(std::abs(scale.x), std::abs(scale.y)); }
 
-bool PhysicsShapes::build(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& specs, std::size_t& count,
+bool PhysicsShapes::build(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& pieces, std::size_t& count,
                           std::string& error) {
   count = 0;
   error.clear();
@@ -133,7 +133,7 @@ bool PhysicsShapes::build(const Collider& c, const ShapeFrame& f, std::vector<Sh
       }
       const float hx = 0.5f * std::abs(c.size.x * f.scale.x), hy = 0.5f * std::abs(c.size.y * f.scale.y);
       if (hx < minExtent || hy < minExtent) return false;
-      addBox(specs, count, hx, hy, f.apply(c.offset), f.angle);
+      addBox(pieces, count, hx, hy, f.apply(c.offset), f.angle);
       return true;
     }
     case Collider::Shape::Circle: {
@@ -143,7 +143,7 @@ bool PhysicsShapes::build(const Collider& c, const ShapeFrame& f, std::vector<Sh
       }
       const float r = c.radius * f.radiusScale();
       if (r < minExtent) return false;
-      addCircle(specs, count, f.apply(c.offset), r, 1);
+      addCircle(pieces, count, f.apply(c.offset), r, 1);
       return true;
     }
     case Collider::Shape::Capsule:
@@ -151,10 +151,10 @@ bool PhysicsShapes::build(const Collider& c, const ShapeFrame& f, std::vector<Sh
         error = "a capsule needs a positive size";
         return false;
       }
-      return buildCapsule(c, f, specs, count);
+      return buildCapsule(c, f, pieces, count);
     case Collider::Shape::Polygon:
       for (const auto& piece : c.pieces_) {
-        ShapeSpec& s = next(specs, count);
+        ShapeSpec& s = next(pieces, count);
         b2Vec2 v[b2_maxPolygonVertices];
         int n = 0;
         if (!weldPolygon(piece, f, c.offset, v, n)) {
@@ -166,19 +166,19 @@ bool PhysicsShapes::build(const Collider& c, const ShapeFrame& f, std::vector<Sh
       }
       if (c.pieces_.empty()) error = "the polygon has no points";
       return count > 0;
-    case Collider::Shape::Chain: return buildChain(c, f, specs, count, error);
+    case Collider::Shape::Chain: return buildChain(c, f, pieces, count, error);
   }
   return false;
 }
 
-void PhysicsShapes::createFixtures(Collider& c, b2Body& body, const std::vector<ShapeSpec>& specs, std::size_t count) {
+void PhysicsShapes::createFixtures(Collider& c, b2Body& body, const std::vector<ShapeSpec>& pieces, std::size_t count) {
   b2FixtureDef def;
   def.friction = c.friction;
   def.restitution = c.bounciness;
   def.isSensor = c.trigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   for (std::size_t i = 0; i < count; ++i) {
-    const ShapeSpec& s = specs[i];
+    const ShapeSpec& s = pieces[i];
     def.density = c.density * s.densityFactor;
     b2ChainShape chain;
     switch (s.kind) {
@@ -196,11 +196,11 @@ void PhysicsShapes::createFixtures(Collider& c, b2Body& body, const std::vector<
   }
 }
 
-bool PhysicsShapes::updateFixtures(Collider& c, const std::vector<ShapeSpec>& specs, std::size_t count) {
+bool PhysicsShapes::updateFixtures(Collider& c, const std::vector<ShapeSpec>& pieces, std::size_t count) {
   if (c.fixtures_.size() != count) return false;
   for (std::size_t i = 0; i < count; ++i) {
     b2Fixture* f = c.fixtures_[i];
-    const ShapeSpec& s = specs[i];
+    const ShapeSpec& s = pieces[i];
     if (f->IsSensor() != c.trigger) return false;
     const b2Shape::Type t = f->GetType();
     if ((s.kind == ShapeSpec::Kind::Polygon && t != b2Shape::e_polygon) ||
@@ -215,7 +215,7 @@ bool PhysicsShapes::updateFixtures(Collider& c, const std::vector<ShapeSpec>& sp
   }
   for (std::size_t i = 0; i < count; ++i) {
     b2Fixture* f = c.fixtures_[i];
-    const ShapeSpec& s = specs[i];
+    const ShapeSpec& s = pieces[i];
     switch (s.kind) {
       case ShapeSpec::Kind::Polygon: *static_cast<b2PolygonShape*>(f->GetShape()) = s.polygon; break;
       case ShapeSpec::Kind::Circle: *static_cast<b2CircleShape*>(f->GetShape()) = s.circle; break;

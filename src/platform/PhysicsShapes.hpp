@@ -42,19 +42,19 @@ struct PhysicsShapes {
   /// The smallest half-extent, radius or polygon area that makes a shape, world units.
   static constexpr float minExtent = 0.001f;
 
-  /// Fills specs[0, count) with the shapes of `c` under `frame` (specs keeps its
+  /// Fills pieces[0, count) with the shapes of `c` under `frame` (pieces keeps its
   /// capacity between calls). Returns false, with `count` 0, when the shape is
   /// too small or flat to simulate; `error` then says why if the description itself is bad.
-  static bool build(const Collider& c, const ShapeFrame& frame, std::vector<ShapeSpec>& specs, std::size_t& count,
+  static bool build(const Collider& c, const ShapeFrame& frame, std::vector<ShapeSpec>& pieces, std::size_t& count,
                     std::string& error);
   /// Splits a simple polygon into convex pieces of at most b2_maxPolygonVertices
   /// vertices, counter-clockwise. Returns an error text, empty on success.
   static std::string split(std::vector<Vec2> points, std::vector<std::vector<Vec2>>& pieces);
-  /// Adds the fixtures of specs[0, count) to `body` for collider `c`.
-  static void createFixtures(Collider& c, b2Body& body, const std::vector<ShapeSpec>& specs, std::size_t count);
-  /// Changes the existing fixtures of `c` into specs[0, count) in place, keeping
+  /// Adds the fixtures of pieces[0, count) to `body` for collider `c`.
+  static void createFixtures(Collider& c, b2Body& body, const std::vector<ShapeSpec>& pieces, std::size_t count);
+  /// Changes the existing fixtures of `c` into pieces[0, count) in place, keeping
   /// their contacts; false (nothing changed) when the fixtures are of another layout.
-  static bool updateFixtures(Collider& c, const std::vector<ShapeSpec>& specs, std::size_t count);
+  static bool updateFixtures(Collider& c, const std::vector<ShapeSpec>& pieces, std::size_t count);
 };
 
 /// The collider that owns a fixture.
