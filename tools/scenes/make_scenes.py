@@ -161,25 +161,31 @@ def level1():
 
 
 def placeholder(title, subtitle):
-    """A scene that is not built yet: a camera and a label."""
+    """A scene that is not built yet: a camera, a label and a way back to level "1"."""
     m = Map()
     m.point("Main Camera", 0, 0, tag="MainCamera", components={"Camera": {}})
-    m.ui("Title", 360, 380, 1200, 140, components={
+    m.ui("Title", 360, 330, 1200, 140, components={
         "Text": {"text": title, "fontSize": 96.0, "alignment": 1, "color": Colour(1, 0.85, 0.5)}})
-    m.ui("Subtitle", 360, 540, 1200, 80, components={
+    m.ui("Subtitle", 360, 490, 1200, 80, components={
         "Text": {"text": subtitle, "fontSize": 40.0, "alignment": 1, "color": Colour(0.85, 0.85, 0.95)}})
+    m.ui("PlayLevel1", 760, 640, 400, 110, components={
+        "Image": {"sprite": "ui.button"},
+        "SceneLink": {"scene": "1"},
+        "Button": {"onClickTarget": Ref("PlayLevel1"), "onClick": "load"}})
+    m.ui("PlayLevel1Label", 760, 640, 400, 110, parent="PlayLevel1", components={
+        "Text": {"text": "Play level 1", "fontSize": 44.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
     return m
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--force", nargs="*", default=[], help="scene names to write again")
+    parser.add_argument("--force", nargs="*", default=[], help="scene names to write again (all: every one)")
     args = parser.parse_args()
     with open(os.path.join(SCENES, "build.json"), encoding="utf-8") as f:
         names = json.load(f)["scenes"]
     for index, name in enumerate(names):
         path = os.path.join(SCENES, name + ".tmj")
-        if os.path.exists(path) and name not in args.force:
+        if os.path.exists(path) and name not in args.force and "all" not in args.force:
             continue
         if name == "1":
             m = level1()

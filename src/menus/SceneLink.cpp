@@ -1,0 +1,18 @@
+#include "menus/SceneLink.hpp"
+
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+
+namespace game {
+
+void SceneLink::load() {
+  engine().time().setTimeScale(1);
+  engine().scenes().load(scene);
+}
+
+EF_REGISTER_COMPONENT(SceneLink) {
+  c.setting("scene", &SceneLink::scene);
+  c.operation("load", &SceneLink::load);
+}
+
+}  // namespace game
