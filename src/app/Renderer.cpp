@@ -10,6 +10,7 @@
 #include "platform/Engine.hpp"
 #include "platform/Image.hpp"
 #include "platform/Line.hpp"
+#include "platform/ScrollView.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Text.hpp"
 #include "platform/UiRect.hpp"
@@ -292,13 +293,30 @@ void Renderer::drawUi(Engine& engine) {
   UiSystem* ui = engine.system<UiSystem>();
   if (!ui) return;
   const float scale = ui->canvasScale();
-  for (const UiRect* r : ui->elementsInDrawOrder()) {
-    const Rect box = r->canvasRect();
+  auto toScreen = [&](const Rect& box) {
     const Vec2 topLeft = ui->canvasToScreen({box.x, box.y + box.h});
-    const SDL_FRect dst{topLeft.x, topLeft.y, box.w * scale, box.h * scale};
+    return SDL_FRect{topLeft.x, topLeft.y, box.w * scale, box.h * scale};
+  };
+  for (const UiRect* r : ui->elementsInDrawOrder()) {
     const SceneObject& o = r->object();
+    // Content of a scroll view shows only inside the viewports that enclose it.
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 1 << 16, 1 << 16};
+    for (const Transform* t = o.transform().parent(); t; t = t->parent())
+      if (const ScrollView* view = t->object().getComponent<ScrollView>(); view && view->enabled()) {
+        const SDL_FRect f = toScreen(view->viewportRect());
+        const SDL_Rect v{int(std::floor(f.x)), int(std::floor(f.y)), int(std::ceil(f.w)), int(std::ceil(f.h))};
+        SDL_IntersectRect(&clip, &v, &clip);
+        clipped = true;
+      }
+    if (clipped) {
+      if (clip.w <= 0 || clip.h <= 0) continue;
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    const SDL_FRect dst = toScreen(r->canvasRect());
     if (const Image* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, dst);
     if (const Text* txt = o.getComponent<Text>(); txt && txt->enabled()) drawText(*txt, dst, scale);
+    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
   }
 }
 
