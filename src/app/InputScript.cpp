@@ -7,16 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.hpp"
+#include "platform/UiSystem.hpp"
 
 namespace ef {
 namespace {
 
 using nlohmann::json;
-
-ElementLocator& locator() {
-  static ElementLocator l;
-  return l;
-}
 
 std::string expectText(const json& v) {
   if (v.is_string()) return v.get<std::string>();
@@ -171,8 +167,6 @@ std::string writeInputScript(const InputScript& s) {
   return doc.dump(1) + "\n";
 }
 
-void setElementLocator(ElementLocator l) { locator() = std::move(l); }
-
 bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std::string& error) {
   Input& in = engine.input();
   auto first = std::lower_bound(script.events.begin(), script.events.end(), frame,
@@ -181,7 +175,8 @@ bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std:
     const ScriptEvent& e = *it;
     Vec2 pos = e.position;
     if (!e.element.empty()) {
-      std::optional<Vec2> found = locator() ? locator()(engine, e.element) : std::nullopt;
+      const UiSystem* ui = engine.system<UiSystem>();
+      const std::optional<Vec2> found = ui ? ui->locate(e.element) : std::nullopt;
       if (!found) {
         error = "frame " + std::to_string(frame) + ": no user-interface element named \"" + e.element + "\"";
         return false;

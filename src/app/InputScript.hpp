@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,13 +47,9 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
 /// Writes a script as JSON text.
 std::string writeInputScript(const InputScript& script);
 
-/// Finds the screen position (pixels, y down) of the centre of a UI element by
-/// name; set by the user-interface layer.
-using ElementLocator = std::function<std::optional<Vec2>(Engine&, const std::string& name)>;
-void setElementLocator(ElementLocator locator);
-
-/// Feeds the events of `frame` into the engine's input state. Returns false
-/// (and sets `error`) when an event names a UI element that cannot be found.
+/// Feeds the events of `frame` into the engine's input state; an event on a UI
+/// element presses the centre of the topmost active element of that name.
+/// Returns false (and sets `error`) when there is no such element.
 bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std::string& error);
 
 }  // namespace ef

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/InputScript.hpp"
 #include "platform/Component.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
@@ -87,12 +86,7 @@ SceneObject* dragTakerFor(const SceneObject& control) {
 
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {
-  setElementLocator([](Engine& e, const std::string& name) -> std::optional<Vec2> {
-    const UiSystem* ui = e.system<UiSystem>();
-    return ui ? ui->locate(name) : std::nullopt;
-  });
-}
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 
 // ---- screen and canvas ---------------------------------------------------
 

@@ -49,7 +49,6 @@ class UiSystem : public System {
   /// How far a press moves before it counts as a drag, canvas pixels.
   static constexpr float dragThreshold = 10;
 
-  /// Also makes this system the element locator of input scripts.
   explicit UiSystem(Engine& engine);
 
   /// Handles the frame's pointer events, in order.

@@ -109,7 +109,7 @@ TEST(UiCanvas, RectComesFromTheWorldTransform) {
   EXPECT_FALSE(rect.containsCanvasPoint({550, 520}));
 }
 
-TEST(UiCanvas, ElementLocatorGivesTheScreenCentreOfAnActiveElement) {
+TEST(UiCanvas, ScriptsPressTheScreenCentreOfAnActiveElementByName) {
   UiScene s;
   s.engine.input().setScreenSize({1280, 1024});
   int clicks = 0;
