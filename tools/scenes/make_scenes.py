@@ -135,6 +135,17 @@ def level1():
     diamond(m, "DiamondRed", 1, 10.0, 0.9)
     diamond(m, "DiamondWhite", 2, 18.0, 2.4)
 
+    # Signs over the pools say who may cross them; torches light the wall.
+    for name, x in [("water", 5.0), ("fire", 10.0), ("black", 23.15)]:
+        m.point("Sign" + name.capitalize(), x, 3.3, components={
+            "Sprite": {"sprite": "sign." + name, "size": Vec(1.6, 1.4), "sortingOrder": 1}})
+    for i, x in enumerate([2.5, 13.5, 21.5]):
+        m.point("Torch%d" % (i + 1), x, 4.6, components={
+            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
+            "Animator": {"controller": "Torch"}})
+        m.point("TorchLight%d" % (i + 1), x, 5.0, components={
+            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+
     door(m, True, 24.9)
     door(m, False, 26.25)
     character(m, True, 1.6)

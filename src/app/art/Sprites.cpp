@@ -228,6 +228,44 @@ Picture background() {
   return finish(c);
 }
 
+// A hanging wooden sign with a picture on it: who may cross the pool below.
+Picture sign(const std::function<void(Canvas&)>& picture) {
+  Canvas c(128, 112);
+  c.fill(segment({30, 0}, {36, 30}, 2), solid(hex(0x3a2a1a)));
+  c.fill(segment({98, 0}, {92, 30}, 2), solid(hex(0x3a2a1a)));
+  const auto board = roundedBox({64, 66}, {58, 38}, 8);
+  c.fill(board, vertical(hex(0xb98a55), hex(0x7a5330), 28, 104));
+  c.outline(board, 3, hex(0x3a2410));
+  picture(c);
+  return finish(c);
+}
+
+void face(Canvas& c, Vec2 centre, std::uint32_t light, std::uint32_t dark) {
+  c.fill(circle(centre, 20), radial(hex(light), hex(dark), {centre.x - 4, centre.y - 6}, 26));
+  eyes(c, {centre.x, centre.y + 2}, 7, 4.5f, hex(0xffffff), hex(0x101020));
+}
+
+void tick(Canvas& c, Vec2 at) {
+  c.fill(segment({at.x - 8, at.y}, {at.x - 2, at.y + 7}, 3), solid(hex(0x3ad05a)));
+  c.fill(segment({at.x - 2, at.y + 7}, {at.x + 10, at.y - 8}, 3), solid(hex(0x3ad05a)));
+}
+
+void cross(Canvas& c, Vec2 at) {
+  c.fill(segment({at.x - 8, at.y - 8}, {at.x + 8, at.y + 8}, 3), solid(hex(0xff3a2a)));
+  c.fill(segment({at.x + 8, at.y - 8}, {at.x - 8, at.y + 8}, 3), solid(hex(0xff3a2a)));
+}
+
+Picture torch(float flicker) {
+  Canvas c(48, 96);
+  c.fill(polygon({{16, 56}, {32, 56}, {28, 92}, {20, 92}}), vertical(hex(0x8a6a48), hex(0x4a3420), 56, 92));
+  c.fill(roundedBox({24, 56}, {12, 4}, 2), solid(hex(0x5a4a3a)));
+  const float h = 28 + 8 * flicker;
+  const auto flame = polygon({{24, 52 - h - 10}, {34, 40}, {31, 52}, {17, 52}, {14, 40}});
+  c.glow(flame, 10, hex(0xffa030, 0.5f));
+  c.fill(flame, vertical(hex(0xfff3a0), hex(0xff5a1a), 52 - h - 10, 52));
+  return finish(c);
+}
+
 Picture white() {
   Canvas c(8, 8);
   c.fill(roundedBox({4, 4}, {4, 4}, 0), solid(hex(0xffffff)));
@@ -268,6 +306,17 @@ const std::map<std::string_view, Painter>& painters() {
       {"ui.button.blue", [] { return uiButton(0x8fdcff, 0x2f7fd0); }},
       {"bg.temple", background},
       {"white", white},
+      {"sign.water", [] { return sign([](Canvas& c) {
+         face(c, {36, 62}, 0xbff3ff, 0x2a7ac8); tick(c, {36, 92});
+         face(c, {92, 62}, 0xffd070, 0xc0281a); cross(c, {92, 92}); }); }},
+      {"sign.fire", [] { return sign([](Canvas& c) {
+         face(c, {36, 62}, 0xffd070, 0xc0281a); tick(c, {36, 92});
+         face(c, {92, 62}, 0xbff3ff, 0x2a7ac8); cross(c, {92, 92}); }); }},
+      {"sign.black", [] { return sign([](Canvas& c) {
+         face(c, {36, 62}, 0xffd070, 0xc0281a); cross(c, {36, 92});
+         face(c, {92, 62}, 0xbff3ff, 0x2a7ac8); cross(c, {92, 92}); }); }},
+      {"torch.0", [] { return torch(0); }},
+      {"torch.1", [] { return torch(1); }},
   };
   return table;
 }
