@@ -88,10 +88,21 @@ TEST_F(PhysicsLifetime, DestroyingFromInsideHandlers) {
       c.collider->setEnabled(false);
     }
   };
+  // The ground goes at the end of the frame: read what it heard while it is still there.
+  struct Witness : Component {
+    EventLog* log = nullptr;
+    int endsHeard = -1;
+    void lateUpdate() override {
+      if (log) endsHeard = log->count("end", "box");
+    }
+  };
   box->addComponent<Wrecker>();
+  Witness& witness = engine.createObject("witness").addComponent<Witness>();
+  witness.log = ground;
   steps(engine, 1);
+  ground = witness.log = nullptr;   // destroyed with its object
   EXPECT_EQ(boxLog->count("end", "ground"), 1);
-  EXPECT_EQ(ground->count("end", "box"), 0);   // an object on its way out hears nothing more
+  EXPECT_EQ(witness.endsHeard, 0);   // an object on its way out hears nothing more
   EXPECT_EQ(zoneLog->count("exit", "box"), 1);
   EXPECT_EQ(engine.find("ground"), nullptr);
   steps(engine, 5);

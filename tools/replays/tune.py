@@ -54,7 +54,7 @@ def tune(scene, plan):
         elif kind == "release":
             script["events"].append({"frame": frame, "key": "Right", "action": "up"})
             frame += 1
-        elif kind in ("jump_at", "stop_at"):
+        elif kind in ("jump_at", "stop_at", "hold_up_at"):
             who, x = step[1], step[2]
             positions, _ = run(script, horizon, who)
             # The event acts in the frame it is given to; find the frame before the position is reached.
@@ -63,6 +63,12 @@ def tune(scene, plan):
                 script["events"] += [{"frame": f, "key": "Up", "action": "down"},
                                      {"frame": f + 3, "key": "Up", "action": "up"}]
                 frame = f + 4
+            elif kind == "hold_up_at":
+                # Holding the key jumps again at every landing: up a step and on.
+                hold = step[3]
+                script["events"] += [{"frame": f, "key": "Up", "action": "down"},
+                                     {"frame": f + hold, "key": "Up", "action": "up"}]
+                frame = f + hold + 1
             else:
                 script["events"].append({"frame": f, "key": "Right", "action": "up"})
                 frame = f + 1
@@ -75,14 +81,25 @@ def tune(scene, plan):
     return script, frame
 
 
-def main():
-    scene, out = sys.argv[1], sys.argv[2]
-    plan = [
+PLANS = {
+    # Each character in turn, the ice character first (it has control at the start).
+    "1": [
         ("right",), ("jump_at", "Ice", 8.4), ("jump_at", "Ice", 21.9), ("stop_at", "Ice", 26.2),
         ("swap",),
         ("right",), ("jump_at", "Fire", 3.3), ("jump_at", "Fire", 21.9), ("stop_at", "Fire", 24.85),
-    ]
-    script, frame = tune(scene, plan)
+    ],
+    "2": [
+        ("right",), ("jump_at", "Ice", 3.0), ("jump_at", "Ice", 9.4), ("hold_up_at", "Ice", 16.0, 100),
+        ("jump_at", "Ice", 23.0), ("stop_at", "Ice", 25.95),
+        ("swap",),
+        ("right",), ("jump_at", "Fire", 5.2), ("hold_up_at", "Fire", 16.0, 100), ("stop_at", "Fire", 21.75),
+    ],
+}
+
+
+def main():
+    scene, out = sys.argv[1], sys.argv[2]
+    script, frame = tune(scene, PLANS[scene])
     frames = frame + 400
     _, summary = run(script, frames, "Fire")
     print(summary)

@@ -83,13 +83,13 @@ def diamond(m, name, index, x, y):
     })
 
 
-def door(m, fire, x):
+def door(m, fire, x, floor=0.0):
     who = "Fire" if fire else "Ice"
-    m.box("Door" + who, x - 0.65, 0, x + 0.65, 2.2, components={
+    m.box("Door" + who, x - 0.65, floor, x + 0.65, floor + 2.2, components={
         "Sprite": {"sprite": "door." + who.lower(), "size": Vec(1.4, 2.2), "sortingOrder": 3},
     })
     # The trigger of the door: a character standing in the doorway is inside it.
-    m.box("Door" + who + "Way", x - 0.35, 0, x + 0.35, 2.0, parent="Door" + who, components={
+    m.box("Door" + who + "Way", x - 0.35, floor, x + 0.35, floor + 2.0, parent="Door" + who, components={
         "OpenDoor" if fire else "openDoorIce": {},
         "Animator": {"controller": "Door"},
         "Collider": {"trigger": True},
@@ -102,6 +102,20 @@ def sounds(m):
                               ("SndWin", "win", {}), ("SndClick", "click", {}),
                               ("SndMusic", "music", {"loop": True, "playOnAwake": True, "volume": 0.5})]:
         m.point(name, 0, 8, components={"AudioSource": dict({"clip": clip}, **extra)})
+
+
+def level_manager(m):
+    """The level manager, wired to the objects every level names alike."""
+    m.point("LevelManager", 0, 10, components={"InputManager": {
+        "gameOverText": Ref("GameOverText"), "btnSwap": Ref("BtnSwap"),
+        "audioWin": Ref("SndWin"), "audioBG": Ref("SndMusic"), "audioClick": Ref("SndClick"),
+        "doorF": Ref("DoorFire"), "doorI": Ref("DoorIce"),
+        "popPause": Ref("PopPause"), "popVic": Ref("PopVic"), "popGO": Ref("PopGO"), "popHS": Ref("PopHS"),
+        "animF": Ref("Fire"), "animI": Ref("Ice"),
+        "BodyF": Ref("FireBody"), "HeadF": Ref("FireHead"), "sangF": Ref("FireSang"),
+        "HeadI": Ref("IceHead"), "sangI": Ref("IceSang"),
+        "ImaRed": Ref("ImaRed"), "ImaBlue": Ref("ImaBlue"),
+    }})
 
 
 def level1():
@@ -157,17 +171,58 @@ def level1():
         "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
         "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
     })
-    m.point("LevelManager", 0, 10, components={"InputManager": {
-        "gameOverText": Ref("GameOverText"), "btnSwap": Ref("BtnSwap"),
-        "audioWin": Ref("SndWin"), "audioBG": Ref("SndMusic"), "audioClick": Ref("SndClick"),
-        "doorF": Ref("DoorFire"), "doorI": Ref("DoorIce"),
-        "popPause": Ref("PopPause"), "popVic": Ref("PopVic"), "popGO": Ref("PopGO"), "popHS": Ref("PopHS"),
-        "animF": Ref("Fire"), "animI": Ref("Ice"),
-        "BodyF": Ref("FireBody"), "HeadF": Ref("FireHead"), "sangF": Ref("FireSang"),
-        "HeadI": Ref("IceHead"), "sangI": Ref("IceSang"),
-        "ImaRed": Ref("ImaRed"), "ImaBlue": Ref("ImaBlue"),
-    }})
+    level_manager(m)
     level_ui.add(m, "Level 2")
+    return m
+
+
+def level2():
+    """The second level: a box pushed against a high ledge is the step up to the
+    doors; the ledge holds the black pool."""
+    m = Map()
+    static_block(m, "WallLeft", -1, -1, 0, 14)
+    static_block(m, "WallRight", 27, -1, 28, 14)
+    static_block(m, "Bedrock", -1, -4, 28, -1, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    static_block(m, "FloorA", 0, -1, 6, 0)
+    pool(m, "Water", "watter", "pool.water", 6, 8)
+    static_block(m, "FloorB", 8, -1, 10, 0)
+    pool(m, "Lava", "Fire", "pool.fire", 10, 12)
+    static_block(m, "FloorC", 12, -1, 17.5, 0)
+    static_block(m, "LedgeA", 17.5, -1, 23.4, 2.6)
+    m.box("Poison", 23.4, 1.6, 25.0, 2.6, tag="black", components={
+        "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(1.6, 1.0), "sortingOrder": 2}})
+    m.box("PoisonZone", 23.65, 2.6, 24.75, 2.95, tag="black", components={"Collider": {"trigger": True}})
+    static_block(m, "PoisonBed", 23.4, -1, 25.0, 1.6)
+    static_block(m, "LedgeB", 25.0, -1, 27, 2.6)
+
+    m.box("Box", 13.5, 0.02, 14.4, 0.92, tag="box", components={
+        "Body": {"type": 2}, "Collider": {"friction": 0.6},
+        "Sprite": {"sprite": "box", "size": Vec(0.9, 0.9), "sortingOrder": 6}})
+    m.point("SignWater", 7.0, 3.3, components={"Sprite": {"sprite": "sign.water", "size": Vec(1.6, 1.4), "sortingOrder": 1}})
+    m.point("SignFire", 11.0, 3.3, components={"Sprite": {"sprite": "sign.fire", "size": Vec(1.6, 1.4), "sortingOrder": 1}})
+    for i, x in enumerate([3.0, 15.5, 22.0]):
+        m.point("Torch%d" % (i + 1), x, 5.6, components={
+            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
+            "Animator": {"controller": "Torch"}})
+        m.point("TorchLight%d" % (i + 1), x, 6.0, components={
+            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+
+    diamond(m, "DiamondBlue", 0, 7.0, 0.9)
+    diamond(m, "DiamondRed", 1, 11.0, 0.9)
+    diamond(m, "DiamondWhite", 2, 20.0, 3.5)
+    diamond(m, "DiamondWhite2", 2, 3.5, 2.6)
+
+    door(m, True, 21.8, 2.6)
+    door(m, False, 26.0, 2.6)
+    character(m, True, 1.2)
+    character(m, False, 2.4)
+    sounds(m)
+    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
+        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
+        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
+    })
+    level_manager(m)
+    level_ui.add(m, "Level 3")
     return m
 
 
@@ -200,6 +255,8 @@ def main():
             continue
         if name == "1":
             m = level1()
+        elif name == "2":
+            m = level2()
         elif name.isdigit():
             m = placeholder("Level %d" % index, "This level is being built.")
         else:

@@ -1,5 +1,5 @@
-// Level "1" end to end through the binary: the winning replay wins and saves
-// the progress, and a picture of the level shows what a player must see.
+// The levels end to end through the binary: each winning replay wins and saves
+// the progress, and a picture of level "1" shows what a player must see.
 
 #include <gtest/gtest.h>
 
@@ -38,17 +38,23 @@ std::filesystem::path tempDir(const char* name) {
   return dir;
 }
 
-TEST(Level1, TheReplayWinsAndSavesTheProgress) {
-  const auto dir = tempDir("ef-level1-replay");
-  const Outcome r = runBinary("--headless --scene 1 --frames 3600 --input data/replays/1.json --data-dir " + dir.string());
-  EXPECT_EQ(r.status, 0) << r.out;
-  EXPECT_NE(r.out.find(" won=true "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(" saveScence=2 "), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(" deaths=0 "), std::string::npos) << r.out;
-  // A second run on the same store starts where the first left its progress.
-  const Outcome again = runBinary("--headless --scene 1 --frames 10 --data-dir " + dir.string());
-  EXPECT_NE(again.out.find(" saveScence=2 "), std::string::npos) << again.out;
-  std::filesystem::remove_all(dir);
+TEST(Levels, EachReplayWinsAndSavesTheProgress) {
+  struct Case { const char* scene; const char* saved; };   // the build index won
+  const Case cases[] = {{"1", " saveScence=2 "}, {"2", " saveScence=3 "}};
+  for (const Case& c : cases) {
+    const auto dir = tempDir("ef-level-replay");
+    const std::string scene = c.scene;
+    const Outcome r = runBinary("--headless --scene " + scene + " --frames 3600 --input data/replays/" + scene +
+                                ".json --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(" won=true "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(c.saved), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" deaths=0 "), std::string::npos) << r.out;
+    // A second run on the same store starts where the first left its progress.
+    const Outcome again = runBinary("--headless --scene " + scene + " --frames 10 --data-dir " + dir.string());
+    EXPECT_NE(again.out.find(c.saved), std::string::npos) << again.out;
+    std::filesystem::remove_all(dir);
+  }
 }
 
 TEST(Level1, WalkingTheFireCharacterIntoWaterKillsIt) {
