@@ -11,11 +11,14 @@
 #include "app/CommandLine.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
+#include "app/FontMetrics.hpp"
 #include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
 #include "app/SoundOutput.hpp"
+#include "menus/openUrl.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Gui.hpp"
 #include "platform/KeyValueStore.hpp"
 #include "platform/Log.hpp"
 
@@ -44,6 +47,15 @@ struct SdlSession {
     SDL_Quit();
   }
 };
+
+}  // namespace
+
+namespace {
+
+// Store pages open in the system's browser; SDL starts it without a shell.
+void openInBrowser(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::warning("cannot open " + url + ": " + SDL_GetError());
+}
 
 }  // namespace
 
@@ -77,6 +89,7 @@ int runDesktop(const CommandLine& cl) {
     return 2;
   }
 
+  game::openUrl = &openInBrowser;
   int status = 0;
   {
     Engine engine(configFor(cl, 1));
@@ -88,6 +101,7 @@ int runDesktop(const CommandLine& cl) {
       DesktopInput input(engine);
       if (!cl.record.empty()) input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
       Renderer renderer(sdlRenderer);
+      if (Gui* gui = engine.system<Gui>()) gui->setMetrics(std::make_unique<FontMetrics>(renderer.textures()));
       Uint64 last = SDL_GetPerformanceCounter();
       const double frequency = double(SDL_GetPerformanceFrequency());
       bool fullscreen = cl.fullscreen;
@@ -159,6 +173,8 @@ int runScreenshot(const CommandLine& cl) {
       std::cerr << "emberfrost: there is no scene \"" << scene << "\" to start\n";
       status = 2;
     } else {
+      Renderer renderer(sdlRenderer);
+      if (Gui* gui = engine.system<Gui>()) gui->setMetrics(std::make_unique<FontMetrics>(renderer.textures()));
       // Scripts give pointer positions on their own screen; this one may differ.
       for (ScriptEvent& e : script.events)
         e.position = {e.position.x * kDefaultWidth / script.screen.x, e.position.y * kDefaultHeight / script.screen.y};
@@ -171,7 +187,6 @@ int runScreenshot(const CommandLine& cl) {
         }
         engine.frame(f < int(script.steps.size()) ? script.steps[f] : 1.0 / 60);
       }
-      Renderer renderer(sdlRenderer);
       renderer.draw(engine, kDefaultWidth, kDefaultHeight);
       SDL_RenderPresent(sdlRenderer);
       if (status == 0 && IMG_SavePNG(surface, cl.screenshot.string().c_str()) != 0) {

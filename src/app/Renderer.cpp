@@ -8,6 +8,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Gui.hpp"
 #include "platform/Image.hpp"
 #include "platform/Line.hpp"
 #include "platform/ScrollView.hpp"
@@ -98,6 +99,7 @@ void Renderer::draw(Engine& engine, int width, int height) {
     drawWorld(engine, v);
   }
   drawUi(engine);
+  drawGui(engine);
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {
@@ -367,6 +369,59 @@ void Renderer::drawText(const Text& txt, const SDL_FRect& dst, float scale) {
     }
     y += lineHeight;
   }
+}
+
+
+void Renderer::drawGui(Engine& engine) {
+  const Gui* gui = engine.system<Gui>();
+  if (!gui) return;
+  for (const GuiCommand& c : gui->commands()) {
+    const SDL_Rect clip{int(std::floor(c.clip.x)), int(std::floor(c.clip.y)), int(std::ceil(c.clip.w)),
+                        int(std::ceil(c.clip.h))};
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_FRect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
+    switch (c.kind) {
+      case GuiCommand::Kind::Window:
+        SDL_SetRenderDrawColor(renderer_, 18, 16, 30, 225);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawColor(renderer_, 240, 192, 96, 255);
+        SDL_RenderDrawRectF(renderer_, &r);
+        break;
+      case GuiCommand::Kind::Button: {
+        const Uint8 shade = c.hot ? 110 : 70;
+        SDL_SetRenderDrawColor(renderer_, shade, shade, Uint8(shade + 20), 240);
+        SDL_RenderFillRectF(renderer_, &r);
+        SDL_SetRenderDrawColor(renderer_, 230, 230, 240, 255);
+        SDL_RenderDrawRectF(renderer_, &r);
+        if (SDL_Texture* t = textures_.text(c.text, std::max(1, int(std::min(r.h * 0.6f, c.style.fontSize * 1.5f))))) {
+          const SDL_Point px = TextureCache::size(t);
+          const SDL_FRect at{r.x + (r.w - px.x) / 2, r.y + (r.h - px.y) / 2, float(px.x), float(px.y)};
+          textures_.tint(t, sdlColor(c.style.color));
+          SDL_RenderCopyF(renderer_, t, nullptr, &at);
+        }
+        break;
+      }
+      case GuiCommand::Kind::Label: {
+        const int size = std::max(1, int(std::lround(c.style.fontSize)));
+        const float lineHeight = gui->metrics().lineHeight(c.style.fontSize);
+        float y = r.y;
+        for (std::string_view line : gui->lines(c.text, r.w, c.style)) {
+          if (y > c.clip.y + c.clip.h) break;
+          if (y + lineHeight >= c.clip.y)
+            if (SDL_Texture* t = textures_.text(std::string(line), size)) {
+              const SDL_Point px = TextureCache::size(t);
+              const SDL_FRect at{r.x, y, float(px.x), float(px.y)};
+              textures_.tint(t, sdlColor(c.style.color));
+              SDL_RenderCopyF(renderer_, t, nullptr, &at);
+            }
+          y += lineHeight;
+        }
+        break;
+      }
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace ef

@@ -46,6 +46,7 @@ class Renderer {
   void drawUi(Engine& engine);
   void drawImage(const Image& img, const SDL_FRect& dst);
   void drawText(const Text& txt, const SDL_FRect& dst, float scale);
+  void drawGui(Engine& engine);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;

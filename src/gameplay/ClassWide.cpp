@@ -4,6 +4,11 @@
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/KCtext.hpp"
+#include "mechanisms/controllerRope.hpp"
+#include "mechanisms/xich.hpp"
+#include "menus/AudioControl.hpp"
+#include "menus/RateGameCallColtrol.hpp"
+#include "menus/openUrl.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
 
@@ -23,6 +28,16 @@ void resetClassWide() {
   OpenDoor::openFire = false;
   openDoorIce::openIce = false;
   KCtext::textKC = {};
+
+  // Mechanisms.
+  controllerRope::down1 = controllerRope::down2 = controllerRope::down = false;
+  xich::len = false;
+
+  // Sound switch, rating prompt and the address opener.
+  AudioControl::Instance = {};
+  AudioControl::enbaleSound = true;
+  RateGameCallColtrol::Instance = {};
+  openUrl = &writeUrlToLog;
 
   AdManager::instance = nullptr;
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Input.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Vec.hpp"
 
@@ -163,6 +164,16 @@ class ClassBuilder {
     if constexpr (std::is_same_v<M, bool>) {
       d.type = SettingType::Bool;
       d.assign = plain<bool>(member);
+    } else if constexpr (std::is_same_v<M, Key>) {
+      // Keys are written by name ("Menu", "Escape", "W").
+      d.type = SettingType::String;
+      d.assign = [member](Component& c, const SettingValue& v) {
+        const std::string& name = std::get<std::string>(v);
+        const std::optional<Key> key = keyFromName(name);
+        if (!key) return "unknown key \"" + name + "\"";
+        static_cast<T&>(c).*member = *key;
+        return std::string();
+      };
     } else if constexpr (std::is_enum_v<M> || (std::is_integral_v<M> && !std::is_same_v<M, bool>)) {
       d.type = SettingType::Int;
       d.assign = [member](Component& c, const SettingValue& v) {

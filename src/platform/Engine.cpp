@@ -255,6 +255,7 @@ void Engine::frame(double realSeconds) {
   for (auto& s : systems_) s->animate(*this);
   runStarts();   // objects shown during this frame start in this frame
   forEachLive(lateList_, [](Component& c) { c.lateUpdate(); });
+  for (auto& s : systems_) s->beforeGui(*this);
   forEachLive(guiList_, [](Component& c) { c.onGui(); });
   for (auto& s : systems_) s->gui(*this);
   endOfFrame();

@@ -12,7 +12,7 @@
 //   5. routines   resumed routines, then due delayed calls
 //   6. animation  systems (animation controllers fire their events)
 //   7. late       starts of components activated meanwhile, then lateUpdate
-//   8. GUI        onGui, then systems
+//   8. GUI        systems (beforeGui), onGui, then systems (gui)
 //   9. end        destroys, then a requested scene load, the store's flush,
 //                 systems' end of frame
 // Within a phase components run in scene order; game code must not rely on it.

@@ -21,6 +21,8 @@ class System {
   virtual void fixedStep(Engine&, float /*seconds*/) {}
   /// Animation phase, after routines and delayed calls.
   virtual void animate(Engine&) {}
+  /// Right before the components' GUI pass.
+  virtual void beforeGui(Engine&) {}
   /// After every component's GUI pass.
   virtual void gui(Engine&) {}
   /// Last step of a frame, after destroys and a scene load.

@@ -40,7 +40,7 @@ std::filesystem::path tempDir(const char* name) {
 
 TEST(Levels, EachReplayWinsAndSavesTheProgress) {
   struct Case { const char* scene; const char* saved; };   // the build index won
-  const Case cases[] = {{"1", " saveScence=2 "}, {"2", " saveScence=3 "}};
+  const Case cases[] = {{"1", " saveScence=2 "}, {"2", " saveScence=3 "}, {"3", " saveScence=4 "}};
   for (const Case& c : cases) {
     const auto dir = tempDir("ef-level-replay");
     const std::string scene = c.scene;

@@ -72,6 +72,11 @@ def tune(scene, plan):
             else:
                 script["events"].append({"frame": f, "key": "Right", "action": "up"})
                 frame = f + 1
+        elif kind == "wait_near":
+            # Wait (keys up) until an object, such as a lift, is near an x.
+            who, x = step[1], step[2]
+            positions, _ = run(script, horizon, who)
+            frame = first_frame(positions, frame, lambda px, py: abs(px - x) < 0.05)
         elif kind == "swap":
             script["events"] += [{"frame": frame, "pointer": 1, "action": "down", "element": "BtnSwap"},
                                  {"frame": frame + 4, "pointer": 1, "action": "up"}]
@@ -93,6 +98,17 @@ PLANS = {
         ("jump_at", "Ice", 23.0), ("stop_at", "Ice", 25.95),
         ("swap",),
         ("right",), ("jump_at", "Fire", 5.2), ("hold_up_at", "Fire", 16.0, 100), ("stop_at", "Fire", 21.75),
+    ],
+    "3": [
+        ("right",), ("stop_at", "Ice", 5.35), ("wait_near", "Lift", 7.0), ("right",), ("stop_at", "Ice", 7.2),
+        ("wait_near", "Lift", 10.0), ("right",), ("stop_at", "Ice", 13.45),
+        ("swap",),
+        ("right",), ("stop_at", "Fire", 5.35), ("wait_near", "Lift", 7.0), ("right",), ("stop_at", "Fire", 7.2),
+        ("wait_near", "Lift", 10.0), ("right",), ("jump_at", "Fire", 12.2), ("stop_at", "Fire", 19.95),
+        ("swap",),
+        ("right",), ("jump_at", "Ice", 18.2), ("stop_at", "Ice", 25.45),
+        ("swap",),
+        ("right",), ("stop_at", "Fire", 23.45),
     ],
 }
 

@@ -105,7 +105,9 @@ def sounds(m):
 
 
 def level_manager(m):
-    """The level manager, wired to the objects every level names alike."""
+    """The level manager, wired to the objects every level names alike, and the
+    log window (F1 opens it)."""
+    m.point("LogWindow", 0, 11, components={"DebuggerWindow": {"OpenKey": "F1", "AutoShow": False}})
     m.point("LevelManager", 0, 10, components={"InputManager": {
         "gameOverText": Ref("GameOverText"), "btnSwap": Ref("BtnSwap"),
         "audioWin": Ref("SndWin"), "audioBG": Ref("SndMusic"), "audioClick": Ref("SndClick"),
@@ -226,6 +228,73 @@ def level2():
     return m
 
 
+def rope_button(m, name, x, gate):
+    """A pressure button on the floor at x that lifts `gate` while a character stands on it."""
+    m.box(name, x - 0.6, 0, x + 0.6, 0.5, components={
+        "controllerRope": {"Rope": Ref(gate), "pos1": Ref(gate + "Rest"), "pos2": Ref(gate + "Open"),
+                           "pos1nut": Ref(name + "Up"), "pos2nut": Ref(name + "Down"), "nutbam": Ref(name + "Plate")},
+        "Collider": {"trigger": True}})
+    m.box(name + "Plate", x - 0.7, 0, x + 0.7, 0.2, components={
+        "Sprite": {"sprite": "plate", "size": Vec(1.4, 0.24), "sortingOrder": 2}})
+    m.point(name + "Up", x, 0.1)
+    m.point(name + "Down", x, -0.06)
+
+
+def level3():
+    """The third level: a lift carries each character over a black pit, and a
+    gate opens only while somebody stands on one of its two buttons."""
+    m = Map()
+    static_block(m, "WallLeft", -1, -1, 0, 14)
+    static_block(m, "WallRight", 27, -1, 28, 14)
+    static_block(m, "Bedrock", -1, -4, 28, -3, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    static_block(m, "FloorA", 0, -3, 6, 0)
+    m.box("Pit", 6, -3, 11, -1.5, tag="black", components={
+        "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(5, 1.5), "sortingOrder": 2}})
+    m.box("PitZone", 6.2, -1.5, 10.8, -1.15, tag="black", components={"Collider": {"trigger": True}})
+    static_block(m, "FloorB", 11, -3, 27, 0)
+
+    # The lift shuttles between the two floors, flush with them.
+    m.box("Lift", 6, -0.5, 8, 0, components={
+        "Body": {"type": 1, "canSleep": False}, "Collider": {},
+        "Sprite": {"sprite": "platform.moving", "size": Vec(2, 0.5), "sortingOrder": 3},
+        "moveGround": {"pos1": Ref("LiftStart"), "pos2": Ref("LiftEnd")}})
+    m.point("LiftStart", 7, -0.25)
+    m.point("LiftEnd", 10, -0.25)
+
+    # The gate and its two buttons, one on each side.
+    m.box("Gate", 17.3, 0, 17.7, 2.6, components={
+        "Collider": {}, "Sprite": {"sprite": "gate", "size": Vec(0.4, 2.6), "sortingOrder": 3}})
+    m.point("GateRest", 17.5, 1.3)
+    m.point("GateOpen", 17.5, 4.3)
+    rope_button(m, "ButtonA", 13.5, "Gate")
+    rope_button(m, "ButtonB", 20.0, "Gate")
+
+    m.point("SignPit", 8.5, 3.3, components={"Sprite": {"sprite": "sign.black", "size": Vec(1.6, 1.4), "sortingOrder": 1}})
+    for i, x in enumerate([3.0, 13.5, 22.5]):
+        m.point("Torch%d" % (i + 1), x, 4.6, components={
+            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
+            "Animator": {"controller": "Torch"}})
+        m.point("TorchLight%d" % (i + 1), x, 5.0, components={
+            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+
+    diamond(m, "DiamondBlue", 0, 3.5, 0.9)
+    diamond(m, "DiamondRed", 1, 15.5, 0.9)
+    diamond(m, "DiamondWhite", 2, 8.5, 1.3)
+
+    door(m, True, 23.5)
+    door(m, False, 25.5)
+    character(m, True, 1.2)
+    character(m, False, 2.4)
+    sounds(m)
+    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
+        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
+        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
+    })
+    level_manager(m)
+    level_ui.add(m, "Level 4")
+    return m
+
+
 def placeholder(title, subtitle):
     """A scene that is not built yet: a camera, a label and a way back to level "1"."""
     m = Map()
@@ -257,6 +326,8 @@ def main():
             m = level1()
         elif name == "2":
             m = level2()
+        elif name == "3":
+            m = level3()
         elif name.isdigit():
             m = placeholder("Level %d" % index, "This level is being built.")
         else:

@@ -266,6 +266,102 @@ Picture torch(float flicker) {
   return finish(c);
 }
 
+Picture gate() {
+  Canvas c(32, 128);
+  const auto slab = roundedBox({16, 64}, {14, 62}, 3);
+  c.fill(slab, vertical(hex(0x9a6a3a), hex(0x5c3a1c), 0, 128));
+  for (float x : {11.0f, 21.0f}) c.fill(segment({x, 6}, {x, 122}, 0.8f), solid(hex(0x3e2610, 0.7f)));
+  for (float y : {20.0f, 64.0f, 108.0f}) {
+    c.fill(roundedBox({16, y}, {15, 4}, 1), vertical(hex(0x9aa0a8), hex(0x50545a), y - 4, y + 4));
+    c.fill(circle({8, y}, 1.6f), solid(hex(0x30343a)));
+    c.fill(circle({24, y}, 1.6f), solid(hex(0x30343a)));
+  }
+  c.outline(slab, 2, hex(0x2a180a));
+  return finish(c);
+}
+
+Picture plate(std::uint32_t rim) {
+  Canvas c(128, 24);
+  const auto base = roundedBox({64, 14}, {62, 9}, 4);
+  c.fill(base, vertical(hex(0x8c8c94), hex(0x4c4c54), 4, 24));
+  c.outline(base, 3, hex(rim));
+  c.fill(roundedBox({64, 8}, {54, 3}, 2), solid(hex(0xffffff, 0.25f)));
+  return finish(c);
+}
+
+Picture movingPlatform() {
+  Canvas c(256, 32);
+  const auto slab = roundedBox({128, 16}, {126, 14}, 5);
+  c.fill(slab, vertical(hex(0xa8a29a), hex(0x5a5650), 2, 30));
+  c.fill(roundedBox({128, 6}, {120, 2}, 1), solid(hex(0xffffff, 0.3f)));
+  for (float x = 20; x < 250; x += 36) c.fill(circle({x, 16}, 3), radial(hex(0xe0e0e0), hex(0x404040), {x - 1, 15}, 4));
+  c.fill(polygon({{6, 16}, {16, 8}, {16, 24}}), solid(hex(0xf0c060)));
+  c.fill(polygon({{250, 16}, {240, 8}, {240, 24}}), solid(hex(0xf0c060)));
+  c.outline(slab, 2.5f, hex(0x2c2a26));
+  return finish(c);
+}
+
+Picture updraft() {
+  Canvas c(64, 128);
+  c.fill(roundedBox({32, 64}, {30, 64}, 0), vertical(hex(0xd8f4ff, 0.05f), hex(0xd8f4ff, 0.35f), 0, 128));
+  for (int i = 0; i < 5; ++i) {
+    const float x = 8 + i * 12.0f, y = float((i * 37) % 100) + 10;
+    c.fill(segment({x, y}, {x + 3, y + 22}, 1.6f), solid(hex(0xffffff, 0.55f)));
+  }
+  return finish(c);
+}
+
+Picture mirror() {
+  Canvas c(128, 16);
+  const auto plate = roundedBox({64, 8}, {62, 6}, 2);
+  c.fill(plate, solid(hex(0x2a2a34)));
+  c.fill(roundedBox({64, 7}, {58, 3}, 1.5f), vertical(hex(0xffffff), hex(0x9ab4c8), 4, 10));
+  return finish(c);
+}
+
+Picture leverStick() {
+  Canvas c(24, 128);
+  c.fill(roundedBox({12, 70}, {4, 56}, 3), vertical(hex(0x9a7a52), hex(0x5a4028), 14, 126));
+  c.fill(circle({12, 12}, 10), radial(hex(0xff7060), hex(0xa01810), {9, 9}, 12));
+  return finish(c);
+}
+
+Picture chain() {
+  Canvas c(32, 64);
+  for (float y : {8.0f, 40.0f}) c.outline(ellipse({16, y + 8}, {7, 13}), 4, hex(0x6a6e76));
+  c.fill(roundedBox({16, 32}, {2.5f, 8}, 2), solid(hex(0x8a8e96)));
+  c.fill(roundedBox({16, 0}, {2.5f, 8}, 2), solid(hex(0x8a8e96)));
+  c.fill(roundedBox({16, 64}, {2.5f, 8}, 2), solid(hex(0x8a8e96)));
+  return finish(c);
+}
+
+Picture iceSlab() {
+  Canvas c(128, 32);
+  const auto slab = roundedBox({64, 16}, {62, 14}, 4);
+  c.fill(slab, vertical(hex(0xeefcff, 0.92f), hex(0x7cc8ee, 0.92f), 2, 30));
+  c.fill(segment({10, 8}, {40, 8}, 1.5f), solid(hex(0xffffff, 0.8f)));
+  c.fill(segment({70, 10}, {110, 10}, 1.5f), solid(hex(0xffffff, 0.6f)));
+  c.outline(slab, 2, hex(0xffffff, 0.9f));
+  return finish(c);
+}
+
+Picture lamp(std::uint32_t colour) {
+  Canvas c(48, 48);
+  c.fill(roundedBox({20, 24}, {16, 14}, 4), vertical(hex(0xd8b060), hex(0x8a6a28), 10, 38));
+  c.glow(circle({38, 24}, 7), 8, hex(colour, 0.7f));
+  c.fill(circle({38, 24}, 7), radial(hex(0xffffff), hex(colour), {36, 22}, 8));
+  return finish(c);
+}
+
+Picture crystalTarget() {
+  Canvas c(48, 48);
+  const auto gem = polygon({{24, 4}, {42, 20}, {34, 44}, {14, 44}, {6, 20}});
+  c.glow(gem, 5, hex(0xb0ffd0, 0.6f));
+  c.fill(gem, vertical(hex(0xeafff0), hex(0x30a070), 4, 44));
+  c.outline(gem, 2, hex(0x0e4a30));
+  return finish(c);
+}
+
 Picture white() {
   Canvas c(8, 8);
   c.fill(roundedBox({4, 4}, {4, 4}, 0), solid(hex(0xffffff)));
@@ -315,6 +411,18 @@ const std::map<std::string_view, Painter>& painters() {
       {"sign.black", [] { return sign([](Canvas& c) {
          face(c, {36, 62}, 0xffd070, 0xc0281a); cross(c, {36, 92});
          face(c, {92, 62}, 0xbff3ff, 0x2a7ac8); cross(c, {92, 92}); }); }},
+      {"gate", gate},
+      {"plate", [] { return plate(0xd05040); }},
+      {"plate.timed", [] { return plate(0xf0b030); }},
+      {"platform.moving", movingPlatform},
+      {"updraft", updraft},
+      {"mirror", mirror},
+      {"lever", leverStick},
+      {"chain", chain},
+      {"ice.slab", iceSlab},
+      {"lamp.blue", [] { return lamp(0x60c8ff); }},
+      {"lamp.red", [] { return lamp(0xff6040); }},
+      {"target", crystalTarget},
       {"torch.0", [] { return torch(0); }},
       {"torch.1", [] { return torch(1); }},
   };

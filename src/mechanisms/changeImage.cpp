@@ -1,0 +1,24 @@
+#include "mechanisms/changeImage.hpp"
+
+#include "gameplay/InputManager.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Image.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+void changeImage::start() { myImage = ef::Ref<ef::Image>(object().getComponent<ef::Image>()); }
+
+void changeImage::update() {
+  ef::Image* shown = myImage.get();
+  const ef::Image* source = InputManager::fire ? ima1.get() : ima2.get();
+  // The picture is the sprite; tint and fill stay the indicator's own.
+  if (shown && source) shown->sprite = source->sprite;
+}
+
+EF_REGISTER_COMPONENT(changeImage) {
+  c.setting("ima1", &changeImage::ima1);
+  c.setting("ima2", &changeImage::ima2);
+}
+
+}  // namespace game

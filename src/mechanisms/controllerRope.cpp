@@ -1,0 +1,42 @@
+#include "mechanisms/controllerRope.hpp"
+
+#include "platform/ComponentRegistry.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+bool controllerRope::down1 = false;
+bool controllerRope::down2 = false;
+bool controllerRope::down = false;
+
+void controllerRope::start() {
+  detachMarkers();
+  down = false;
+  down1 = false;
+  down2 = false;
+}
+
+void controllerRope::update() {
+  down = down1 || down2;
+  if (down) {
+    stepTowards(Rope, pos2);
+    stepTowards(nutbam, pos2nut);
+  } else {
+    stepTowards(Rope, pos1);
+    stepTowards(nutbam, pos1nut);
+  }
+}
+
+void controllerRope::sense(const ef::TriggerHit& hit, bool on) {
+  if (!hit.other) return;   // the other object is gone: nothing tells whose flag it held
+  if (hit.other->compareTag("Player")) down1 = on;
+  if (hit.other->compareTag("PlayerIce")) down2 = on;
+}
+
+void controllerRope::onTriggerStay(const ef::TriggerHit& hit) { sense(hit, true); }
+
+void controllerRope::onTriggerExit(const ef::TriggerHit& hit) { sense(hit, false); }
+
+EF_REGISTER_COMPONENT(controllerRope) { describeRopeGate(c); }
+
+}  // namespace game

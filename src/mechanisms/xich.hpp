@@ -1,0 +1,60 @@
+#pragma once
+// A chain: a sprite drawn at an adjustable height with a capsule collider on
+// the same object. While the level's chains are in motion (the class-wide
+// `len`), every chain grows or shrinks a little every frame until it reaches
+// its limit:
+//
+//   shortening (xichlen true):  sprite height -0.005, collider height -0.01,
+//                                stopping at sprite 0.35, collider 1.0;
+//   lengthening (xichlen false): sprite height +0.005, collider height +0.01,
+//                                stopping at sprite 5, collider 8.2.
+//
+// The steps are per frame (not per second), so chains move while the time
+// scale is 0. Widths stay as they are. A chain that reaches its limit clears
+// `len`, which stops every chain of the level. Motion starts and stops through
+// the chain heads (dauxich) touching or leaving their "pos" supports.
+
+#include "platform/Component.hpp"
+#include "platform/ObjectRef.hpp"
+
+namespace ef {
+class Collider;
+class Sprite;
+}  // namespace ef
+
+namespace game {
+
+class xich : public ef::Component {
+ public:
+  /// The chains of the level are in motion. Class-wide, shared by every chain,
+  /// chain head and scrolling texture; false at app start and cleared by each
+  /// chain when it starts.
+  static bool len;
+
+  /// Level setting: true, this chain shortens while in motion; false, it lengthens.
+  bool xichlen = false;
+
+  /// Sprite height at which a shortening chain stops, world units.
+  static constexpr float shortHeight = 0.35f;
+  /// Collider height of a chain stopped at shortHeight, world units.
+  static constexpr float shortColliderHeight = 1.0f;
+  /// Sprite height at which a lengthening chain stops, world units.
+  static constexpr float longHeight = 5.0f;
+  /// Collider height of a chain stopped at longHeight, world units.
+  static constexpr float longColliderHeight = 8.2f;
+  /// Change of the sprite height per frame in motion, world units.
+  static constexpr float spriteStep = 0.005f;
+  /// Change of the collider height per frame in motion, world units.
+  static constexpr float colliderStep = 0.01f;
+
+  /// Takes the sprite and collider of its own object and clears `len`.
+  void start() override;
+  /// One frame of motion while `len` is set.
+  void update() override;
+
+ private:
+  ef::Ref<ef::Sprite> sr;
+  ef::Ref<ef::Collider> col;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "menus/buttongSoundControl.hpp"
+
+#include "menus/AudioControl.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Image.hpp"
+#include "platform/Log.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+void buttongSoundControl::onEnable() {
+  _img = object().getComponent<ef::Image>();
+  show(AudioControl::enbaleSound);
+}
+
+void buttongSoundControl::show(bool soundOn) {
+  if (_img) _img->sprite = soundOn ? sprOn : sprOff;
+}
+
+void buttongSoundControl::ClickSound() {
+  AudioControl::enbaleSound = !AudioControl::enbaleSound;
+  if (AudioControl::enbaleSound) {
+    show(true);
+    ef::Log::write("theem dong mo am thanh bg vao");
+  } else {
+    show(false);
+    if (AudioControl* audio = AudioControl::Instance.get()) audio->StopAllSound();
+  }
+}
+
+EF_REGISTER_COMPONENT(buttongSoundControl) {
+  c.setting("sprOn", &buttongSoundControl::sprOn);
+  c.setting("sprOff", &buttongSoundControl::sprOff);
+  c.operation("ClickSound", &buttongSoundControl::ClickSound);
+}
+
+}  // namespace game
