@@ -7,6 +7,7 @@
 #include "mechanisms/controllerRope.hpp"
 #include "mechanisms/xich.hpp"
 #include "menus/AudioControl.hpp"
+#include "menus/GameManagerDemo.hpp"
 #include "menus/RateGameCallColtrol.hpp"
 #include "menus/openUrl.hpp"
 #include "mechanisms/OpenDoor.hpp"
@@ -38,6 +39,8 @@ void resetClassWide() {
   AudioControl::enbaleSound = true;
   RateGameCallColtrol::Instance = {};
   openUrl = &writeUrlToLog;
+
+  GameManagerDemo::Instance = {};
 
   AdManager::instance = nullptr;
 }

@@ -66,7 +66,8 @@ def add(m, level_label):
             "Text": {"text": " 0", "fontSize": 48.0, "color": WHITE}})
 
     m.ui("LevelNumber", 760, 24, 400, 80, components={
-        "Text": {"text": level_label, "fontSize": 56.0, "alignment": 1, "color": GOLD}})
+        "Text": {"text": level_label, "fontSize": 56.0, "alignment": 1, "color": GOLD},
+        "LevelNumberScript": {}})
     m.ui("BtnPause", 1790, 24, 100, 100, components={
         "Image": {"sprite": "ui.button.blue"},
         "Button": {"onClickTarget": Ref("LevelManager"), "onClick": "btnPause"}})

@@ -295,6 +295,46 @@ def level3():
     return m
 
 
+def title_screen(m, title, subtitle):
+    m.point("Main Camera", 0, 0, tag="MainCamera", components={"Camera": {}})
+    m.ui("Fire", 560, 120, 220, 256, components={"Image": {"sprite": "fire.head", "raycastTarget": False}})
+    m.ui("Ice", 1140, 120, 220, 300, components={"Image": {"sprite": "ice.head", "raycastTarget": False}})
+    m.ui("Title", 360, 420, 1200, 160, components={
+        "Text": {"text": title, "fontSize": 130.0, "alignment": 1, "color": Colour(1, 0.85, 0.5)}})
+    m.ui("Subtitle", 360, 590, 1200, 70, components={
+        "Text": {"text": subtitle, "fontSize": 40.0, "alignment": 1, "color": Colour(0.85, 0.85, 0.95)}})
+
+
+def link_button(m, name, label, scene, x, y, w=400, h=110, parent=None):
+    m.ui(name, x, y, w, h, parent=parent, components={
+        "Image": {"sprite": "ui.button"},
+        "SceneLink": {"scene": scene},
+        "Button": {"onClickTarget": Ref(name), "onClick": "load"}})
+    m.ui(name + "Label", x, y, w, h, parent=name, components={
+        "Text": {"text": label, "fontSize": 44.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
+
+
+def splash():
+    """The splash screen: the title, then after 7 seconds a popup whose button opens "lv0"."""
+    m = Map()
+    title_screen(m, "Emberfrost", "A fire and an ice character, one player.")
+    m.point("Splash", 0, 0, components={"splControl": {"popupNetwork": Ref("Popup"), "btnStartGame": Ref("Start")}})
+    m.ui("Popup", 660, 700, 600, 260, components={"Image": {"sprite": "ui.panel"}})
+    m.ui("Start", 760, 770, 400, 120, parent="Popup", components={"Image": {"sprite": "ui.button"}, "Button": {}})
+    m.ui("StartLabel", 760, 770, 400, 120, parent="Start", components={
+        "Text": {"text": "Start", "fontSize": 56.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
+    return m
+
+
+def chooser(title):
+    """Until the level-select menu is built: a button for each playable level."""
+    m = Map()
+    title_screen(m, title, "Choose a level.")
+    for i, scene in enumerate(["1", "2", "3"]):
+        link_button(m, "Level" + scene, "Level %s" % scene, scene, 420 + i * 380, 720, 320, 120)
+    return m
+
+
 def placeholder(title, subtitle):
     """A scene that is not built yet: a camera, a label and a way back to level "1"."""
     m = Map()
@@ -328,6 +368,10 @@ def main():
             m = level2()
         elif name == "3":
             m = level3()
+        elif name == "Splash":
+            m = splash()
+        elif name in ("lv0", "MainMenu"):
+            m = chooser("Emberfrost")
         elif name.isdigit():
             m = placeholder("Level %d" % index, "This level is being built.")
         else:
