@@ -97,6 +97,21 @@ def door(m, fire, x, floor=0.0):
     })
 
 
+def sign(m, name, pool, x, y=3.3):
+    """A hanging sign that shows who may cross the pool below it."""
+    m.point(name, x, y, components={"Sprite": {"sprite": "sign." + pool, "size": Vec(1.6, 1.4), "sortingOrder": 1}})
+
+
+def torches(m, xs, y):
+    """Flickering torches on the back wall, each with a warm light around it."""
+    for i, x in enumerate(xs):
+        m.point("Torch%d" % (i + 1), x, y, components={
+            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
+            "Animator": {"controller": "Torch"}})
+        m.point("TorchLight%d" % (i + 1), x, y + 0.4, components={
+            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+
+
 def sounds(m):
     for name, clip, extra in [("SndJump", "jump", {}), ("SndDie", "die", {}), ("SndDiamond", "diamond", {}),
                               ("SndWin", "win", {}), ("SndClick", "click", {}),
@@ -153,14 +168,8 @@ def level1():
 
     # Signs over the pools say who may cross them; torches light the wall.
     for name, x in [("water", 5.0), ("fire", 10.0), ("black", 23.15)]:
-        m.point("Sign" + name.capitalize(), x, 3.3, components={
-            "Sprite": {"sprite": "sign." + name, "size": Vec(1.6, 1.4), "sortingOrder": 1}})
-    for i, x in enumerate([2.5, 13.5, 21.5]):
-        m.point("Torch%d" % (i + 1), x, 4.6, components={
-            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
-            "Animator": {"controller": "Torch"}})
-        m.point("TorchLight%d" % (i + 1), x, 5.0, components={
-            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+        sign(m, "Sign" + name.capitalize(), name, x)
+    torches(m, [2.5, 13.5, 21.5], 4.6)
 
     door(m, True, 24.9)
     door(m, False, 26.25)
@@ -200,14 +209,9 @@ def level2():
     m.box("Box", 13.5, 0.02, 14.4, 0.92, tag="box", components={
         "Body": {"type": 2}, "Collider": {"friction": 0.6},
         "Sprite": {"sprite": "box", "size": Vec(0.9, 0.9), "sortingOrder": 6}})
-    m.point("SignWater", 7.0, 3.3, components={"Sprite": {"sprite": "sign.water", "size": Vec(1.6, 1.4), "sortingOrder": 1}})
-    m.point("SignFire", 11.0, 3.3, components={"Sprite": {"sprite": "sign.fire", "size": Vec(1.6, 1.4), "sortingOrder": 1}})
-    for i, x in enumerate([3.0, 15.5, 22.0]):
-        m.point("Torch%d" % (i + 1), x, 5.6, components={
-            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
-            "Animator": {"controller": "Torch"}})
-        m.point("TorchLight%d" % (i + 1), x, 6.0, components={
-            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+    sign(m, "SignWater", "water", 7.0)
+    sign(m, "SignFire", "fire", 11.0)
+    torches(m, [3.0, 15.5, 22.0], 5.6)
 
     diamond(m, "DiamondBlue", 0, 7.0, 0.9)
     diamond(m, "DiamondRed", 1, 11.0, 0.9)
@@ -269,13 +273,8 @@ def level3():
     rope_button(m, "ButtonA", 13.5, "Gate")
     rope_button(m, "ButtonB", 20.0, "Gate")
 
-    m.point("SignPit", 8.5, 3.3, components={"Sprite": {"sprite": "sign.black", "size": Vec(1.6, 1.4), "sortingOrder": 1}})
-    for i, x in enumerate([3.0, 13.5, 22.5]):
-        m.point("Torch%d" % (i + 1), x, 4.6, components={
-            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
-            "Animator": {"controller": "Torch"}})
-        m.point("TorchLight%d" % (i + 1), x, 5.0, components={
-            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+    sign(m, "SignPit", "black", 8.5)
+    torches(m, [3.0, 13.5, 22.5], 4.6)
 
     diamond(m, "DiamondBlue", 0, 3.5, 0.9)
     diamond(m, "DiamondRed", 1, 15.5, 0.9)
