@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/GroundRules.hpp"
 #include "gameplay/InputManager.hpp"
 #include "platform/Animator.hpp"
 #include "platform/AudioSource.hpp"
@@ -39,9 +40,6 @@ void setShown(const ef::ObjectRef& ref, bool shown) {
 bool buttonDown(const ef::Ref<touchButton>& b) { return b && isDown(b->CurrentState); }
 
 ButtonState stateOf(const ef::Ref<touchButton>& b) { return b ? b->CurrentState : ButtonState::None; }
-
-// The sign of 0 counts as +1.
-float signOf(float v) { return v >= 0 ? 1.0f : -1.0f; }
 
 }  // namespace
 
@@ -101,18 +99,7 @@ void PlayerCharacter::Jump() {
 void PlayerCharacter::fixedUpdate() { Movement(move.x); }
 
 void PlayerCharacter::Movement(float direction) {
-  if (direction == 0) return;
-  const ef::Vec3 here = transform().position();
-  if (const ef::SceneObject* blocker = ObjCan.get()) {
-    if (signOf(direction) == signOf(blocker->transform().position().x - here.x)) return;
-  }
-  const float d = direction * playerSpeed;
-  const float t = engine().time().smoothDeltaTime();
-  const ef::Vec3 step = ground ? ef::Vec3(d * MoveDirection.y * t, -d * MoveDirection.x * t, 0)
-                               : ef::Vec3(d * t, 0, 0);
-  transform().setPosition(here + step);
-  // Walking away from the object that blocked it frees the character.
-  if (ObjCan) ObjCan = {};
+  walkStep(transform(), ObjCan, direction, playerSpeed, ground, MoveDirection, engine().time().smoothDeltaTime());
 }
 
 void PlayerCharacter::landed() {
@@ -140,18 +127,10 @@ void PlayerCharacter::onContactBegin(const ef::Collision& c) {
   const ef::ContactPoint& first = c.points.front();
 
   if (c.enabled && !other.compareTag("box")) {
-    if (c.points.size() == 1) {
-      if (first.point.y < y) {
-        if (std::fabs(first.normal.x) != 1)
-          groundStep(c);
-        else
-          ObjCan = ef::ObjectRef(&other);
-      }
-    } else if (c.points.size() == 2) {
-      if (c.points[0].point.y != c.points[1].point.y)
-        ObjCan = ef::ObjectRef(&other);
-      else if (first.point.y < y)
-        groundStep(c);
+    switch (touchAtBegin(c.points, y)) {
+      case Touch::Ground: groundStep(c); break;
+      case Touch::Block: ObjCan = ef::ObjectRef(&other); break;
+      case Touch::None: break;
     }
   }
   if (isIce(other)) onIce();
