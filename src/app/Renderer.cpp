@@ -172,16 +172,27 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   const SDL_FPoint c = toScreen(v, centre);
   const SDL_FRect r{c.x - size.x * v.pixelsPerUnit / 2, c.y - size.y * v.pixelsPerUnit / 2, size.x * v.pixelsPerUnit,
                     size.y * v.pixelsPerUnit};
-  SDL_Texture* tex = name.empty() ? nullptr : textures_.sprite(name);
-  if (!tex) {
+  if (name.empty()) {
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
-  textures_.tint(tex, tint);
   const bool mirrored = s.flipX != (scale.x < 0);
   const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &r, -t.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+  const float angle = -t.rotation();
+  if (angle == 0 && flip == 0) {
+    // Upright pictures are copied from a texture of their size on screen.
+    const SDL_Rect at{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h))};
+    SDL_Texture* tex = textures_.sprite(name, at.w, at.h);
+    if (!tex) return;
+    textures_.tint(tex, tint);
+    SDL_RenderCopy(renderer_, tex, nullptr, &at);
+    return;
+  }
+  SDL_Texture* tex = textures_.sprite(name);
+  if (!tex) return;
+  textures_.tint(tex, tint);
+  SDL_RenderCopyExF(renderer_, tex, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
@@ -328,12 +339,21 @@ void Renderer::drawImage(const Image& img, const SDL_FRect& dst) {
   if (fill <= 0) return;
   SDL_FRect part = dst;
   part.w *= fill;
-  SDL_Texture* tex = img.sprite.empty() ? nullptr : textures_.sprite(img.sprite);
-  if (!tex) {
+  if (img.sprite.empty()) {
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &part);
     return;
   }
+  if (fill >= 1) {
+    const SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(dst.w)), int(std::lround(dst.h))};
+    if (SDL_Texture* tex = textures_.sprite(img.sprite, at.w, at.h)) {
+      textures_.tint(tex, tint);
+      SDL_RenderCopy(renderer_, tex, nullptr, &at);
+    }
+    return;
+  }
+  SDL_Texture* tex = textures_.sprite(img.sprite);
+  if (!tex) return;
   const SDL_Point px = TextureCache::size(tex);
   const SDL_Rect src{0, 0, std::max(1, int(px.x * fill)), px.y};
   textures_.tint(tex, tint);

@@ -20,7 +20,44 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   if (!TTF_WasInit()) TTF_Init();
 }
 
+SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height) {
+  SDL_Texture* base = sprite(name);
+  if (!base || width <= 0 || height <= 0) return base;
+  const SDL_Point own = size(base);
+  if (own.x == width && own.y == height) return base;
+  const auto key = std::make_tuple(name, width, height);
+  if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+  if (sized_.size() > 256) {   // a resized window asks for new sizes: start again
+    for (auto& [k, t] : sized_) {
+      opaque_.erase(t);
+      SDL_DestroyTexture(t);
+    }
+    sized_.clear();
+  }
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return base;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(base, 255, 255, 255);
+  SDL_SetTextureAlphaMod(base, 255);
+  SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);   // copy the pixels, alpha included
+  SDL_SetTextureScaleMode(base, SDL_ScaleModeLinear);
+  SDL_RenderCopy(renderer_, base, nullptr, nullptr);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const bool opaque = opaque_[base];
+  SDL_SetTextureBlendMode(base, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  opaque_[t] = opaque;
+  sized_[key] = t;
+  return t;
+}
+
 TextureCache::~TextureCache() {
+  for (auto& [k, t] : sized_) SDL_DestroyTexture(t);
   for (auto& [k, t] : sprites_)
     if (t) SDL_DestroyTexture(t);
   trimTexts();

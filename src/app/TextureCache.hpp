@@ -20,6 +20,10 @@ class TextureCache {
 
   /// The texture of a sprite, or null for an unknown name (logged once).
   SDL_Texture* sprite(const std::string& name);
+  /// The sprite's picture scaled once to exactly `width` × `height` pixels (kept
+  /// until the cache fills up), or null for an unknown name. Copying it at that
+  /// size is the software renderer's fast path.
+  SDL_Texture* sprite(const std::string& name, int width, int height);
   /// A texture of one line of text in white at `pixelSize`, or null when empty.
   SDL_Texture* text(const std::string& utf8, int pixelSize);
   /// Sets a texture's colour and alpha modulation; an opaque picture drawn at
@@ -37,6 +41,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::map<std::string, SDL_Texture*> sprites_;
   std::map<SDL_Texture*, bool> opaque_;
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> sized_;
   std::map<std::pair<std::string, int>, SDL_Texture*> texts_;
   std::map<int, TTF_Font*> fonts_;
   bool fontMissingLogged_ = false;
