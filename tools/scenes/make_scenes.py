@@ -135,14 +135,36 @@ def level_manager(m):
     }})
 
 
+def room(bedrock_top):
+    """A new level's room, 27 units wide: the side walls and the rock under the floors."""
+    m = Map()
+    static_block(m, "WallLeft", -1, -1, 0, 14)
+    static_block(m, "WallRight", 27, -1, 28, 14)
+    static_block(m, "Bedrock", -1, -4, 28, bedrock_top, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    return m
+
+
+def finish_level(m, fire_x, ice_x, label):
+    """What every level adds last: the two characters, the sounds, a camera that
+    holds the whole room on screen (its bounds keep it still), the level manager
+    and the user interface."""
+    character(m, True, fire_x)
+    character(m, False, ice_x)
+    sounds(m)
+    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
+        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
+        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
+    })
+    level_manager(m)
+    level_ui.add(m, label)
+    return m
+
+
 def level1():
     """The first level: the whole room is on screen. Each character meets the pool
     it may cross and the ones it must jump, a slope, a ledge to drop from, a box
     to push, one diamond of each colour and its own door."""
-    m = Map()
-    static_block(m, "WallLeft", -1, -1, 0, 14)
-    static_block(m, "WallRight", 27, -1, 28, 14)
-    static_block(m, "Bedrock", -1, -4, 28, -1, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    m = room(-1)
     static_block(m, "FloorA", 0, -1, 4, 0)
     pool(m, "Water", "watter", "pool.water", 4, 6)
     static_block(m, "FloorB", 6, -1, 9, 0)
@@ -173,27 +195,13 @@ def level1():
 
     door(m, True, 24.9)
     door(m, False, 26.25)
-    character(m, True, 1.6)
-    character(m, False, 3.0)
-    sounds(m)
-
-    # The room fits the screen: the camera's bounds hold it still.
-    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
-        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
-        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
-    })
-    level_manager(m)
-    level_ui.add(m, "Level 2")
-    return m
+    return finish_level(m, 1.6, 3.0, "Level 2")
 
 
 def level2():
     """The second level: a box pushed against a high ledge is the step up to the
     doors; the ledge holds the black pool."""
-    m = Map()
-    static_block(m, "WallLeft", -1, -1, 0, 14)
-    static_block(m, "WallRight", 27, -1, 28, 14)
-    static_block(m, "Bedrock", -1, -4, 28, -1, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    m = room(-1)
     static_block(m, "FloorA", 0, -1, 6, 0)
     pool(m, "Water", "watter", "pool.water", 6, 8)
     static_block(m, "FloorB", 8, -1, 10, 0)
@@ -220,16 +228,7 @@ def level2():
 
     door(m, True, 21.8, 2.6)
     door(m, False, 26.0, 2.6)
-    character(m, True, 1.2)
-    character(m, False, 2.4)
-    sounds(m)
-    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
-        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
-        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
-    })
-    level_manager(m)
-    level_ui.add(m, "Level 3")
-    return m
+    return finish_level(m, 1.2, 2.4, "Level 3")
 
 
 def rope_button(m, name, x, gate):
@@ -247,10 +246,7 @@ def rope_button(m, name, x, gate):
 def level3():
     """The third level: a lift carries each character over a black pit, and a
     gate opens only while somebody stands on one of its two buttons."""
-    m = Map()
-    static_block(m, "WallLeft", -1, -1, 0, 14)
-    static_block(m, "WallRight", 27, -1, 28, 14)
-    static_block(m, "Bedrock", -1, -4, 28, -3, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    m = room(-3)
     static_block(m, "FloorA", 0, -3, 6, 0)
     m.box("Pit", 6, -3, 11, -1.5, tag="black", components={
         "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(5, 1.5), "sortingOrder": 2}})
@@ -282,16 +278,7 @@ def level3():
 
     door(m, True, 23.5)
     door(m, False, 25.5)
-    character(m, True, 1.2)
-    character(m, False, 2.4)
-    sounds(m)
-    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
-        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
-        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
-    })
-    level_manager(m)
-    level_ui.add(m, "Level 4")
-    return m
+    return finish_level(m, 1.2, 2.4, "Level 4")
 
 
 def title_screen(m, title, subtitle):
