@@ -1,34 +1,16 @@
 #include "mechanisms/dongBang.hpp"
 
+#include "mechanisms/PoolChange.hpp"
 #include "platform/ComponentRegistry.hpp"
-#include "platform/SceneObject.hpp"
 
 namespace game {
-
-namespace {
-// Widening of the ice per frame, in x scale.
-constexpr float growthPerFrame = 0.02f;
-}  // namespace
 
 void dongBang::Freeze(bool b) { dongbang = b; }
 
 void dongBang::start() { dongbang = false; }
 
 void dongBang::update() {
-  if (!dongbang) return;
-  ef::SceneObject* ice = snow.get();
-  if (!ice) return;   // the ice object is gone: nothing can replace the water
-  ice->setActive(true);
-  ef::Vec2 scale = ice->transform().localScale();
-  scale.x += growthPerFrame;
-  if (scale.x >= snowScaleMax) {
-    scale.x = snowScaleMax;
-    ice->transform().setLocalScale(scale);
-    dongbang = false;
-    object().setActive(false);
-    return;
-  }
-  ice->transform().setLocalScale(scale);
+  if (dongbang && growInPlaceOf(object(), snow, snowScaleMax)) dongbang = false;
 }
 
 EF_REGISTER_COMPONENT(dongBang) {

@@ -1,0 +1,23 @@
+#pragma once
+// What freezing and thawing share: the object that takes a pool's place (ice
+// for water, water for ice) is shown and widened step by step, and once it is
+// full width the pool it replaces is hidden.
+
+#include "platform/ObjectRef.hpp"
+
+namespace ef {
+class SceneObject;
+}
+
+namespace game {
+
+/// Widening of the replacement per frame, in x scale.
+inline constexpr float poolGrowthPerFrame = 0.02f;
+
+/// One frame of `replacement` taking the place of `pool`: shows it and widens
+/// it by poolGrowthPerFrame of x scale, up to `fullScale`; at full width hides
+/// `pool`. Returns true when the change is complete; false while it goes on or
+/// when the replacement is gone (nothing can take the pool's place then).
+bool growInPlaceOf(ef::SceneObject& pool, const ef::ObjectRef& replacement, float fullScale);
+
+}  // namespace game
