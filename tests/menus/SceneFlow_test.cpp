@@ -4,6 +4,8 @@
 #include <string>
 
 #include "SceneFlowScene.hpp"
+#include "app/EngineSetup.hpp"
+#include "app/SceneStart.hpp"
 #include "menus/LevelNumberScript.hpp"
 #include "menus/LoadingScenesControll.hpp"
 #include "menus/MenuDemoControl.hpp"
@@ -247,12 +249,19 @@ TEST_F(SceneFlow, MenuPlayGoesThroughItsLoadingScreen) {
 
 // ---- level label ------------------------------------------------------------
 
-TEST_F(SceneFlow, LevelLabelShowsTheActiveBuildIndex) {
-  for (int buildIndex : {7, 12}) {
+TEST_F(SceneFlow, LevelLabelShowsTheLevelsOwnNumber) {
+  // "Splash" and "lv0" come before the levels: level "1" has build index 2. A
+  // scene named by a number shows that number; any other shows its build index less one.
+  struct Case { int buildIndex; const char* name; const char* shown; };
+  const Case cases[] = {
+      {2, "s2", "Level 1"}, {12, "s12", "Level 11"}, {51, "s51", "Level 50"},
+      {2, "1", "Level 1"}, {8, "7", "Level 7"}, {40, "39", "Level 39"},
+  };
+  for (const Case& c : cases) {
     ef::Engine e;
     auto label = std::make_shared<ef::Ref<ef::Text>>();
-    for (int i = 0; i < 13; ++i) {
-      const std::string name = "scene" + std::to_string(i);
+    for (int i = 0; i <= c.buildIndex; ++i) {
+      const std::string name = i == c.buildIndex ? c.name : "filler" + std::to_string(i);
       e.scenes().addScene(name, [label](ef::Engine& en) {
         ef::SceneObject& o = en.createObject("LevelNumber");
         *label = &o.addComponent<ef::Text>();
@@ -260,12 +269,27 @@ TEST_F(SceneFlow, LevelLabelShowsTheActiveBuildIndex) {
         return true;
       });
     }
-    ASSERT_TRUE(e.start(buildIndex));
+    ASSERT_TRUE(e.start(c.buildIndex));
     e.frame(1.0 / 60);
-    EXPECT_EQ((*label)->text, "Level " + std::to_string(buildIndex));
+    EXPECT_EQ((*label)->text, c.shown) << "build index " << c.buildIndex << ", scene " << c.name;
     (*label)->setText("changed");
     e.frame(1.0 / 60);
-    EXPECT_EQ((*label)->text, "Level " + std::to_string(buildIndex)) << "written every frame";
+    EXPECT_EQ((*label)->text, c.shown) << "written every frame";
+  }
+}
+
+TEST_F(SceneFlow, LevelLabelOfTheRealLevelsMatchesTheMenus) {
+  // Through the real build list: each level's label reads as the level chooser calls it.
+  for (const char* scene : {"1", "2", "3"}) {
+    ef::Engine e;
+    ASSERT_TRUE(ef::prepareEngine(e));
+    ASSERT_TRUE(ef::startFirstScene(e, scene));
+    e.frame(1.0 / 60);
+    const ef::SceneObject* o = e.find("LevelNumber");
+    ASSERT_NE(o, nullptr) << scene;
+    const ef::Text* text = o->getComponent<ef::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, std::string("Level ") + scene);
   }
 }
 
