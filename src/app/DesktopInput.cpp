@@ -55,6 +55,10 @@ void DesktopInput::startRecording(std::string scene, std::uint32_t seed) {
 
 void DesktopInput::beginFrame(int frame, double seconds) {
   frame_ = frame;
+  if (jumpReleaseFrame_ >= 0 && frame >= jumpReleaseFrame_) {
+    jumpReleaseFrame_ = -1;
+    pressElement("BtnJump", jumpPointer, false);
+  }
   if (recording_) {
     script_.steps.push_back(seconds);
     script_.frames = frame + 1;
@@ -78,7 +82,11 @@ void DesktopInput::key(Key k, bool down) {
   record(e);
   if (k == Key::Left) pressElement("BtnLeft", leftPointer, down);
   if (k == Key::Right) pressElement("BtnRight", rightPointer, down);
-  if (k == Key::Up) pressElement("BtnJump", jumpPointer, down);
+  if (k == Key::Up && down) {
+    // A tap, so that the button re-arms the jump while the key stays down.
+    pressElement("BtnJump", jumpPointer, true);
+    jumpReleaseFrame_ = frame_ + jumpTapFrames;
+  }
 }
 
 void DesktopInput::pointer(ScriptEvent::Kind kind, int id, Vec2 pos) {
@@ -144,6 +152,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
     case SDL_KEYUP: {
       if (ev.key.repeat) return;
       const bool down = ev.type == SDL_KEYDOWN;
+      if (down) lastDevice_ = Device::Keyboard;
       const SDL_Keycode k = ev.key.keysym.sym;
       if (k == SDLK_LSHIFT || k == SDLK_RSHIFT || k == SDLK_s) {
         if (down != swapHeldKey_) swapButton(swapHeldKey_ = down);
@@ -155,6 +164,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return;
+      if (ev.type == SDL_MOUSEBUTTONDOWN) lastDevice_ = Device::Touch;
       pointer(ev.type == SDL_MOUSEBUTTONDOWN ? ScriptEvent::Kind::PointerDown : ScriptEvent::Kind::PointerUp,
               mousePointer, {ev.button.x * pixelScale_, ev.button.y * pixelScale_});
       return;
@@ -170,6 +180,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
       const auto kind = ev.type == SDL_FINGERDOWN   ? ScriptEvent::Kind::PointerDown
                         : ev.type == SDL_FINGERUP ? ScriptEvent::Kind::PointerUp
                                                   : ScriptEvent::Kind::PointerMove;
+      if (ev.type == SDL_FINGERDOWN) lastDevice_ = Device::Touch;
       pointer(kind, id, pos);
       if (ev.type == SDL_FINGERUP) fingers_.erase(ev.tfinger.fingerId);
       return;
@@ -183,6 +194,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
+      if (down) lastDevice_ = Device::Controller;
       switch (ev.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key(Key::Left, down); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key(Key::Right, down); break;
@@ -197,7 +209,9 @@ void DesktopInput::handle(const SDL_Event& ev) {
       return;
     }
     case SDL_CONTROLLERAXISMOTION:
-      if (ev.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick(ev.caxis.value / 32767.0f);
+      if (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+      if (std::abs(ev.caxis.value) > 13000) lastDevice_ = Device::Controller;
+      stick(ev.caxis.value / 32767.0f);
       return;
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
@@ -206,6 +220,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
         for (const Pointer& p : std::vector<Pointer>(engine_.input().pointers()))
           if (p.down) pointer(ScriptEvent::Kind::PointerUp, p.id, p.position);
         if (swapHeldKey_) swapButton(swapHeldKey_ = false);
+        jumpReleaseFrame_ = -1;
       }
       return;
     default:

@@ -5,8 +5,11 @@
 // the keys the characters read, and the swap controls press the level's swap
 // button on screen. The arrow keys also press the level's left, right and jump
 // buttons on screen, so a keyboard player sees them pressed and the camera
-// follows as it does for fingers on the buttons. What was fed can be recorded
-// as an input script.
+// follows as it does for fingers on the buttons. The up arrow (and the
+// controller's A) taps the jump button, down and up again two frames later,
+// instead of holding it: the characters jump on the key itself, and a button
+// that stays held would never re-arm their jump, so holding the key jumps at
+// every landing. What was fed can be recorded as an input script.
 
 #include <SDL.h>
 
@@ -40,8 +43,18 @@ class DesktopInput {
 
   /// Starts recording into an input script of the given scene.
   void startRecording(std::string scene, std::uint32_t seed);
-  /// Marks the start of frame `frame` lasting `seconds` (recording only).
+  /// Marks the start of frame `frame` lasting `seconds`; call it every frame
+  /// before the frame's events (it also ends the jump button's tap).
   void beginFrame(int frame, double seconds);
+  /// Frames that the jump button stays down after the jump key went down.
+  static constexpr int jumpTapFrames = 2;
+
+  /// The device the player used last: the on-screen buttons show for touch and
+  /// mouse, and hide for the keyboard and the game controller.
+  enum class Device { Touch, Keyboard, Controller };
+  Device lastDevice() const { return lastDevice_; }
+  /// True while the on-screen hold buttons should be drawn.
+  bool touchControlsShown() const { return lastDevice_ == Device::Touch; }
   bool recording() const { return recording_; }
   /// The recorded script so far.
   const InputScript& recordedScript() const { return script_; }
@@ -62,6 +75,8 @@ class DesktopInput {
   std::vector<SDL_GameController*> controllers_;
   bool stickLeft_ = false, stickRight_ = false;
   bool swapHeldKey_ = false;
+  int jumpReleaseFrame_ = -1;   // frame at whose start the jump button's tap ends; -1 none
+  Device lastDevice_ = Device::Touch;
   bool recording_ = false;
   int frame_ = 0;
   InputScript script_;
