@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gameplay/ReferenceFrame.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Transform.hpp"
 
@@ -25,14 +26,14 @@ Touch touchAtBegin(const std::vector<ef::ContactPoint>& points, float y) {
 }
 
 bool walkStep(ef::Transform& self, ef::ObjectRef& blocker, float direction, float speed, bool ground,
-              ef::Vec2 groundNormal, float smoothSeconds) {
+              ef::Vec2 groundNormal, float stepSeconds) {
   if (direction == 0) return false;
   const ef::Vec3 here = self.position();
   if (const ef::SceneObject* b = blocker.get()) {
     if (walkSign(direction) == walkSign(b->transform().position().x - here.x)) return false;
   }
   const float d = direction * speed;
-  const float t = smoothSeconds;
+  const float t = stepFrameTime(stepSeconds);
   const ef::Vec3 step = ground ? ef::Vec3(d * groundNormal.y * t, -d * groundNormal.x * t, 0)
                                : ef::Vec3(d * t, 0, 0);
   self.setPosition(here + step);

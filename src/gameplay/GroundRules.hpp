@@ -50,13 +50,16 @@ Touch touchAtBegin(const std::vector<ef::ContactPoint>& points, float y);
 /// - nothing when `direction` is 0;
 /// - nothing when `blocker` is set and lies on the side of the walk (by the
 ///   sign of its x minus the figure's x, 0 counting as +1);
-/// - otherwise, with d = direction x `speed` and t = `smoothSeconds` (the
-///   smoothed frame time, seconds of scaled time), the position moves by
-///   (d x normal.y x t, -d x normal.x x t, 0) on the ground, along the surface
-///   whose normal is `groundNormal`, or by (d x t, 0, 0) in the air, and
-///   `blocker` is cleared (the figure walked away from it).
+/// - otherwise, with d = direction x `speed` and t = stepFrameTime(`stepSeconds`)
+///   (the 60 Hz frame time, for a physics step of `stepSeconds` of scaled
+///   time), the position moves by (d x normal.y x t, -d x normal.x x t, 0) on
+///   the ground, along the surface whose normal is `groundNormal`, or by
+///   (d x t, 0, 0) in the air, and `blocker` is cleared (the figure walked
+///   away from it).
+/// A figure thus walks `speed` x 50 / 60 world units per second of game time
+/// (`speed` 3: 2.5 units per second) whatever the display's frame rate.
 /// Returns true when the figure moved.
 bool walkStep(ef::Transform& self, ef::ObjectRef& blocker, float direction, float speed, bool ground,
-              ef::Vec2 groundNormal, float smoothSeconds);
+              ef::Vec2 groundNormal, float stepSeconds);
 
 }  // namespace game

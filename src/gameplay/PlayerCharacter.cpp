@@ -99,7 +99,7 @@ void PlayerCharacter::Jump() {
 void PlayerCharacter::fixedUpdate() { Movement(move.x); }
 
 void PlayerCharacter::Movement(float direction) {
-  walkStep(transform(), ObjCan, direction, playerSpeed, ground, MoveDirection, engine().time().smoothDeltaTime());
+  walkStep(transform(), ObjCan, direction, playerSpeed, ground, MoveDirection, engine().time().deltaTime());
 }
 
 void PlayerCharacter::landed() {

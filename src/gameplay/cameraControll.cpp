@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "gameplay/InputManager.hpp"
+#include "gameplay/ReferenceFrame.hpp"
 #include "platform/Camera.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
@@ -25,10 +26,12 @@ void cameraControll::start() {
 }
 
 void cameraControll::update() {
-  if (std::fabs(smoothingGoal - smoothing) <= smoothingStep)
+  // smoothingStep per 60 Hz frame of real time: 1.8 per second at any display rate.
+  const float step = smoothingStep * referenceFrames(engine().time().unscaledDeltaTime());
+  if (std::fabs(smoothingGoal - smoothing) <= step)
     smoothing = smoothingGoal;
   else
-    smoothing += smoothing < smoothingGoal ? smoothingStep : -smoothingStep;
+    smoothing += smoothing < smoothingGoal ? step : -step;
 }
 
 void cameraControll::fixedUpdate() {

@@ -27,7 +27,7 @@ class cameraControll : public ef::Component {
   static constexpr float frameApartY = 5;
   /// The value smoothing moves to, per second.
   static constexpr float smoothingGoal = 2;
-  /// How far smoothing moves towards its goal each frame.
+  /// How far smoothing moves towards its goal per 60 Hz frame (1.8 per second of real time).
   static constexpr float smoothingStep = 0.03f;
 
   /// The world point under the pointer when it went down, world units.

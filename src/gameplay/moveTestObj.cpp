@@ -32,7 +32,7 @@ void moveTestObj::Jump() {
 void moveTestObj::fixedUpdate() { Movement(move.x); }
 
 void moveTestObj::Movement(float direction) {
-  walkStep(transform(), ObjCan, direction, walkFactor, isGround, directionMove, engine().time().smoothDeltaTime());
+  walkStep(transform(), ObjCan, direction, walkFactor, isGround, directionMove, engine().time().deltaTime());
 }
 
 void moveTestObj::groundStep(const ef::Collision& c) {

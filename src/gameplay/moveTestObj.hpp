@@ -23,7 +23,8 @@ namespace game {
 
 class moveTestObj : public ef::Component {
  public:
-  /// Walking factor: world units per unit of smoothed frame time, per physics step.
+  /// Walking factor: world units per 60 Hz frame time, per physics step
+  /// (1.67 world units per second of game time at every display rate).
   static constexpr float walkFactor = 2;
   /// Velocity given by a jump, world units per second.
   static constexpr ef::Vec2 jumpVelocity{0, 8};
@@ -55,7 +56,7 @@ class moveTestObj : public ef::Component {
 
   /// Jumps when grounded: not grounded any more, velocity (0, 8). Keeps the parent.
   void Jump();
-  /// Walks one physics step in `direction` (-1, 0 or 1) at factor 2 per unit of smoothed frame time.
+  /// Walks one physics step in `direction` (-1, 0 or 1) at factor 2 (see walkStep).
   void Movement(float direction);
 
  private:

@@ -1,6 +1,8 @@
 #include "mechanisms/dongBang.hpp"
 
+#include "gameplay/ReferenceFrame.hpp"
 #include "mechanisms/PoolChange.hpp"
+#include "platform/Engine.hpp"
 #include "platform/ComponentRegistry.hpp"
 
 namespace game {
@@ -10,7 +12,10 @@ void dongBang::Freeze(bool b) { dongbang = b; }
 void dongBang::start() { dongbang = false; }
 
 void dongBang::update() {
-  if (dongbang && growInPlaceOf(object(), snow, snowScaleMax)) dongbang = false;
+  if (!dongbang) return;
+  // Per frame of real time: the change goes on while the time scale is 0.
+  const float frames = referenceFrames(engine().time().unscaledDeltaTime());
+  if (growInPlaceOf(object(), snow, snowScaleMax, frames)) dongbang = false;
 }
 
 EF_REGISTER_COMPONENT(dongBang) {

@@ -1,12 +1,13 @@
 #pragma once
 // Freezing a water pool. The component sits on the water object; once told to
 // freeze it shows the ice object `snow`, widens it by 0.02 of x scale every
-// frame until it reaches `snowScaleMax`, and then hides its own water object.
+// 60 Hz frame (1.2 per second of frames, at any display rate) until it reaches
+// `snowScaleMax`, and then hides its own water object.
 //
 // The blue light beam gives the order, calling Freeze(true) in every frame in
 // which it ends on the pool; one call is enough, and the freeze runs to the end
-// whether or not the beam stays. The growth is per frame (not per second), so
-// it goes on while the time scale is 0. The ice keeps its width when it is
+// whether or not the beam stays. The growth follows real time, not game time,
+// so it goes on while the time scale is 0. The ice keeps its width when it is
 // later hidden, so a slab that was at full width once comes back at once.
 
 #include "platform/Component.hpp"

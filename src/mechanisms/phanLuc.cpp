@@ -1,5 +1,6 @@
 #include "mechanisms/phanLuc.hpp"
 
+#include "gameplay/ReferenceFrame.hpp"
 #include "platform/Collider.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
@@ -18,7 +19,7 @@ void phanLuc::lift(const ef::TriggerHit& t) {
   if (!t.other || (t.collider && !t.collider->trigger)) return;
   ef::Transform& moved = t.other->transform();
   ef::Vec3 p = moved.position();
-  p.y += liftRate * engine().time().smoothDeltaTime();
+  p.y += liftRate * stepFrameTime(ef::Time::fixedStep);   // one physics step's lift
   moved.setPosition(p);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // An updraft: whatever is inside its trigger area is lifted. When another
 // collider enters the area, and again in every physics step while it stays
-// inside, the object of that collider goes up by liftRate x the smoothed frame
+// inside, the object of that collider goes up by liftRate x the 60 Hz frame
 // time (x and z stay). Every object is lifted alike, whatever its tag.
 //
-// The lift per step depends on both the step rate and the frame rate: with 50
-// physics steps per second and a smoothed frame time of 1/60 s an object rises
-// about 8.3 world units per second (less what gravity takes back from a body).
+// With 50 physics steps per second an object rises 10 x 50 / 60, about 8.3
+// world units per second of game time (less what gravity takes back from a
+// body), whatever the display's frame rate.
 
 #include "platform/Component.hpp"
 
@@ -14,7 +14,7 @@ namespace game {
 
 class phanLuc : public ef::Component {
  public:
-  /// World units of lift per second of smoothed frame time, at every physics step.
+  /// Lift at every physics step, world units per 60 Hz frame time (see stepFrameTime).
   static constexpr float liftRate = 10;
 
   /// Lifts the object that entered the area.

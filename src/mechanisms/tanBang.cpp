@@ -1,6 +1,8 @@
 #include "mechanisms/tanBang.hpp"
 
+#include "gameplay/ReferenceFrame.hpp"
 #include "mechanisms/PoolChange.hpp"
+#include "platform/Engine.hpp"
 #include "platform/ComponentRegistry.hpp"
 
 namespace game {
@@ -10,7 +12,10 @@ void tanBang::tan(bool b) { tanbang = b; }
 void tanBang::start() { tanbang = false; }
 
 void tanBang::update() {
-  if (tanbang && growInPlaceOf(object(), water, snowScaleMax)) tanbang = false;
+  if (!tanbang) return;
+  // Per frame of real time: the change goes on while the time scale is 0.
+  const float frames = referenceFrames(engine().time().unscaledDeltaTime());
+  if (growInPlaceOf(object(), water, snowScaleMax, frames)) tanbang = false;
 }
 
 EF_REGISTER_COMPONENT(tanBang) {

@@ -1,13 +1,13 @@
 #pragma once
 // Thawing an ice slab: the mirror image of dongBang. The component sits on the
 // ice object; once told to thaw it shows the water object `water`, widens it by
-// 0.02 of x scale every frame until it reaches `snowScaleMax`, and then hides
-// its own ice object.
+// 0.02 of x scale every 60 Hz frame (1.2 per second of frames, at any display
+// rate) until it reaches `snowScaleMax`, and then hides its own ice object.
 //
 // The red light beam gives the order, calling tan(true) in every frame in which
 // it ends on the slab; one call is enough, and the thaw runs to the end whether
-// or not the beam stays. The growth is per frame (not per second), so it goes
-// on while the time scale is 0. The water keeps its width when it is later
+// or not the beam stays. The growth follows real time, not game time, so it
+// goes on while the time scale is 0. The water keeps its width when it is later
 // hidden, so a pool that was at full width once comes back at once.
 
 #include "platform/Component.hpp"

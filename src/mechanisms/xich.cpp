@@ -1,6 +1,8 @@
 #include "mechanisms/xich.hpp"
 
+#include "gameplay/ReferenceFrame.hpp"
 #include "platform/Collider.hpp"
+#include "platform/Engine.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
@@ -23,25 +25,28 @@ void xich::update() {
   if (!sprite) return;
   ef::Collider* collider = col.get();
 
+  // Per frame of real time: chains move while the time scale is 0.
+  const float frames = referenceFrames(engine().time().unscaledDeltaTime());
+  const float spriteMove = spriteStep * frames, colliderMove = colliderStep * frames;
   float h = sprite->size.y;
   float c = collider ? collider->size.y : 0;
   if (xichlen) {
-    if (h - spriteStep <= shortHeight) {
+    if (h - spriteMove <= shortHeight) {
       h = shortHeight;
       c = shortColliderHeight;
       len = false;
     } else {
-      h -= spriteStep;
-      c -= colliderStep;
+      h -= spriteMove;
+      c -= colliderMove;
     }
   } else {
-    if (h + spriteStep >= longHeight) {
+    if (h + spriteMove >= longHeight) {
       h = longHeight;
       c = longColliderHeight;
       len = false;
     } else {
-      h += spriteStep;
-      c += colliderStep;
+      h += spriteMove;
+      c += colliderMove;
     }
   }
   sprite->size.y = h;

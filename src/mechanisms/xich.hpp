@@ -9,8 +9,9 @@
 //   lengthening (xichlen false): sprite height +0.005, collider height +0.01,
 //                                stopping at sprite 5, collider 8.2.
 //
-// The steps are per frame (not per second), so chains move while the time
-// scale is 0. Widths stay as they are. A chain that reaches its limit clears
+// The steps are per 60 Hz frame: 0.3 and 0.6 world units per second of
+// frames at any display rate. They follow real time, not game time, so
+// chains move while the time scale is 0. Widths stay as they are. A chain that reaches its limit clears
 // `len`, which stops every chain of the level. Motion starts and stops through
 // the chain heads (dauxich) touching or leaving their "pos" supports.
 
@@ -42,9 +43,9 @@ class xich : public ef::Component {
   static constexpr float longHeight = 5.0f;
   /// Collider height of a chain stopped at longHeight, world units.
   static constexpr float longColliderHeight = 8.2f;
-  /// Change of the sprite height per frame in motion, world units.
+  /// Change of the sprite height per 60 Hz frame in motion, world units.
   static constexpr float spriteStep = 0.005f;
-  /// Change of the collider height per frame in motion, world units.
+  /// Change of the collider height per 60 Hz frame in motion, world units.
   static constexpr float colliderStep = 0.01f;
 
   /// Takes the sprite and collider of its own object and clears `len`.

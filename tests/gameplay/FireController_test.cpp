@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CharacterScene.hpp"
+#include "gameplay/ReferenceFrame.hpp"
 
 namespace game::test {
 namespace {
@@ -18,7 +19,7 @@ using ef::Key;
 using ef::Vec2;
 using ef::Vec3;
 
-constexpr float kStep = 3 * ef::Time::fixedStep;   // walking factor x smoothed frame time
+constexpr float kStep = 3 * referenceFrameTime;   // walking factor x the 60 Hz frame time, per physics step
 const float kSlope = Place::slopeDegrees * std::numbers::pi_v<float> / 180;
 
 struct FireTest : CharacterScene {
@@ -43,7 +44,7 @@ struct FireTest : CharacterScene {
 
 // ---- Walking --------------------------------------------------------------
 
-TEST_F(FireTest, WalksOnFlatGroundByPlayerSpeedTimesSmoothedFrameTimePerStep) {
+TEST_F(FireTest, WalksOnFlatGroundByPlayerSpeedTimesTheReferenceFrameTimePerStep) {
   auto fire = restingOnFlat();
   EXPECT_TRUE(fire->ground);
   EXPECT_EQ(fire.parent(), &flat->transform());
@@ -287,7 +288,7 @@ TEST_P(FireOnIce, WalksAtFactorFiveWithoutJumpingUntilItLeaves) {
   EXPECT_EQ(fire->playerSpeed, 5);
   EXPECT_FALSE(FireController::canJump);
   EXPECT_EQ(fire.parent() != nullptr, s.parented);
-  EXPECT_NEAR(walk(fire, Key::Right, 10).x, 5 * ef::Time::fixedStep, 1e-4);
+  EXPECT_NEAR(walk(fire, Key::Right, 10).x, 5 * referenceFrameTime, 1e-4);
   hold(Key::Up);
   step();
   letGo(Key::Up);

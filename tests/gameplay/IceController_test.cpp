@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CharacterScene.hpp"
+#include "gameplay/ReferenceFrame.hpp"
 
 namespace game::test {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(IceTest, ControlBelongsToTheIceCharacterWhileFireIsFalse) {
     InputManager::fire = fireHasControl;
     const float fire0 = fire.pos().x, ice0 = ice.pos().x;
     hold(Key::Right);
-    step(10);
+    step(15);
     letGo(Key::Right);
     EXPECT_EQ(fire.pos().x > fire0 + 0.5f, fireHasControl);
     EXPECT_EQ(ice.pos().x > ice0 + 0.5f, !fireHasControl);
@@ -43,7 +44,7 @@ TEST_F(IceTest, RunningShowsOnTheHead) {
   EXPECT_TRUE(ice.headAnim->getBool("isRun"));
   EXPECT_FALSE(ice->faceRight);
   step();
-  EXPECT_NEAR(ice.pos().x, -3 * ef::Time::fixedStep, 1e-4);
+  EXPECT_NEAR(ice.pos().x, -3 * referenceFrameTime, 1e-4);
 }
 
 // The fire character's jump is armed from its creation; the ice character's
@@ -156,7 +157,7 @@ TEST_P(IceOnIce, WalksAtFactorOneWithoutJumpingUntilItLeaves) {
   step();
   const float x0 = ice.pos().x;
   step(10);
-  EXPECT_NEAR((ice.pos().x - x0) / 10, 1 * ef::Time::fixedStep, 1e-4);
+  EXPECT_NEAR((ice.pos().x - x0) / 10, 1 * referenceFrameTime, 1e-4);
   hold(Key::Up);
   step(2);
   letGo(Key::Up);

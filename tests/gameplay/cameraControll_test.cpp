@@ -268,7 +268,7 @@ TEST_F(CameraTest, ZeroWidthBoundsKeepTheCameraAtZeroThroughADrag) {
   }
 }
 
-TEST_F(CameraTest, SmoothingMovesTowardsTwoByThreeHundredthsPerFrame) {
+TEST_F(CameraTest, SmoothingMovesTowardsTwoByThreeHundredthsPer60HzFrame) {
   struct Case {
     float start;
     int frames;
@@ -280,15 +280,31 @@ TEST_F(CameraTest, SmoothingMovesTowardsTwoByThreeHundredthsPerFrame) {
   };
   for (const Case& k : cases) {
     cc->smoothing = k.start;
-    for (int i = 0; i < k.frames; ++i) cc->update();
+    for (int i = 0; i < k.frames; ++i) engine.frame(1.0 / 60);
     EXPECT_NEAR(cc->smoothing, k.want, 1e-4f) << "from " << k.start << " after " << k.frames;
   }
-  // Through the frame loop as well: one step per frame, including frames without a physics step.
+  // Frames without a physics step count too, by their length: 0.03 s of frames is 1.8 frames of 1/60 s.
   cc->smoothing = 1;
   engine.frame(0.02);
   engine.frame(0.005);
   engine.frame(0.005);
-  EXPECT_NEAR(cc->smoothing, 1.09f, 1e-4f);
+  EXPECT_NEAR(cc->smoothing, 1 + 0.03f * 1.8f, 1e-4f);
+}
+
+// 1.8 per second of frames at every display rate, also while the game clock stands still.
+TEST_F(CameraTest, SmoothingMovesByTheSameAmountPerSecondAtEveryFrameRate) {
+  for (const int hz : {30, 60, 120, 144, 240}) {
+    for (const float timeScale : {1.0f, 0.0f}) {
+      SCOPED_TRACE(testing::Message() << hz << " Hz, time scale " << timeScale);
+      engine.time().setTimeScale(timeScale);
+      cc->smoothing = 0;
+      for (int i = 0; i < hz / 2; ++i) engine.frame(1.0 / hz);   // half a second
+      EXPECT_NEAR(cc->smoothing, 0.9f, 1e-3f);
+      for (int i = 0; i < hz; ++i) engine.frame(1.0 / hz);
+      EXPECT_EQ(cc->smoothing, 2);
+    }
+  }
+  engine.time().setTimeScale(1);
 }
 
 // Each physics step moves the camera by smoothing x 0.02 of the way to the

@@ -1,5 +1,5 @@
-// The keyboard test figure: its keys and jump, walking by the smoothed frame
-// time (on slopes along the slope, blocked by the object beside it), its
+// The keyboard test figure: its keys and jump, walking by the 60 Hz frame
+// time per physics step (on slopes along the slope, blocked by the object beside it), its
 // contact rules with hand-made contacts (where they differ from the
 // characters'), and the same rules on the real physics of the characters' test
 // level: a slope, a wall, a moving platform and a ledge.
@@ -15,6 +15,7 @@
 
 #include "CharacterScene.hpp"
 #include "gameplay/GroundRules.hpp"
+#include "gameplay/ReferenceFrame.hpp"
 #include "platform/PhysicsWorld.hpp"
 
 namespace game::test {
@@ -131,13 +132,13 @@ struct WalkCase {
   bool ground;
   Vec2 normal;
   float direction;
-  Vec2 perStep;   // expected step per physics step, in units of 2 x smoothed frame time
+  Vec2 perStep;   // expected step per physics step, in units of 2 x the 60 Hz frame time
 };
 
 // Frames of 0.05 s run two or three physics steps each, with a smoothed frame
-// time of 0.05: the walk covers 2 x 0.05 per physics step, not per frame or
-// per second.
-TEST_F(MoveTestObjTest, WalksTwicePerUnitOfSmoothedFrameTimeEachPhysicsStepAlongTheGround) {
+// time of 0.05: the walk still covers 2 x 1/60 per physics step, whatever the
+// frames last.
+TEST_F(MoveTestObjTest, WalksTwiceTheReferenceFrameTimeEachPhysicsStepAlongTheGround) {
   const WalkCase cases[] = {
       {"level ground, right", true, {0, 1}, 1, {1, 0}},
       {"level ground, left", true, {0, 1}, -1, {-1, 0}},
@@ -162,7 +163,7 @@ TEST_F(MoveTestObjTest, WalksTwicePerUnitOfSmoothedFrameTimeEachPhysicsStepAlong
     const float steps = static_cast<float>(physics.stepCount() - stepsBefore);
     ASSERT_GE(steps, 2);
     ASSERT_FLOAT_EQ(smooth(), 0.05f);
-    const float unit = moveTestObj::walkFactor * smooth() * steps;
+    const float unit = moveTestObj::walkFactor * referenceFrameTime * steps;
     const Vec3 moved = f.pos() - before;
     EXPECT_NEAR(moved.x, c.perStep.x * unit, 1e-5);
     EXPECT_NEAR(moved.y, c.perStep.y * unit, 1e-5);
@@ -172,7 +173,7 @@ TEST_F(MoveTestObjTest, WalksTwicePerUnitOfSmoothedFrameTimeEachPhysicsStepAlong
   }
 }
 
-// The walking speed does not depend on the slope: each step has length 2 x t.
+// The walking speed does not depend on the slope: each step has length 2 x 1/60.
 TEST_F(MoveTestObjTest, WalkingUpASlopeCoversTheSameDistanceAsOnLevelGround) {
   Figure f = spawnFigure({0, 50}, false);
   step();
@@ -182,7 +183,7 @@ TEST_F(MoveTestObjTest, WalkingUpASlopeCoversTheSameDistanceAsOnLevelGround) {
   const Vec3 before = f.pos();
   f->Movement(1);
   const Vec3 moved = f.pos() - before;
-  EXPECT_NEAR(std::hypot(moved.x, moved.y), 2 * smooth(), 1e-6);
+  EXPECT_NEAR(std::hypot(moved.x, moved.y), 2 * referenceFrameTime, 1e-6);
   EXPECT_GT(moved.y, 0);
 }
 
@@ -357,7 +358,7 @@ TEST_F(MoveTestObjTest, WalksUpTheSlopeAlongItsSurfaceAtTheLevelRateAsItsChild) 
   step();   // the key sets `move` after this frame's physics step
   const Vec3 flat0 = onFlat.pos(), slope0 = onSlope.pos();
   step(50);
-  const float perStep = moveTestObj::walkFactor * ef::Time::fixedStep;
+  const float perStep = moveTestObj::walkFactor * referenceFrameTime;
   const float flatDx = onFlat.pos().x - flat0.x;
   const Vec3 slopeD = onSlope.pos() - slope0;
   EXPECT_NEAR(flatDx, 50 * perStep, 1e-3);

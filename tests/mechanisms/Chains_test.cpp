@@ -31,6 +31,10 @@ struct ChainSetup {
 // "pos", a catcher 3 units below it, chains far to the side (static capsules
 // that touch nothing) and a scrolling texture. Frames of 0.02 s run one
 // physics step each.
+// The chains step 0.005 (sprite) and 0.01 (collider) per frame of 1/60 s; a
+// frame of 0.02 s is 1.2 of those.
+constexpr float kSpriteStep = 0.005f * 1.2f, kColliderStep = 0.01f * 1.2f;
+
 struct ChainsTest : ::testing::Test {
   ef::Engine engine;
   ef::SceneObject* support = nullptr;
@@ -140,10 +144,10 @@ TEST_F(ChainsTest, LosingTheSupportMovesTheChainsUntilTheHeadLandsOnAnother) {
       moving += xich::len;
     }
     // Each frame with motion moves each chain by one step; widths stay.
-    EXPECT_NEAR(height(0), 4 - 0.005f * moving, 1e-3f);
-    EXPECT_NEAR(colliderSize(0).y, 6 - 0.01f * moving, 2e-3f);
-    EXPECT_NEAR(height(1), 1 + 0.005f * moving, 1e-3f);
-    EXPECT_NEAR(colliderSize(1).y, 1.5f + 0.01f * moving, 2e-3f);
+    EXPECT_NEAR(height(0), 4 - kSpriteStep * moving, 1e-3f);
+    EXPECT_NEAR(colliderSize(0).y, 6 - kColliderStep * moving, 2e-3f);
+    EXPECT_NEAR(height(1), 1 + kSpriteStep * moving, 1e-3f);
+    EXPECT_NEAR(colliderSize(1).y, 1.5f + kColliderStep * moving, 2e-3f);
     EXPECT_EQ(chains[0]->getComponent<ef::Sprite>()->size.x, chainWidth);
     EXPECT_EQ(colliderSize(0).x, chainWidth);
     EXPECT_EQ(chains[0]->getComponent<ef::Collider>()->shape(), ef::Collider::Shape::Capsule);
@@ -179,8 +183,8 @@ struct LimitCase {
 
 TEST_F(ChainsTest, ChainsStopExactlyAtTheirLimits) {
   const LimitCase cases[] = {
-      {{true, 0.5f, 1.3f}, 0.35f, 1.0f, 30},
-      {{false, 4.8f, 7.9f}, 5.0f, 8.2f, 40},
+      {{true, 0.5f, 1.3f}, 0.35f, 1.0f, 25},
+      {{false, 4.8f, 7.9f}, 5.0f, 8.2f, 34},
   };
   for (const LimitCase& k : cases) {
     SCOPED_TRACE(k.chain.shortens ? "shortens" : "lengthens");
@@ -188,8 +192,8 @@ TEST_F(ChainsTest, ChainsStopExactlyAtTheirLimits) {
     xich::len = true;
     frame();
     const float sign = k.chain.shortens ? -1 : 1;
-    EXPECT_NEAR(height(0), k.chain.height + sign * 0.005f, 1e-5f);
-    EXPECT_NEAR(colliderSize(0).y, k.chain.colliderHeight + sign * 0.01f, 1e-5f);
+    EXPECT_NEAR(height(0), k.chain.height + sign * kSpriteStep, 1e-5f);
+    EXPECT_NEAR(colliderSize(0).y, k.chain.colliderHeight + sign * kColliderStep, 1e-5f);
     int frames = 1;
     while (xich::len && frames < 1000) {
       frame();
@@ -215,7 +219,7 @@ TEST_F(ChainsTest, OneChainAtItsLimitStopsEveryChain) {
   EXPECT_EQ(height(0), 5.0f);
   // The other chain moved in those frames, or one fewer (it may run after the one that stopped).
   const float other = height(1);
-  EXPECT_NEAR(other, 3 - 0.005f * frames, 0.0051f);
+  EXPECT_NEAR(other, 3 - kSpriteStep * frames, kSpriteStep + 1e-4f);
   EXPECT_GT(other, 2.9f);
   for (int i = 0; i < 20; ++i) frame();
   EXPECT_EQ(height(1), other);
@@ -272,7 +276,7 @@ TEST_F(ChainsTest, StoppedClockMovesChainsButNotTheTexture) {
   const float h = height(0);
   engine.time().setTimeScale(0);
   for (int i = 0; i < 10; ++i) frame();
-  EXPECT_NEAR(height(0), h + 10 * 0.005f, 1e-4f);
+  EXPECT_NEAR(height(0), h + 10 * kSpriteStep, 1e-4f);
   EXPECT_EQ(texture->textureOffset, offset);
 }
 

@@ -82,23 +82,34 @@ TEST_F(UpdraftTest, LiftsEveryObjectInsideAlikeAtEveryPhysicsStep) {
 }
 
 struct Rate {
-  double frameTime;   // seconds of one frame (the smoothed frame time at a steady rate)
-  int frames;         // one second of frames
+  const char* what;
+  double frameTime;   // seconds of one frame
+  double jitter;      // frames alternate between frameTime - jitter and frameTime + jitter
 };
 
-TEST(UpdraftRates, RiseRateFollowsBothTheStepRateAndTheFrameRate) {
-  const Rate rates[] = {{1.0 / 60, 60}, {1.0 / 30, 30}, {1.0 / 120, 120}, {0.02, 50}};
+// 10/60 per physics step at every display rate: about 8.3 units per second.
+TEST(UpdraftRates, RiseRateIsTheSameAtEveryFrameRate) {
+  const Rate rates[] = {
+      {"30 Hz", 1.0 / 30, 0},   {"60 Hz", 1.0 / 60, 0},   {"120 Hz", 1.0 / 120, 0},
+      {"144 Hz", 1.0 / 144, 0}, {"240 Hz", 1.0 / 240, 0}, {"60 Hz with jitter", 1.0 / 60, 0.004},
+  };
   for (const Rate& r : rates) {
-    SCOPED_TRACE(r.frameTime);
+    SCOPED_TRACE(r.what);
     ef::Engine fresh;
-    makeUpdraft(fresh, 40);   // tall enough for a second of the fastest rise
+    makeUpdraft(fresh, 40);   // tall enough for a second of rise
     ef::SceneObject& o = makeFloater(fresh, "Untagged", {0, 1});
     const std::uint64_t before = stepsOf(fresh);
-    for (int i = 0; i < r.frames; ++i) fresh.frame(r.frameTime);
+    double elapsed = 0;
+    for (int i = 0; elapsed < 1.0 - 1e-9; ++i) {
+      const double dt = r.frameTime + (i % 2 ? r.jitter : -r.jitter);
+      fresh.frame(dt);
+      elapsed += dt;
+    }
     const auto stepsTaken = static_cast<float>(stepsOf(fresh) - before);
     EXPECT_NEAR(stepsTaken, 50, 1);
     const float rise = o.transform().position().y - 1;
-    EXPECT_NEAR(rise, stepsTaken * 10 * static_cast<float>(r.frameTime), 1e-3);
+    EXPECT_NEAR(rise, stepsTaken * 10 / 60, 1e-3);
+    EXPECT_NEAR(rise, 8.33f, 0.02f * 8.33f);
   }
 }
 
