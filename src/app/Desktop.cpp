@@ -13,6 +13,7 @@
 #include "app/EngineSetup.hpp"
 #include "app/FontMetrics.hpp"
 #include "app/InputScript.hpp"
+#include "app/MotionSmoothing.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
 #include "app/SoundOutput.hpp"
@@ -59,6 +60,18 @@ void openInBrowser(const std::string& url) {
 
 }  // namespace
 
+namespace {
+
+DesktopHud::Controls hudControls(DesktopInput::Device device) {
+  switch (device) {
+    case DesktopInput::Device::Keyboard: return DesktopHud::Controls::Keyboard;
+    case DesktopInput::Device::Controller: return DesktopHud::Controls::Controller;
+    default: return DesktopHud::Controls::Touch;
+  }
+}
+
+}  // namespace
+
 bool displayAvailable() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver) return true;
@@ -101,6 +114,8 @@ int runDesktop(const CommandLine& cl) {
       DesktopInput input(engine);
       if (!cl.record.empty()) input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
       Renderer renderer(sdlRenderer);
+      MotionSmoothing smoothing(engine);
+      renderer.setSmoothing(&smoothing);
       if (Gui* gui = engine.system<Gui>()) gui->setMetrics(std::make_unique<FontMetrics>(renderer.textures()));
       Uint64 last = SDL_GetPerformanceCounter();
       const double frequency = double(SDL_GetPerformanceFrequency());
@@ -128,6 +143,7 @@ int runDesktop(const CommandLine& cl) {
         }
         if (quit || engine.quitRequested()) break;
         engine.frame(seconds);
+        renderer.hud().setControls(hudControls(input.lastDevice()));
         renderer.draw(engine, w, h);
         SDL_RenderPresent(sdlRenderer);
       }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/MotionSmoothing.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Collider.hpp"
@@ -81,20 +82,30 @@ struct Drawable {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
+Vec2 Renderer::smoothingOffset(const SceneObject& object) const {
+  return smoothing_ ? smoothing_->offset(object) : Vec2{};
+}
+
+Vec2 Renderer::drawnPosition(const SceneObject& object) const {
+  return object.transform().position().xy() + smoothingOffset(object);
+}
+
 SDL_FPoint Renderer::toScreen(const View& v, Vec2 w) const {
   return {v.centre.x + (w.x - v.eye.x) * v.pixelsPerUnit, v.centre.y - (w.y - v.eye.y) * v.pixelsPerUnit};
 }
 
 void Renderer::draw(Engine& engine, int width, int height) {
   time_ = engine.time().time();
+  hud_.refresh(engine);
   const Camera* cam = Camera::main();
   const Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.14f, 1};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
   if (!cam || !textures_.sprite("bg.temple")) SDL_RenderClear(renderer_);   // else the wall covers it all
   if (cam) {
-    const Vec3 eye = cam->transform().position();
-    const View v{{eye.x, eye.y}, height / (2 * cam->orthographicSize), {width * 0.5f, height * 0.5f}};
+    const Vec2 eye = drawnPosition(cam->object());
+    const float halfHeight = cam->halfHeight({float(width), float(height)});
+    const View v{eye, height / (2 * halfHeight), {width * 0.5f, height * 0.5f}};
     drawBackground(v, width, height);
     drawWorld(engine, v);
   }
@@ -153,8 +164,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   const Transform& t = o.transform();
   const Vec2 scale = t.lossyScale();
   const Vec2 size{s.size.x * std::fabs(scale.x), s.size.y * std::fabs(scale.y)};
-  const Vec3 pos = t.position();
-  const Vec2 centre{pos.x + offset.x, pos.y + offset.y};
+  const Vec2 centre = drawnPosition(o) + offset;
   const SDL_Color tint = sdlColor(s.color);
 
   if (const PoolLook* pool = poolLook(name)) {
@@ -164,7 +174,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   if (isTiled(name)) {
     const Collider* col = o.getComponent<Collider>();
     if (col && col->shape() == Collider::Shape::Polygon)
-      drawPolygon(*col, tint, v);
+      drawPolygon(*col, tint, smoothingOffset(o), v);
     else
       drawTiled(name, centre, size, tint, v);
     return;
@@ -218,12 +228,12 @@ void Renderer::drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Co
   SDL_RenderFillRectF(renderer_, &top);
 }
 
-void Renderer::drawPolygon(const Collider& col, SDL_Color tint, const View& v) {
+void Renderer::drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, const View& v) {
   // Ground shaped like its collider (slopes): a fan of stone-coloured triangles
   // with the upward-facing edges lit.
   const Transform& t = col.object().transform();
   std::vector<Vec2> world;
-  for (Vec2 p : col.points()) world.push_back(t.transformPoint(Vec3(p + col.offset)).xy());
+  for (Vec2 p : col.points()) world.push_back(t.transformPoint(Vec3(p + col.offset)).xy() + shift);
   if (world.size() < 3) return;
   auto shade = [&](float f) {
     return SDL_Color{Uint8(tint.r * 0.55f * f), Uint8(tint.g * 0.46f * f), Uint8(tint.b * 0.38f * f), tint.a};
@@ -312,6 +322,12 @@ void Renderer::drawUi(Engine& engine) {
   };
   for (const UiRect* r : ui->elementsInDrawOrder()) {
     const SceneObject& o = r->object();
+    if (hud_.hides(o)) {
+      // The indicator's chip takes its place in the drawing order, under any popup.
+      if (&o == hud_.indicator())
+        if (const auto chip = hud_.chip()) drawChip(*chip, scale);
+      continue;
+    }
     // Content of a scroll view shows only inside the viewports that enclose it.
     bool clipped = false;
     SDL_Rect clip{0, 0, 1 << 16, 1 << 16};
@@ -330,6 +346,28 @@ void Renderer::drawUi(Engine& engine) {
     if (const Image* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, dst);
     if (const Text* txt = o.getComponent<Text>(); txt && txt->enabled()) drawText(*txt, dst, scale);
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+}
+
+void Renderer::drawChip(const DesktopHud::Chip& chip, float scale) {
+  UiSystem* ui = engine().system<UiSystem>();
+  auto toScreen = [&](const Rect& box) {
+    const Vec2 topLeft = ui->canvasToScreen({box.x, box.y + box.h});
+    return SDL_FRect{topLeft.x, topLeft.y, box.w * scale, box.h * scale};
+  };
+  // A dark band like the diamond counter's, the indicator, then the hint.
+  const SDL_FRect box = toScreen(chip.box);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 89);
+  SDL_RenderFillRectF(renderer_, &box);
+  const SDL_FRect icon = toScreen(chip.icon);
+  drawImage(*chip.indicator, icon);
+  const int pixelSize = std::max(1, int(std::lround(40 * scale)));
+  if (SDL_Texture* tex = textures_.text(chip.hint, pixelSize)) {
+    const SDL_Point px = TextureCache::size(tex);
+    const float left = icon.x + icon.w + 18 * scale;
+    const SDL_FRect at{left + (box.x + box.w - left - px.x) / 2, box.y + (box.h - px.y) / 2, float(px.x), float(px.y)};
+    textures_.tint(tex, {255, 240, 200, 255});
+    SDL_RenderCopyF(renderer_, tex, nullptr, &at);
   }
 }
 

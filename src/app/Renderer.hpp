@@ -1,12 +1,16 @@
 #pragma once
 // Draws a frame of the engine with SDL: the world through the main camera
 // (background, sprites, lines, pools with moving surfaces), then the
-// user-interface canvas scaled to the screen with letterboxing.
+// user-interface canvas scaled to the screen with letterboxing. The world view
+// fits the camera's 16:9 rectangle into any window shape (see Camera). With a
+// MotionSmoothing, moving bodies and the camera are drawn between their last
+// two physics states.
 
 #include <SDL.h>
 
 #include <string>
 
+#include "app/DesktopHud.hpp"
 #include "app/TextureCache.hpp"
 #include "platform/Vec.hpp"
 
@@ -16,6 +20,8 @@ class Collider;
 class Engine;
 class Image;
 class Line;
+class MotionSmoothing;
+class SceneObject;
 class Sprite;
 class Text;
 struct PoolLook;
@@ -29,6 +35,17 @@ class Renderer {
 
   TextureCache& textures() { return textures_; }
 
+  /// Draws moving bodies smoothed by `smoothing` (null: where physics left them).
+  /// The smoothing must outlive its use here.
+  void setSmoothing(const MotionSmoothing* smoothing) { smoothing_ = smoothing; }
+  /// World position (x, y) at which the object is drawn in the next frame.
+  Vec2 drawnPosition(const SceneObject& object) const;
+
+  /// The heads-up display: which controls the player uses decides whether the
+  /// on-screen buttons are drawn (refreshed at every draw).
+  DesktopHud& hud() { return hud_; }
+  const DesktopHud& hud() const { return hud_; }
+
  private:
   struct View {
     Vec2 eye;          // camera position, world units
@@ -36,20 +53,24 @@ class Renderer {
     Vec2 centre;       // screen centre, pixels
   };
   SDL_FPoint toScreen(const View& v, Vec2 world) const;
+  Vec2 smoothingOffset(const SceneObject& object) const;
   void drawBackground(const View& v, int width, int height);
   void drawWorld(Engine& engine, const View& v);
   void drawSprite(const Sprite& s, const View& v);
   void drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
-  void drawPolygon(const Collider& col, SDL_Color tint, const View& v);
+  void drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, const View& v);
   void drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View& v);
   void drawLine(const Line& l, const View& v);
   void drawUi(Engine& engine);
   void drawImage(const Image& img, const SDL_FRect& dst);
+  void drawChip(const DesktopHud::Chip& chip, float scale);
   void drawText(const Text& txt, const SDL_FRect& dst, float scale);
   void drawGui(Engine& engine);
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  const MotionSmoothing* smoothing_ = nullptr;
+  DesktopHud hud_;
   double time_ = 0;   // scaled game time of the frame, for moving surfaces
 };
 

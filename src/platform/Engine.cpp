@@ -244,10 +244,12 @@ void Engine::frame(double realSeconds) {
   for (auto& s : systems_) s->input(*this);
   runStarts();
   while (time_.takeFixedStep()) {
+    if (fixedObserver_) fixedObserver_(false);
     time_.setInFixedStep(true);
     forEachLive(fixedList_, [](Component& c) { c.fixedUpdate(); });
     for (auto& s : systems_) s->fixedStep(*this, Time::fixedStep);
     time_.setInFixedStep(false);
+    if (fixedObserver_) fixedObserver_(true);
   }
   runStarts();
   forEachLive(updateList_, [](Component& c) { c.update(); });

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,11 @@ class Engine {
   /// Asks the app to quit after this frame (the front end ends its loop).
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  /// Calls `observer` before (false) and after (true) every fixed step, the
+  /// second time once physics has placed the bodies; an empty function removes
+  /// it. For observers that only read the scene, such as the front end's motion
+  /// smoothing: they must not change it, so runs stay the same with or without.
+  void setFixedStepObserver(std::function<void(bool after)> observer) { fixedObserver_ = std::move(observer); }
   /// Loads the first scene at once (before the first frame); false when unknown.
   bool start(std::string_view scene);
   bool start(int buildIndex);
@@ -146,6 +152,7 @@ class Engine {
   bool building_ = false;
   bool destroysPending_ = false;
   bool quitRequested_ = false;
+  std::function<void(bool after)> fixedObserver_;
   Engine* previous_ = nullptr;
 };
 

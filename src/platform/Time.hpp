@@ -33,6 +33,10 @@ class Time {
   std::uint64_t frameCount() const { return frameCount_; }
   /// True while fixed steps run.
   bool inFixedStep() const { return inFixedStep_; }
+  /// Scaled time banked towards the next fixed step, seconds: after a frame's
+  /// fixed steps it lies between 0 and fixedStep. Drawing uses bank / fixedStep
+  /// as the fraction of a step that the shown picture should lie past the last one.
+  double fixedBank() const { return fixedBank_; }
 
   /// Begins a frame of `realSeconds`: advances real and scaled time and banks
   /// scaled time for fixed steps. Called by the engine.

@@ -217,13 +217,33 @@ Picture uiButton(std::uint32_t top, std::uint32_t bottom) {
   return finish(c);
 }
 
+// A fixed pseudo-random number in [0, 1) for an integer.
+float hashed(int n) {
+  const float v = std::sin(float(n) * 12.9898f) * 43758.5453f;
+  return v - std::floor(v);
+}
+
+// The stone wall behind the levels and the menus, a tile that repeats without
+// a seam: every shade depends on the brick alone, and a brick that crosses the
+// tile's edge is painted alike on both sides.
 Picture background() {
-  Canvas c(256, 256);
-  c.fill(roundedBox({128, 128}, {128, 128}, 0), vertical(hex(0x2a2340), hex(0x14101f), 0, 256));
-  for (int row = 0; row < 8; ++row)
-    for (int col = -1; col < 5; ++col) {
-      const Vec2 b{col * 64.0f + (row % 2) * 32 + 32, row * 32.0f + 16};
-      c.outline(roundedBox(b, {30, 14}, 3), 1.5f, hex(0x3c3358, 0.7f));
+  constexpr int kSize = 256, kBrickW = 64, kBrickH = 32, kCols = kSize / kBrickW;
+  Canvas c(kSize, kSize);
+  c.fill(roundedBox({128, 128}, {128, 128}, 0), solid(hex(0x130f1e)));   // mortar
+  for (int row = 0; row < kSize / kBrickH; ++row)
+    for (int col = -1; col <= kCols; ++col) {
+      const int wrapped = (col % kCols + kCols) % kCols;
+      const float shade = hashed(row * kCols + wrapped + 7);
+      const Rgba face = mix(hex(0x2b2442), hex(0x1b1630), shade);
+      const Vec2 b{col * float(kBrickW) + (row % 2) * 32.0f + 32, row * float(kBrickH) + 16};
+      const auto brick = roundedBox(b, {30, 14}, 3);
+      c.fill(brick, vertical(mix(face, hex(0x3a3158), 0.35f), face, b.y - 14, b.y + 14));
+      c.outline(brick, 1.5f, hex(0x3c3358, 0.7f));
+      // A worn mark on some bricks.
+      if (hashed(row * 31 + wrapped * 17) > 0.6f) {
+        const Vec2 m{b.x - 18 + 36 * hashed(row + wrapped * 5), b.y - 6 + 12 * hashed(row * 3 + wrapped)};
+        c.fill(ellipse(m, {5, 2.5f}), solid(hex(0x120e1c, 0.35f)));
+      }
     }
   return finish(c);
 }
