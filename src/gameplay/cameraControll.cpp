@@ -101,7 +101,7 @@ void cameraControll::ease() {
 }
 
 EF_REGISTER_COMPONENT(cameraControll) {
-  c.setting("smoothing", &cameraControll::smoothing, ef::Need::Optional);
+  c.setting("smoothing", &cameraControll::smoothing, ef::Need::Optional, ef::SettingRange::atLeast(0));
   c.setting("lowX", &cameraControll::lowX);
   c.setting("highX", &cameraControll::highX);
   c.setting("lowY", &cameraControll::lowY, ef::Need::Optional);

@@ -33,7 +33,7 @@ void KimCuong::onTriggerEnter(const ef::TriggerHit& hit) {
 }
 
 EF_REGISTER_COMPONENT(KimCuong) {
-  c.setting("index", &KimCuong::index);
+  c.setting("index", &KimCuong::index, ef::Need::Required, ef::SettingRange::between(0, 2));
   c.setting("audioDiamond", &KimCuong::audioDiamond);
 }
 

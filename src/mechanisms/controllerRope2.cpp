@@ -79,7 +79,7 @@ void controllerRope2::onTriggerExit(const ef::TriggerHit& hit) { sense(hit, fals
 EF_REGISTER_COMPONENT(controllerRope2) {
   describeRopeGate(c);
   c.setting("deNut", &controllerRope2::deNut, ef::Need::Optional);
-  c.setting("timeOpen", &controllerRope2::timeOpen);
+  c.setting("timeOpen", &controllerRope2::timeOpen, ef::Need::Required, ef::SettingRange::atLeast(0));
   c.setting("timeSlider", &controllerRope2::timeSlider);
 }
 

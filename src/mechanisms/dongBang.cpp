@@ -20,7 +20,7 @@ void dongBang::update() {
 
 EF_REGISTER_COMPONENT(dongBang) {
   c.setting("snow", &dongBang::snow);
-  c.setting("snowScaleMax", &dongBang::snowScaleMax);
+  c.setting("snowScaleMax", &dongBang::snowScaleMax, ef::Need::Required, ef::SettingRange::positive());
 }
 
 }  // namespace game

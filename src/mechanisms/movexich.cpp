@@ -22,6 +22,9 @@ void movexich::update() {
   sprite->textureOffset = {0, static_cast<float>(t * scrollSpeed)};
 }
 
-EF_REGISTER_COMPONENT(movexich) { c.setting("scrollSpeed", &movexich::scrollSpeed); }
+EF_REGISTER_COMPONENT(movexich) {
+  // Textures per second; the bound keeps the offset of a long game a usable float.
+  c.setting("scrollSpeed", &movexich::scrollSpeed, ef::Need::Required, ef::SettingRange::positive(100));
+}
 
 }  // namespace game

@@ -20,7 +20,7 @@ void tanBang::update() {
 
 EF_REGISTER_COMPONENT(tanBang) {
   c.setting("water", &tanBang::water);
-  c.setting("snowScaleMax", &tanBang::snowScaleMax);
+  c.setting("snowScaleMax", &tanBang::snowScaleMax, ef::Need::Required, ef::SettingRange::positive());
 }
 
 }  // namespace game

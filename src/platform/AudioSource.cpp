@@ -49,7 +49,7 @@ void AudioSource::onDisable() { stop(); }
 
 EF_REGISTER_COMPONENT(AudioSource) {
   c.setting("clip", &AudioSource::clip, Need::Optional);
-  c.setting("volume", &AudioSource::volume, Need::Optional);
+  c.setting("volume", &AudioSource::volume, Need::Optional, SettingRange::between(0, 1));
   c.setting("loop", &AudioSource::loop, Need::Optional);
   c.setting("playOnAwake", &AudioSource::playOnAwake, Need::Optional);
   c.operation("play", &AudioSource::play);

@@ -14,7 +14,7 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 }
 
 EF_REGISTER_COMPONENT(Body) {
-  c.setting("type", &Body::type, Need::Optional);
+  c.setting("type", &Body::type, Need::Optional, SettingRange::between(0, 2));
   c.setting("fixedRotation", &Body::fixedRotation, Need::Optional);
   c.setting("gravityScale", &Body::gravityScale, Need::Optional);
   c.setting("canSleep", &Body::canSleep, Need::Optional);

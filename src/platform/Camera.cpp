@@ -49,7 +49,7 @@ Vec2 Camera::worldToScreen(Vec3 world) const {
 }
 
 EF_REGISTER_COMPONENT(Camera) {
-  c.setting("orthographicSize", &Camera::orthographicSize, Need::Optional);
+  c.setting("orthographicSize", &Camera::orthographicSize, Need::Optional, SettingRange::positive(1e6));
   c.setting("background", &Camera::background, Need::Optional);
 }
 

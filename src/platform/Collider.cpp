@@ -17,12 +17,12 @@ bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 EF_REGISTER_COMPONENT(Collider) {
   c.setting("trigger", &Collider::trigger, Need::Optional);
-  c.setting("friction", &Collider::friction, Need::Optional);
-  c.setting("density", &Collider::density, Need::Optional);
-  c.setting("bounciness", &Collider::bounciness, Need::Optional);
-  c.setting("size", &Collider::size, Need::Optional);
+  c.setting("friction", &Collider::friction, Need::Optional, SettingRange::atLeast(0));
+  c.setting("density", &Collider::density, Need::Optional, SettingRange::atLeast(0));
+  c.setting("bounciness", &Collider::bounciness, Need::Optional, SettingRange::between(0, 1));
+  c.setting("size", &Collider::size, Need::Optional, SettingRange::positive());
   c.setting("offset", &Collider::offset, Need::Optional);
-  c.setting("radius", &Collider::radius, Need::Optional);
+  c.setting("radius", &Collider::radius, Need::Optional, SettingRange::atLeast(0));   // 0: a box
 }
 
 Collider::Collider(const Collider& other)

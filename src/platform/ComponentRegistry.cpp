@@ -1,5 +1,8 @@
 #include "platform/ComponentRegistry.hpp"
 
+#include <cmath>
+#include <cstdio>
+
 namespace ef {
 
 std::string_view settingTypeName(SettingType type) {
@@ -18,6 +21,27 @@ std::string_view settingTypeName(SettingType type) {
     case SettingType::StringList: return "string list";
   }
   return "?";
+}
+
+bool SettingRange::holds(double v) const {
+  if (!std::isfinite(v)) return false;
+  const bool aboveLow = lowIncluded ? v >= low : v > low;
+  const bool belowHigh = highIncluded ? v <= high : v < high;
+  return aboveLow && belowHigh;
+}
+
+std::string SettingRange::text() const {
+  auto number = [](double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", v);
+    return std::string(buf);
+  };
+  const bool noLow = low <= -1e300, noHigh = high >= 1e300;
+  if (noLow && noHigh) return "finite";
+  if (noHigh) return lowIncluded ? number(low) + " or more" : "above " + number(low);
+  if (noLow) return highIncluded ? number(high) + " or less" : "below " + number(high);
+  if (lowIncluded && highIncluded) return "from " + number(low) + " to " + number(high);
+  return (lowIncluded ? "from " : "above ") + number(low) + (highIncluded ? " up to " : " and below ") + number(high);
 }
 
 std::string SettingDecl::targetName() const {

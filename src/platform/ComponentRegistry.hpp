@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,11 +52,34 @@ using SettingValue = std::variant<bool, int, float, std::string, Vec2, Color, Ob
 /// Whether a scene must give a setting.
 enum class Need { Required, Optional };
 
+/// The values a number setting accepts (an int, a float, each member of a
+/// Vec2, each item of a float list), checked in the type the component stores.
+/// Every number a scene gives is finite; a range narrows that further, so that
+/// a size, a rate or a step of a scene is never zero, negative or too large to use.
+struct SettingRange {
+  double low = -1e300, high = 1e300;
+  bool lowIncluded = true, highIncluded = true;
+
+  /// Above 0: sizes, rates and steps.
+  static constexpr SettingRange positive(double high = 1e300) { return {0, high, false, true}; }
+  /// `low` or more.
+  static constexpr SettingRange atLeast(double low) { return {low, 1e300, true, true}; }
+  /// From `low` to `high`, both included.
+  static constexpr SettingRange between(double low, double high) { return {low, high, true, true}; }
+
+  /// True when `v` lies in the range (a value that is not finite never does).
+  bool holds(double v) const;
+  /// The range as messages write it: "above 0", "0 or more", "from 0 to 1".
+  std::string text() const;
+};
+
 /// One level setting of a component class.
 struct SettingDecl {
   std::string name;
   SettingType type;
   Need need = Need::Required;
+  /// Numbers: the values accepted; empty for any finite value.
+  std::optional<SettingRange> range;
   std::type_index target = typeid(void);   ///< for Component and ComponentList: the component's C++ type
   /// Stores the value into a component of the class; returns an error text, empty on success.
   std::function<std::string(Component&, const SettingValue&)> assign;
@@ -155,12 +180,19 @@ class ClassBuilder {
     return *this;
   }
 
-  /// Declares a level setting stored in `member`; the member's type gives the setting's type.
+  /// Declares a level setting stored in `member`; the member's type gives the
+  /// setting's type. A number setting (int, float, Vec2, float list) may take a
+  /// `range` of the values it accepts.
   template <class M>
-  ClassBuilder& setting(std::string name, M T::*member, Need need = Need::Required) {
+  ClassBuilder& setting(std::string name, M T::*member, Need need = Need::Required,
+                        std::optional<SettingRange> range = std::nullopt) {
     SettingDecl d;
     d.name = std::move(name);
     d.need = need;
+    constexpr bool number = (std::is_arithmetic_v<M> && !std::is_same_v<M, bool>) || std::is_enum_v<M> ||
+                            std::is_same_v<M, Vec2> || std::is_same_v<M, std::vector<float>>;
+    if (range && !number) throw std::logic_error("setting \"" + d.name + "\": only number settings take a range");
+    d.range = range;
     if constexpr (std::is_same_v<M, bool>) {
       d.type = SettingType::Bool;
       d.assign = plain<bool>(member);

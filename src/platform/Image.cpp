@@ -12,7 +12,7 @@ namespace ef {
 EF_REGISTER_COMPONENT(Image) {
   c.setting("sprite", &Image::sprite, Need::Optional);
   c.setting("color", &Image::color, Need::Optional);
-  c.setting("fillAmount", &Image::fillAmount, Need::Optional);
+  c.setting("fillAmount", &Image::fillAmount, Need::Optional, SettingRange::between(0, 1));
   c.setting("raycastTarget", &Image::raycastTarget, Need::Optional);
 }
 

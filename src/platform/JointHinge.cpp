@@ -20,7 +20,7 @@ EF_REGISTER_COMPONENT(JointHinge) {
   c.setting("upperAngle", &JointHinge::upperAngle, Need::Optional);
   c.setting("useMotor", &JointHinge::useMotor, Need::Optional);
   c.setting("motorSpeed", &JointHinge::motorSpeed, Need::Optional);
-  c.setting("maxMotorTorque", &JointHinge::maxMotorTorque, Need::Optional);
+  c.setting("maxMotorTorque", &JointHinge::maxMotorTorque, Need::Optional, SettingRange::atLeast(0));
 }
 
 b2Joint* JointHinge::create(b2World& world, b2Body& a, b2Body& b, const b2Vec2& worldAnchor) {

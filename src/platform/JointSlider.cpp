@@ -18,7 +18,7 @@ EF_REGISTER_COMPONENT(JointSlider) {
   c.setting("upperTranslation", &JointSlider::upperTranslation, Need::Optional);
   c.setting("useMotor", &JointSlider::useMotor, Need::Optional);
   c.setting("motorSpeed", &JointSlider::motorSpeed, Need::Optional);
-  c.setting("maxMotorForce", &JointSlider::maxMotorForce, Need::Optional);
+  c.setting("maxMotorForce", &JointSlider::maxMotorForce, Need::Optional, SettingRange::atLeast(0));
 }
 
 b2Joint* JointSlider::create(b2World& world, b2Body& a, b2Body& b, const b2Vec2& worldAnchor) {

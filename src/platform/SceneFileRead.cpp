@@ -22,6 +22,9 @@ constexpr const char* kUiRectClass = "UiRect";
 constexpr const char* kUiRectSize = "size";
 constexpr const char* kColliderClass = "Collider";
 constexpr int kMaxGroupDepth = 64;
+// Scene pixels per world unit: beyond these a level's sizes would lose their
+// precision or overflow once they are world units.
+constexpr SettingRange kPixelsPerUnit = SettingRange::between(0.001, 1e6);
 
 /// An object while it is being checked: the converted object and its raw properties.
 struct Pending {
@@ -41,6 +44,8 @@ bool flag(const json& object, const char* key) {
   auto it = object.find(key);
   return it != object.end() && it->is_boolean() && it->get<bool>();
 }
+
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 /// A member of a JSON object, or null.
 json member(const json& object, const char* key) {
@@ -137,11 +142,13 @@ void Reader::readMapProperties(const json& map) {
   for (const json& prop : props) {
     if (!prop.is_object() || text(prop, "name") != "pixelsPerUnit") continue;
     const json value = member(prop, "value");
-    if (!value.is_number() || !(value.get<double>() > 0) || value.get<double>() > 1e9) {
-      fileError("pixelsPerUnit: expected a float above 0, got " + quoteJson(value));
+    // Checked as the float it is used as: a tiny double that becomes 0 is refused too.
+    const float ppu = value.is_number() ? value.get<float>() : 0;
+    if (!kPixelsPerUnit.holds(ppu)) {
+      fileError("pixelsPerUnit: expected a float " + kPixelsPerUnit.text() + ", got " + quoteJson(value));
       continue;
     }
-    scene_.pixelsPerUnit = value.get<float>();
+    scene_.pixelsPerUnit = ppu;
   }
 }
 
@@ -207,6 +214,11 @@ void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string
   float x = 0, y = 0, w = 0, h = 0, rotation = 0;
   bool ok = number(raw, "x", x, o) & number(raw, "y", y, o) & number(raw, "width", w, o) &
             number(raw, "height", h, o) & number(raw, "rotation", rotation, o);
+  for (auto [key, extent] : {std::pair{"width", w}, std::pair{"height", h}}) {
+    if (extent >= 0) continue;
+    objectError(o, key, "expected a number 0 or more, got " + quoteJson(raw[key]));
+    ok = false;
+  }
   if (ok) {
     const PixelSpace space = ui ? PixelSpace::canvas() : PixelSpace::world(scene_.pixelsPerUnit);
     o.rotation = PixelSpace::rotation(rotation);
@@ -233,7 +245,9 @@ void Reader::readShape(const json& raw, SceneFileObject& o, Vec2 pivot, Vec2 siz
     for (const json& pt : list) {
       if (!pt.is_object() || !pt.contains("x") || !pt.contains("y") || !pt["x"].is_number() || !pt["y"].is_number())
         return objectError(o, key, "expected points {x, y}, got " + quoteJson(pt));
-      o.points.push_back(space.offset({pt["x"].get<float>(), pt["y"].get<float>()}));
+      const Vec2 p = space.offset({pt["x"].get<float>(), pt["y"].get<float>()});
+      if (!finite(p)) return objectError(o, key, "a point is too far away to be a float: " + quoteJson(pt));
+      o.points.push_back(p);
     }
     return;
   }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace ef {
 namespace {
@@ -64,13 +65,28 @@ bool parseFloat(const std::string& text, float& out) {
   return ec == std::errc() && p == end && std::isfinite(out);
 }
 
-std::string readVec2(const json& value, Vec2& out) {
+/// The problem of a number outside the setting's range, empty when it is
+/// inside. `stored` is the value as the component keeps it: a file's number
+/// that only its 32-bit float leaves outside the range says so.
+std::string outOfRange(const SettingDecl& decl, std::string_view what, double stored, const json& got) {
+  if (!decl.range || decl.range->holds(stored)) return {};
+  std::string e = "expected " + std::string(what) + " " + decl.range->text() + ", got " + quoteJson(got);
+  if (got.is_number() && decl.range->holds(got.get<double>())) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, " (%g as a 32-bit float)", stored);
+    e += buf;
+  }
+  return e;
+}
+
+std::string readVec2(const SettingDecl& decl, const json& value, Vec2& out) {
   if (!value.is_object()) return expected("a Vec2 {x, y}", value);
   out = {};
   for (const auto& [key, member] : value.items()) {
     float* slot = key == "x" ? &out.x : key == "y" ? &out.y : nullptr;
     if (!slot) return "Vec2 has no member \"" + key + "\"";
     if (!readFloat(member, *slot)) return key + ": " + expected("a float", member);
+    if (std::string e = outOfRange(decl, "a float", *slot, member); !e.empty()) return key + ": " + e;
   }
   return {};
 }
@@ -168,12 +184,14 @@ std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& valu
     case SettingType::Int: {
       int i = 0;
       if (!readWholeNumber(value, i)) return expected("an int", value);
+      if (std::string e = outOfRange(decl, "an int", i, value); !e.empty()) return e;
       out.value = i;
       return {};
     }
     case SettingType::Float: {
       float f = 0;
       if (!readFloat(value, f)) return expected("a float", value);
+      if (std::string e = outOfRange(decl, "a float", f, value); !e.empty()) return e;
       out.value = f;
       return {};
     }
@@ -183,7 +201,7 @@ std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& valu
       return {};
     case SettingType::Vec2: {
       Vec2 v;
-      if (std::string e = readVec2(value, v); !e.empty()) return e;
+      if (std::string e = readVec2(decl, value, v); !e.empty()) return e;
       out.value = v;
       return {};
     }
@@ -216,9 +234,10 @@ std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& valu
     case SettingType::FloatList: {
       std::vector<float> list;
       std::string e = readList(value, true, "a list of floats or a comma-separated string", list,
-                               [](const json& item, float& f) {
-                                 if (item.is_string() && parseFloat(item.get<std::string>(), f)) return std::string();
-                                 return readFloat(item, f) ? std::string() : expected("a float", item);
+                               [&](const json& item, float& f) {
+                                 if (!(item.is_string() && parseFloat(item.get<std::string>(), f)) && !readFloat(item, f))
+                                   return expected("a float", item);
+                                 return outOfRange(decl, "a float", f, item);
                                });
       if (!e.empty()) return e;
       out.value = std::move(list);

@@ -13,8 +13,8 @@ EF_REGISTER_COMPONENT(ScrollView) {
   c.setting("content", &ScrollView::content, Need::Optional);
   c.setting("horizontal", &ScrollView::horizontal, Need::Optional);
   c.setting("vertical", &ScrollView::vertical, Need::Optional);
-  c.setting("horizontalPosition", &ScrollView::horizontalPosition, Need::Optional);
-  c.setting("verticalPosition", &ScrollView::verticalPosition, Need::Optional);
+  c.setting("horizontalPosition", &ScrollView::horizontalPosition, Need::Optional, SettingRange::between(0, 1));
+  c.setting("verticalPosition", &ScrollView::verticalPosition, Need::Optional, SettingRange::between(0, 1));
 }
 
 namespace {

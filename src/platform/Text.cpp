@@ -10,9 +10,9 @@ namespace ef {
 
 EF_REGISTER_COMPONENT(Text) {
   c.setting("text", &Text::text, Need::Optional);
-  c.setting("fontSize", &Text::fontSize, Need::Optional);
+  c.setting("fontSize", &Text::fontSize, Need::Optional, SettingRange::positive(1000));
   c.setting("color", &Text::color, Need::Optional);
-  c.setting("alignment", &Text::alignment, Need::Optional);
+  c.setting("alignment", &Text::alignment, Need::Optional, SettingRange::between(0, 2));
   c.setting("raycastTarget", &Text::raycastTarget, Need::Optional);
 }
 

@@ -12,7 +12,7 @@
 namespace ef {
 
 EF_REGISTER_COMPONENT(UiRect) {
-  c.setting("size", &UiRect::size);
+  c.setting("size", &UiRect::size, Need::Required, SettingRange::atLeast(0));   // 0: an empty holder of others
   c.setting("sortOrder", &UiRect::sortOrder, Need::Optional);
 }
 

@@ -118,7 +118,7 @@ TEST(SceneFileErrors, BadMapPropertyIsAFileProblem) {
                R"("type":"map","properties":[{"name":"pixelsPerUnit","type":"float","value":0}])");
   std::vector<std::string> errors;
   EXPECT_FALSE(parseSceneFile(text, "t.tmj", errors));
-  EXPECT_EQ(errors, std::vector<std::string>{"t.tmj: pixelsPerUnit: expected a float above 0, got 0"});
+  EXPECT_EQ(errors, std::vector<std::string>{"t.tmj: pixelsPerUnit: expected a float from 0.001 to 1e+06, got 0"});
 }
 
 /// The value that good members give the probe's setting.
