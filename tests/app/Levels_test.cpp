@@ -99,10 +99,10 @@ class Level1Picture : public ::testing::Test {
     std::filesystem::remove_all(path.parent_path());
   }
   // The pixel that shows world point (x, y): the level's camera stands still at
-  // (13.5, 4.5) with a half height of 7.9 units, on a 1280 x 720 picture.
+  // (9.5, 3.15) with a half height of 5.625 units, on a 1280 x 720 picture.
   static Pixel world(float x, float y) {
-    const float ppu = 720.0f / (2 * 7.9f);
-    return at(int(640 + (x - 13.5f) * ppu), int(360 - (y - 4.5f) * ppu));
+    const float ppu = 720.0f / (2 * 5.625f);
+    return at(int(640 + (x - 9.5f) * ppu), int(360 - (y - 3.15f) * ppu));
   }
   // The pixel at canvas point (x, y) of the 1920 x 1080 user interface (y down).
   static Pixel canvas(float x, float y) { return at(int(x * 1280 / 1920), int(y * 720 / 1080)); }
@@ -116,21 +116,21 @@ class Level1Picture : public ::testing::Test {
 };
 
 TEST_F(Level1Picture, ShowsBothCharacters) {
-  EXPECT_TRUE(world(1.6f, 1.6f).reddish()) << "the fire character's flame";
-  EXPECT_TRUE(world(3.0f, 0.9f).bluish()) << "the ice character";
+  EXPECT_TRUE(world(1.125f, 1.05f).reddish()) << "the fire character's flame";
+  EXPECT_TRUE(world(2.0f, 0.5f).bluish()) << "the ice character";
 }
 
 TEST_F(Level1Picture, ShowsThePools) {
-  EXPECT_TRUE(world(5.0f, -0.6f).bluish()) << "water";
-  EXPECT_TRUE(world(10.0f, -0.6f).reddish()) << "lava";
-  EXPECT_TRUE(world(23.15f, -0.6f).dark()) << "the black pool";
+  EXPECT_TRUE(world(3.5f, -0.6f).bluish()) << "water";
+  EXPECT_TRUE(world(6.75f, -0.6f).reddish()) << "lava";
+  EXPECT_TRUE(world(14.9f, -0.6f).dark()) << "the black pool";
 }
 
 TEST_F(Level1Picture, ShowsTheDiamondsAndDoors) {
-  EXPECT_TRUE(world(5.0f, 0.9f).bluish()) << "blue diamond";
-  EXPECT_TRUE(world(10.0f, 0.85f).reddish()) << "red diamond";
-  EXPECT_TRUE(world(18.0f, 2.45f).whitish()) << "white diamond";
-  const Pixel fireDoor = world(24.9f, 1.75f), iceDoor = world(26.25f, 1.5f);
+  EXPECT_TRUE(world(3.5f, 0.6f).bluish()) << "blue diamond";
+  EXPECT_TRUE(world(6.75f, 0.6f).reddish()) << "red diamond";
+  EXPECT_TRUE(world(11.875f, 1.65f).whitish()) << "white diamond";
+  const Pixel fireDoor = world(17.0f, 1.0f), iceDoor = world(18.3f, 0.9f);
   EXPECT_TRUE(fireDoor.r > fireDoor.b + 40) << "the fire door's flame";
   EXPECT_TRUE(iceDoor.whitish() || iceDoor.bluish()) << "the ice door's snowflake";
 }

@@ -7,14 +7,20 @@ each step runs the game with what is known so far and reads the frame at which
 the condition holds from --trace output.
 
     python3 tools/replays/tune.py 1 data/replays/1.json
+    EMBERFROST=build-x/emberfrost python3 tools/replays/tune.py all
+
+Every step waits for a position, never for a frame number, so the plans still
+hold when walking, jumping or the level's layout change a little: run the
+script again and the frames follow.
 """
 
 import json
+import os
 import subprocess
 import sys
 import tempfile
 
-BINARY = "build/emberfrost"
+BINARY = os.environ.get("EMBERFROST", "build/emberfrost")
 
 
 def run(script, frames, trace):
@@ -54,7 +60,18 @@ def tune(scene, plan):
         elif kind == "release":
             script["events"].append({"frame": frame, "key": "Right", "action": "up"})
             frame += 1
-        elif kind in ("jump_at", "stop_at", "hold_up_at"):
+        elif kind == "hold_up_until":
+            # Hold Up from an x until the character is over a place (x2, y) or
+            # beyond: up a box and on to the ledge behind it, a jump at every landing.
+            who, x, x2, y = step[1], step[2], step[3], step[4]
+            positions, _ = run(script, horizon, who)
+            f = first_frame(positions, frame, lambda px, py: px >= x)
+            script["events"].append({"frame": f, "key": "Up", "action": "down"})
+            positions, _ = run(script, horizon, who)
+            up = first_frame(positions, f + 1, lambda px, py: px >= x2 and py >= y)
+            script["events"].append({"frame": up, "key": "Up", "action": "up"})
+            frame = up + 1
+        elif kind in ("jump_at", "stop_at"):
             who, x = step[1], step[2]
             positions, _ = run(script, horizon, who)
             # The event acts in the frame it is given to; find the frame before the position is reached.
@@ -63,12 +80,6 @@ def tune(scene, plan):
                 script["events"] += [{"frame": f, "key": "Up", "action": "down"},
                                      {"frame": f + 3, "key": "Up", "action": "up"}]
                 frame = f + 4
-            elif kind == "hold_up_at":
-                # Holding the key jumps again at every landing: up a step and on.
-                hold = step[3]
-                script["events"] += [{"frame": f, "key": "Up", "action": "down"},
-                                     {"frame": f + hold, "key": "Up", "action": "up"}]
-                frame = f + hold + 1
             else:
                 script["events"].append({"frame": f, "key": "Right", "action": "up"})
                 frame = f + 1
@@ -89,32 +100,38 @@ def tune(scene, plan):
 PLANS = {
     # Each character in turn, the ice character first (it has control at the start).
     "1": [
-        ("right",), ("jump_at", "Ice", 8.4), ("jump_at", "Ice", 21.9), ("stop_at", "Ice", 26.2),
+        # Ice: through the water, over the lava, up the slope, off the ledge, over the black pool.
+        ("right",), ("jump_at", "Ice", 5.3), ("jump_at", "Ice", 14.15), ("stop_at", "Ice", 18.25),
         ("swap",),
-        ("right",), ("jump_at", "Fire", 3.3), ("jump_at", "Fire", 21.9), ("stop_at", "Fire", 24.85),
+        # Fire: over the water, through the lava, the same way on to its door.
+        ("right",), ("jump_at", "Fire", 2.3), ("jump_at", "Fire", 14.15), ("stop_at", "Fire", 16.95),
     ],
     "2": [
-        ("right",), ("jump_at", "Ice", 3.0), ("jump_at", "Ice", 9.4), ("hold_up_at", "Ice", 16.0, 100),
-        ("jump_at", "Ice", 23.0), ("stop_at", "Ice", 25.95),
+        # Ice: through the water, over the lava, the box pushed to the ledge, up, over the black pool.
+        ("right",), ("jump_at", "Ice", 6.05), ("hold_up_until", "Ice", 10.9, 12.4, 3.0),
+        ("jump_at", "Ice", 15.1), ("stop_at", "Ice", 18.2),
         ("swap",),
-        ("right",), ("jump_at", "Fire", 5.2), ("hold_up_at", "Fire", 16.0, 100), ("stop_at", "Fire", 21.75),
+        # Fire: over the water (the white diamond high above it), through the lava, up the box to its door.
+        ("right",), ("jump_at", "Fire", 2.6), ("hold_up_until", "Fire", 10.9, 12.4, 3.0), ("stop_at", "Fire", 14.45),
     ],
     "3": [
-        ("right",), ("stop_at", "Ice", 5.35), ("wait_near", "Lift", 7.0), ("right",), ("stop_at", "Ice", 7.2),
-        ("wait_near", "Lift", 10.0), ("right",), ("stop_at", "Ice", 13.45),
+        # Ice rides the lift over the pit and holds the gate open on the first button.
+        ("right",), ("stop_at", "Ice", 3.55), ("wait_near", "Lift", 4.75), ("right",), ("stop_at", "Ice", 4.7),
+        ("wait_near", "Lift", 7.75), ("right",), ("stop_at", "Ice", 10.2),
         ("swap",),
-        ("right",), ("stop_at", "Fire", 5.35), ("wait_near", "Lift", 7.0), ("right",), ("stop_at", "Fire", 7.2),
-        ("wait_near", "Lift", 10.0), ("right",), ("jump_at", "Fire", 12.2), ("stop_at", "Fire", 19.95),
+        # Fire rides the lift, jumps over the ice character, passes the gate, holds it from the second button.
+        ("right",), ("stop_at", "Fire", 3.55), ("wait_near", "Lift", 4.75), ("right",), ("stop_at", "Fire", 4.7),
+        ("wait_near", "Lift", 7.75), ("right",), ("jump_at", "Fire", 8.9), ("stop_at", "Fire", 13.7),
         ("swap",),
-        ("right",), ("jump_at", "Ice", 18.2), ("stop_at", "Ice", 25.45),
+        # Ice passes the gate, jumps over the fire character, goes to its door.
+        ("right",), ("jump_at", "Ice", 12.4), ("stop_at", "Ice", 17.95),
         ("swap",),
-        ("right",), ("stop_at", "Fire", 23.45),
+        ("right",), ("stop_at", "Fire", 16.45),
     ],
 }
 
 
-def main():
-    scene, out = sys.argv[1], sys.argv[2]
+def write(scene, out):
     script, frame = tune(scene, PLANS[scene])
     frames = frame + 400
     _, summary = run(script, frames, "Fire")
@@ -124,6 +141,17 @@ def main():
     with open(out, "w") as f:
         json.dump(script, f, indent=1)
         f.write("\n")
+    return " won=true " in summary + " "
+
+
+def main():
+    if sys.argv[1:] == ["all"]:
+        failed = [scene for scene in PLANS if not write(scene, os.path.join("data", "replays", scene + ".json"))]
+        if failed:
+            raise SystemExit("no win in " + ", ".join(failed))
+        return
+    scene, out = sys.argv[1], sys.argv[2]
+    write(scene, out)
 
 
 if __name__ == "__main__":

@@ -18,30 +18,39 @@ def hold_button(m, name, sprite, x, y, size):
     })
 
 
-def button(m, name, parent, label, operation, x, y, w=300, h=100, sprite="ui.button"):
+DARK = Colour(0.16, 0.08, 0.02)
+
+
+def button(m, name, parent, label, operation, x, y, w=300, h=100, primary=True, font=40.0):
+    """A popup button: the orange picture for the action the popup offers first,
+    the blue one for the others."""
     m.ui(name, x, y, w, h, parent=parent, components={
-        "Image": {"sprite": sprite},
+        "Image": {"sprite": "ui.button" if primary else "ui.button.blue"},
         "Button": {"onClickTarget": Ref("LevelManager"), "onClick": operation},
     })
     m.ui(name + "Label", x, y, w, h, parent=name, components={
-        "Text": {"text": label, "fontSize": 38.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
+        "Text": {"text": label, "fontSize": font, "alignment": 1, "color": DARK if primary else WHITE}})
+
+
+# Popup buttons: width and gap by the number of buttons in the row, canvas pixels.
+ROW = {1: (360, 0), 2: (320, 50), 3: (220, 30)}
 
 
 def popup(m, name, title, buttons, subtitle=None):
-    """A dimmed screen with a panel, a title and a row of buttons."""
+    """A dimmed screen with a panel, a title and a row of buttons; the first
+    button is the popup's main action."""
     m.ui(name, 0, 0, 1920, 1080, hidden=True, components={"Image": {"sprite": "white", "color": SHADE}})
-    m.ui(name + "Panel", 510, 230, 900, 620, parent=name, components={"Image": {"sprite": "ui.panel"}})
+    m.ui(name + "Panel", 530, 250, 860, 520, parent=name, components={"Image": {"sprite": "ui.panel"}})
     m.ui(name + "Title", 560, 290, 800, 120, parent=name + "Panel", components={
         "Text": {"text": title, "fontSize": 84.0, "alignment": 1, "color": GOLD}})
     if subtitle:
-        m.ui(name + "Subtitle", 560, 420, 800, 90, parent=name + "Panel", components={
+        m.ui(name + "Subtitle", 560, 420, 800, 80, parent=name + "Panel", components={
             "Text": {"text": subtitle, "fontSize": 34.0, "alignment": 1, "color": WHITE}})
-    width = 240
-    gap = 40
+    width, gap = ROW[len(buttons)]
     total = len(buttons) * width + (len(buttons) - 1) * gap
     x = 960 - total // 2
-    for bname, label, op in buttons:
-        button(m, bname, name + "Panel", label, op, x, 640, width, 100)
+    for i, (bname, label, op) in enumerate(buttons):
+        button(m, bname, name + "Panel", label, op, x, 586, width, 112, primary=i == 0)
         x += width + gap
 
 
@@ -76,11 +85,15 @@ def add(m, level_label):
     m.ui("GameOverText", 560, 150, 800, 100, hidden=True, components={
         "Text": {"text": "Out of lives", "fontSize": 60.0, "alignment": 1, "color": Colour(1, 0.5, 0.4)}})
 
-    popup(m, "PopPause", "Paused", [("PauseResume", "Resume", "btnResume"), ("PauseReplay", "Replay", "btnReplay"),
-                                    ("PauseHome", "Home", "btnHome")])
-    popup(m, "PopVic", "Level complete!", [("VicHome", "Home", "btnHome"), ("VicReplay", "Replay", "btnReplay"),
-                                           ("VicNext", "Next", "btnNext")],
-          subtitle="Both made it through their doors.")
-    popup(m, "PopGO", "Game over", [("GoHome", "Home", "btnHome"), ("GoReplay", "Replay", "btnReplay")])
+    # Popups drawn later lie on top and take the pointer first. The revive offer
+    # may have the pause popup over it (Escape while it is up), so it comes
+    # first; game over replaces the revive offer and victory excludes the pause,
+    # so the pause popup, last, is never under a popup that is up with it.
     popup(m, "PopHS", "Revive?", [("HsYes", "Watch video", "yesHoiSinh"), ("HsNo", "No thanks", "noHoiSinh")],
           subtitle="Watch a short video to come back to life.")
+    popup(m, "PopGO", "Game over", [("GoReplay", "Replay", "btnReplay"), ("GoHome", "Home", "btnHome")])
+    popup(m, "PopVic", "Level complete!", [("VicNext", "Next", "btnNext"), ("VicReplay", "Replay", "btnReplay"),
+                                           ("VicHome", "Home", "btnHome")],
+          subtitle="Both made it through their doors.")
+    popup(m, "PopPause", "Paused", [("PauseResume", "Resume", "btnResume"), ("PauseReplay", "Replay", "btnReplay"),
+                                    ("PauseHome", "Home", "btnHome")])

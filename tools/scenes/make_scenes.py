@@ -20,6 +20,24 @@ import level_ui  # noqa: E402
 SCENES = os.path.join("data", "scenes")
 
 
+# The characters' scale: a collider of CHAR_W x CHAR_H units. Their parts were
+# drawn for a figure 1.8 units tall; ART scales the parts' sizes and places.
+# A jump (6.5 units/s up under gravity 9.81) rises about 2.1 units, close to two
+# character heights, and carries about 3.3 units forward at walking speed.
+CHAR_W, CHAR_H = 0.625, 1.125
+ART = CHAR_H / 1.8
+# Lowest point of a character, a box or a diamond standing on the floor: one
+# pixel above it, so nothing starts inside the ground.
+REST = 1 / 32
+
+# The room that every level is built in: ROOM_W units wide between its side
+# walls, the floor at y = 0, and a still camera that shows the whole room at
+# 16:9 with a little of each side wall, the floor just above the touch buttons.
+ROOM_W = 19
+CAMERA_SIZE = 5.625
+CAMERA = (ROOM_W / 2, 3.15)
+
+
 def static_block(m, name, x0, y0, x1, y1, tag=None, sprite="stone", order=0, colour=None):
     look = {"sprite": sprite, "size": Vec(abs(x1 - x0), abs(y1 - y0)), "sortingOrder": order}
     if colour:
@@ -27,13 +45,21 @@ def static_block(m, name, x0, y0, x1, y1, tag=None, sprite="stone", order=0, col
     return m.box(name, x0, y0, x1, y1, tag=tag, components={"Collider": {}, "Sprite": look})
 
 
-def pool(m, name, tag, sprite, x0, x1):
+# A pool's trigger zone keeps this far from the pool's sides: more than half a
+# character's width, so a character revived at the edge of the floor beside a
+# pool (its revive point lies over the last ground it touched) stands clear of it.
+POOL_INSET = 0.375
+POOL_ZONE = 0.25
+
+
+def pool(m, name, tag, sprite, x0, x1, top=0.0, depth=1.0):
     """A solid pool flush with the floor, and a trigger zone over its surface."""
-    m.box(name, x0, -1, x1, 0, tag=tag, components={
+    m.box(name, x0, top - depth, x1, top, tag=tag, components={
         "Collider": {},
-        "Sprite": {"sprite": sprite, "size": Vec(x1 - x0, 1), "sortingOrder": 2},
+        "Sprite": {"sprite": sprite, "size": Vec(x1 - x0, depth), "sortingOrder": 2},
     })
-    m.box(name + "Zone", x0 + 0.25, 0, x1 - 0.25, 0.35, tag=tag, components={"Collider": {"trigger": True}})
+    m.box(name + "Zone", x0 + POOL_INSET, top, x1 - POOL_INSET, top + POOL_ZONE, tag=tag,
+          components={"Collider": {"trigger": True}})
 
 
 def character(m, fire, x):
@@ -44,7 +70,7 @@ def character(m, fire, x):
         "Body": {"type": 2, "fixedRotation": True, "canSleep": False},
         "Collider": {},
         "Animator": {"controller": who + "Character"},
-        "Sprite": {"sprite": "none", "size": Vec(1.6, 1.6), "sortingOrder": 10},
+        "Sprite": {"sprite": "none", "size": Vec(1.6 * ART, 1.6 * ART), "sortingOrder": 10},
     }
     settings = {
         "audioJump": Ref("SndJump"), "audioDie": Ref("SndDie"),
@@ -56,60 +82,78 @@ def character(m, fire, x):
         root["FireController"] = settings
     else:
         root["IceController"] = settings
-    m.box(who, x - 0.4, 0.02, x + 0.4, 1.82, tag="Player" if fire else "PlayerIce", components=root)
-    m.point(who + "Sang", x, 0.95, parent=who, components={
-        "Sprite": {"sprite": low + ".sang", "size": Vec(2.6, 2.6), "sortingOrder": 8}})
+    m.box(who, x - CHAR_W / 2, REST, x + CHAR_W / 2, REST + CHAR_H, tag="Player" if fire else "PlayerIce",
+          components=root)
+    # The parts, placed from the character's centre.
+    cy = REST + CHAR_H / 2
+
+    def part(name, dy, sprite, w, h, order, extra=None, hidden=False):
+        components = {"Sprite": {"sprite": sprite, "size": Vec(w * ART, h * ART), "sortingOrder": order}}
+        components.update(extra or {})
+        m.point(name, x, cy + dy * ART, parent=who, hidden=hidden, components=components)
+
+    part(who + "Sang", 0.03, low + ".sang", 2.6, 2.6, 8)
     if fire:
-        m.point("FireBody", x, 0.5, parent=who, components={
-            "Sprite": {"sprite": "fire.body", "size": Vec(0.8, 0.9), "sortingOrder": 11},
-            "Animator": {"controller": "FireBody"}})
-        m.point("FireHead", x, 1.3, parent=who, components={
-            "Sprite": {"sprite": "fire.head", "size": Vec(1.1, 1.28), "sortingOrder": 12},
-            "Animator": {"controller": "FireHead"}})
+        part("FireBody", -0.42, "fire.body", 0.8, 0.9, 11, {"Animator": {"controller": "FireBody"}})
+        part("FireHead", 0.38, "fire.head", 1.1, 1.28, 12, {"Animator": {"controller": "FireHead"}})
     else:
-        m.point("IceHead", x, 0.92, parent=who, components={
-            "Sprite": {"sprite": "ice.head", "size": Vec(1.3, 1.8), "sortingOrder": 12},
-            "Animator": {"controller": "IceHead"}})
-    m.point(who + "Go", x, 2.4, parent=who, hidden=True, components={
-        "Sprite": {"sprite": low + ".ghost", "size": Vec(1.0, 1.0), "sortingOrder": 13}})
+        part("IceHead", 0.0, "ice.head", 1.3, 1.8, 12, {"Animator": {"controller": "IceHead"}})
+    part(who + "Go", 1.48, low + ".ghost", 1.0, 1.0, 13, hidden=True)
+
+
+DIAMOND = 0.375   # side of a diamond's trigger
+DIAMOND_LOOK = 0.5
 
 
 def diamond(m, name, index, x, y):
     sprite = ["diamond.blue", "diamond.red", "diamond.white"][index]
-    m.box(name, x - 0.3, y - 0.3, x + 0.3, y + 0.3, components={
+    h = DIAMOND / 2
+    m.box(name, x - h, y - h, x + h, y + h, components={
         "KimCuong": {"index": index, "audioDiamond": Ref("SndDiamond")},
         "Collider": {"trigger": True},
-        "Sprite": {"sprite": sprite, "size": Vec(0.7, 0.7), "sortingOrder": 5},
+        "Sprite": {"sprite": sprite, "size": Vec(DIAMOND_LOOK, DIAMOND_LOOK), "sortingOrder": 5},
     })
+
+
+DOOR_W, DOOR_H = 0.875, 1.375
+DOORWAY_W, DOORWAY_H = 0.4375, 1.25
 
 
 def door(m, fire, x, floor=0.0):
     who = "Fire" if fire else "Ice"
-    m.box("Door" + who, x - 0.65, floor, x + 0.65, floor + 2.2, components={
-        "Sprite": {"sprite": "door." + who.lower(), "size": Vec(1.4, 2.2), "sortingOrder": 3},
+    m.box("Door" + who, x - DOOR_W / 2, floor, x + DOOR_W / 2, floor + DOOR_H, components={
+        "Sprite": {"sprite": "door." + who.lower(), "size": Vec(DOOR_W, DOOR_H), "sortingOrder": 3},
     })
     # The trigger of the door: a character standing in the doorway is inside it.
-    m.box("Door" + who + "Way", x - 0.35, floor, x + 0.35, floor + 2.0, parent="Door" + who, components={
-        "OpenDoor" if fire else "openDoorIce": {},
-        "Animator": {"controller": "Door"},
-        "Collider": {"trigger": True},
-        "Sprite": {"sprite": "door." + who.lower() + ".light", "size": Vec(1.4, 2.2), "sortingOrder": 4},
-    })
+    m.box("Door" + who + "Way", x - DOORWAY_W / 2, floor, x + DOORWAY_W / 2, floor + DOORWAY_H, parent="Door" + who,
+          components={
+              "OpenDoor" if fire else "openDoorIce": {},
+              "Animator": {"controller": "Door"},
+              "Collider": {"trigger": True},
+              "Sprite": {"sprite": "door." + who.lower() + ".light", "size": Vec(DOOR_W, DOOR_H), "sortingOrder": 4},
+          })
 
 
-def sign(m, name, pool, x, y=3.3):
+def box(m, name, x0, side, floor=0.0):
+    """A pushable box standing on the floor, its left side at x0."""
+    m.box(name, x0, floor + REST, x0 + side, floor + REST + side, tag="box", components={
+        "Body": {"type": 2}, "Collider": {"friction": 0.6},
+        "Sprite": {"sprite": "box", "size": Vec(side, side), "sortingOrder": 6}})
+
+
+def sign(m, name, pool, x, y=3.75):
     """A hanging sign that shows who may cross the pool below it."""
-    m.point(name, x, y, components={"Sprite": {"sprite": "sign." + pool, "size": Vec(1.6, 1.4), "sortingOrder": 1}})
+    m.point(name, x, y, components={"Sprite": {"sprite": "sign." + pool, "size": Vec(1.05, 0.92), "sortingOrder": 1}})
 
 
-def torches(m, xs, y):
+def torches(m, xs, y=4.75):
     """Flickering torches on the back wall, each with a warm light around it."""
     for i, x in enumerate(xs):
         m.point("Torch%d" % (i + 1), x, y, components={
-            "Sprite": {"sprite": "torch.0", "size": Vec(0.6, 1.2), "sortingOrder": 1},
+            "Sprite": {"sprite": "torch.0", "size": Vec(0.42, 0.84), "sortingOrder": 1},
             "Animator": {"controller": "Torch"}})
-        m.point("TorchLight%d" % (i + 1), x, y + 0.4, components={
-            "Sprite": {"sprite": "fire.sang", "size": Vec(3.5, 3.5), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
+        m.point("TorchLight%d" % (i + 1), x, y + 0.28, components={
+            "Sprite": {"sprite": "fire.sang", "size": Vec(2.6, 2.6), "sortingOrder": 0, "color": Colour(1, 0.8, 0.5, 0.6)}})
 
 
 def sounds(m):
@@ -136,149 +180,157 @@ def level_manager(m):
 
 
 def room(bedrock_top):
-    """A new level's room, 27 units wide: the side walls and the rock under the floors."""
+    """A new level's room, ROOM_W units wide: the side walls and the rock under the floors."""
     m = Map()
-    static_block(m, "WallLeft", -1, -1, 0, 14)
-    static_block(m, "WallRight", 27, -1, 28, 14)
-    static_block(m, "Bedrock", -1, -4, 28, bedrock_top, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    static_block(m, "WallLeft", -1, -4, 0, 10)
+    static_block(m, "WallRight", ROOM_W, -4, ROOM_W + 1, 10)
+    static_block(m, "Bedrock", 0, -4, ROOM_W, bedrock_top, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
     return m
 
 
-def finish_level(m, fire_x, ice_x, label):
+def finish_level(m, fire_x, ice_x, number):
     """What every level adds last: the two characters, the sounds, a camera that
     holds the whole room on screen (its bounds keep it still), the level manager
-    and the user interface."""
+    and the user interface with the level's label."""
     character(m, True, fire_x)
     character(m, False, ice_x)
     sounds(m)
-    m.point("Main Camera", 13.5, 4.5, tag="MainCamera", components={
-        "Camera": {"orthographicSize": 7.9, "background": Colour(0.07, 0.06, 0.12)},
-        "cameraControll": {"smoothing": 1.0, "lowX": 13.5, "highX": 13.5, "lowY": 4.5, "highY": 4.5},
+    cx, cy = CAMERA
+    m.point("Main Camera", cx, cy, tag="MainCamera", components={
+        "Camera": {"orthographicSize": CAMERA_SIZE, "background": Colour(0.07, 0.06, 0.12)},
+        "cameraControll": {"smoothing": 1.0, "lowX": cx, "highX": cx, "lowY": cy, "highY": cy},
     })
     level_manager(m)
-    level_ui.add(m, label)
+    level_ui.add(m, level_label(number))
     return m
+
+
+def level_label(number):
+    """The level label's text, as the label writes it at level start."""
+    return "Level %s" % number
 
 
 def level1():
     """The first level: the whole room is on screen. Each character meets the pool
-    it may cross and the ones it must jump, a slope, a ledge to drop from, a box
-    to push, one diamond of each colour and its own door."""
+    it may cross and the ones it must jump, a slope up to a ledge to drop from,
+    a box to push, one diamond of each colour and its own door."""
     m = room(-1)
-    static_block(m, "FloorA", 0, -1, 4, 0)
-    pool(m, "Water", "watter", "pool.water", 4, 6)
-    static_block(m, "FloorB", 6, -1, 9, 0)
-    pool(m, "Lava", "Fire", "pool.fire", 9, 11)
-    static_block(m, "FloorC", 11, -1, 16, 0)
-    m.polygon("Slope", 13, 0, [(0, 0), (3, 0), (3, 1.5)], components={
-        "Collider": {}, "Sprite": {"sprite": "stone", "size": Vec(3, 1.5)}})
-    static_block(m, "Platform", 16, -1, 20, 1.5)
-    static_block(m, "FloorE", 20, -1, 22.3, 0)
-    pool(m, "Poison", "black", "pool.black", 22.3, 24)
-    static_block(m, "FloorF", 24, -1, 27, 0)
+    static_block(m, "FloorA", 0, -1, 2.75, 0)
+    pool(m, "Water", "watter", "pool.water", 2.75, 4.25)
+    static_block(m, "FloorB", 4.25, -1, 6, 0)
+    pool(m, "Lava", "Fire", "pool.fire", 6, 7.5)
+    static_block(m, "FloorC", 7.5, -1, 11, 0)
+    m.polygon("Slope", 9, 0, [(0, 0), (2, 0), (2, 1)], components={
+        "Collider": {}, "Sprite": {"sprite": "stone", "size": Vec(2, 1)}})
+    static_block(m, "Platform", 11, -1, 12.75, 1)
+    static_block(m, "FloorE", 12.75, -1, 14.75, 0)
+    pool(m, "Poison", "black", "pool.black", 14.75, 16.25)
+    static_block(m, "FloorF", 16.25, -1, ROOM_W, 0)
 
     # A box to push about, resting against the left wall.
-    m.box("Box", 0.05, 0.02, 0.95, 0.92, tag="box", components={
-        "Body": {"type": 2}, "Collider": {"friction": 0.6},
-        "Sprite": {"sprite": "box", "size": Vec(0.9, 0.9), "sortingOrder": 6}})
+    box(m, "Box", REST, 0.625)
 
     # Blue over the water for the ice character, red over the lava for the fire
-    # character, white on the platform for either.
-    diamond(m, "DiamondBlue", 0, 5.0, 0.9)
-    diamond(m, "DiamondRed", 1, 10.0, 0.9)
-    diamond(m, "DiamondWhite", 2, 18.0, 2.4)
+    # character, white on the ledge for either.
+    diamond(m, "DiamondBlue", 0, 3.5, 0.6)
+    diamond(m, "DiamondRed", 1, 6.75, 0.6)
+    diamond(m, "DiamondWhite", 2, 11.875, 1.65)
 
     # Signs over the pools say who may cross them; torches light the wall.
-    for name, x in [("water", 5.0), ("fire", 10.0), ("black", 23.15)]:
+    for name, x in [("water", 3.5), ("fire", 6.75), ("black", 15.5)]:
         sign(m, "Sign" + name.capitalize(), name, x)
-    torches(m, [2.5, 13.5, 21.5], 4.6)
+    torches(m, [1.5, 9.5, 17.5])
 
-    door(m, True, 24.9)
-    door(m, False, 26.25)
-    return finish_level(m, 1.6, 3.0, "Level 2")
+    door(m, True, 17.0)
+    door(m, False, 18.3)
+    return finish_level(m, 1.125, 2.0, 1)
+
+
+LEDGE = 2.5   # higher than a jump from the floor reaches; a box makes it a step
 
 
 def level2():
     """The second level: a box pushed against a high ledge is the step up to the
     doors; the ledge holds the black pool."""
     m = room(-1)
-    static_block(m, "FloorA", 0, -1, 6, 0)
-    pool(m, "Water", "watter", "pool.water", 6, 8)
-    static_block(m, "FloorB", 8, -1, 10, 0)
-    pool(m, "Lava", "Fire", "pool.fire", 10, 12)
-    static_block(m, "FloorC", 12, -1, 17.5, 0)
-    static_block(m, "LedgeA", 17.5, -1, 23.4, 2.6)
-    m.box("Poison", 23.4, 1.6, 25.0, 2.6, tag="black", components={
-        "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(1.6, 1.0), "sortingOrder": 2}})
-    m.box("PoisonZone", 23.65, 2.6, 24.75, 2.95, tag="black", components={"Collider": {"trigger": True}})
-    static_block(m, "PoisonBed", 23.4, -1, 25.0, 1.6)
-    static_block(m, "LedgeB", 25.0, -1, 27, 2.6)
+    static_block(m, "FloorA", 0, -1, 3.5, 0)
+    pool(m, "Water", "watter", "pool.water", 3.5, 5)
+    static_block(m, "FloorB", 5, -1, 6.5, 0)
+    pool(m, "Lava", "Fire", "pool.fire", 6.5, 8)
+    static_block(m, "FloorC", 8, -1, 12, 0)
+    static_block(m, "LedgeA", 12, -1, 15.5, LEDGE)
+    static_block(m, "PoisonBed", 15.5, -1, 17, LEDGE - 1)
+    pool(m, "Poison", "black", "pool.black", 15.5, 17, top=LEDGE)
+    static_block(m, "LedgeB", 17, -1, ROOM_W, LEDGE)
 
-    m.box("Box", 13.5, 0.02, 14.4, 0.92, tag="box", components={
-        "Body": {"type": 2}, "Collider": {"friction": 0.6},
-        "Sprite": {"sprite": "box", "size": Vec(0.9, 0.9), "sortingOrder": 6}})
-    sign(m, "SignWater", "water", 7.0)
-    sign(m, "SignFire", "fire", 11.0)
-    torches(m, [3.0, 15.5, 22.0], 5.6)
+    box(m, "Box", 10, 0.75)
+    sign(m, "SignWater", "water", 4.25)
+    sign(m, "SignFire", "fire", 7.25)
+    torches(m, [1.75, 10.0, 17.5], 5.25)
 
-    diamond(m, "DiamondBlue", 0, 7.0, 0.9)
-    diamond(m, "DiamondRed", 1, 11.0, 0.9)
-    diamond(m, "DiamondWhite", 2, 20.0, 3.5)
-    diamond(m, "DiamondWhite2", 2, 3.5, 2.6)
+    diamond(m, "DiamondBlue", 0, 4.25, 0.6)
+    diamond(m, "DiamondRed", 1, 7.25, 0.6)
+    diamond(m, "DiamondWhite", 2, 13.0, LEDGE + 0.7)
+    diamond(m, "DiamondWhite2", 2, 4.25, 2.5)
 
-    door(m, True, 21.8, 2.6)
-    door(m, False, 26.0, 2.6)
-    return finish_level(m, 1.2, 2.4, "Level 3")
+    door(m, True, 14.5, LEDGE)
+    door(m, False, 18.25, LEDGE)
+    return finish_level(m, 1.0, 2.0, 2)
 
 
 def rope_button(m, name, x, gate):
     """A pressure button on the floor at x that lifts `gate` while a character stands on it."""
-    m.box(name, x - 0.6, 0, x + 0.6, 0.5, components={
+    m.box(name, x - 0.4375, 0, x + 0.4375, 0.3125, components={
         "controllerRope": {"Rope": Ref(gate), "pos1": Ref(gate + "Rest"), "pos2": Ref(gate + "Open"),
                            "pos1nut": Ref(name + "Up"), "pos2nut": Ref(name + "Down"), "nutbam": Ref(name + "Plate")},
         "Collider": {"trigger": True}})
-    m.box(name + "Plate", x - 0.7, 0, x + 0.7, 0.2, components={
-        "Sprite": {"sprite": "plate", "size": Vec(1.4, 0.24), "sortingOrder": 2}})
-    m.point(name + "Up", x, 0.1)
-    m.point(name + "Down", x, -0.06)
+    m.box(name + "Plate", x - 0.5, 0, x + 0.5, 0.125, components={
+        "Sprite": {"sprite": "plate", "size": Vec(1.0, 0.16), "sortingOrder": 2}})
+    m.point(name + "Up", x, 0.0625)
+    m.point(name + "Down", x, -0.03125)
+
+
+GATE_H = 2.5   # higher than a jump reaches
+GATE_LIFT = 3.5   # how far an open gate rises: a character jumping under it passes
 
 
 def level3():
     """The third level: a lift carries each character over a black pit, and a
     gate opens only while somebody stands on one of its two buttons."""
     m = room(-3)
-    static_block(m, "FloorA", 0, -3, 6, 0)
-    m.box("Pit", 6, -3, 11, -1.5, tag="black", components={
-        "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(5, 1.5), "sortingOrder": 2}})
-    m.box("PitZone", 6.2, -1.5, 10.8, -1.15, tag="black", components={"Collider": {"trigger": True}})
-    static_block(m, "FloorB", 11, -3, 27, 0)
+    static_block(m, "FloorA", 0, -3, 4, 0)
+    m.box("Pit", 4, -3, 8.5, -1.5, tag="black", components={
+        "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(4.5, 1.5), "sortingOrder": 2}})
+    m.box("PitZone", 4.2, -1.5, 8.3, -1.25, tag="black", components={"Collider": {"trigger": True}})
+    static_block(m, "FloorB", 8.5, -3, ROOM_W, 0)
 
     # The lift shuttles between the two floors, flush with them.
-    m.box("Lift", 6, -0.5, 8, 0, components={
+    m.box("Lift", 4, -0.375, 5.5, 0, components={
         "Body": {"type": 1, "canSleep": False}, "Collider": {},
-        "Sprite": {"sprite": "platform.moving", "size": Vec(2, 0.5), "sortingOrder": 3},
+        "Sprite": {"sprite": "platform.moving", "size": Vec(1.5, 0.375), "sortingOrder": 3},
         "moveGround": {"pos1": Ref("LiftStart"), "pos2": Ref("LiftEnd")}})
-    m.point("LiftStart", 7, -0.25)
-    m.point("LiftEnd", 10, -0.25)
+    m.point("LiftStart", 4.75, -0.1875)
+    m.point("LiftEnd", 7.75, -0.1875)
 
     # The gate and its two buttons, one on each side.
-    m.box("Gate", 17.3, 0, 17.7, 2.6, components={
-        "Collider": {}, "Sprite": {"sprite": "gate", "size": Vec(0.4, 2.6), "sortingOrder": 3}})
-    m.point("GateRest", 17.5, 1.3)
-    m.point("GateOpen", 17.5, 4.3)
-    rope_button(m, "ButtonA", 13.5, "Gate")
-    rope_button(m, "ButtonB", 20.0, "Gate")
+    gate_x = 12
+    m.box("Gate", gate_x - 0.1875, 0, gate_x + 0.1875, GATE_H, components={
+        "Collider": {}, "Sprite": {"sprite": "gate", "size": Vec(0.375, GATE_H), "sortingOrder": 3}})
+    m.point("GateRest", gate_x, GATE_H / 2)
+    m.point("GateOpen", gate_x, GATE_H / 2 + GATE_LIFT)
+    rope_button(m, "ButtonA", 10.25, "Gate")
+    rope_button(m, "ButtonB", 13.75, "Gate")
 
-    sign(m, "SignPit", "black", 8.5)
-    torches(m, [3.0, 13.5, 22.5], 4.6)
+    sign(m, "SignPit", "black", 6.25, 3.5)
+    torches(m, [2.0, 10.0, 16.0])
 
-    diamond(m, "DiamondBlue", 0, 3.5, 0.9)
-    diamond(m, "DiamondRed", 1, 15.5, 0.9)
-    diamond(m, "DiamondWhite", 2, 8.5, 1.3)
+    diamond(m, "DiamondBlue", 0, 2.0, 0.6)
+    diamond(m, "DiamondRed", 1, 14.75, 0.6)
+    diamond(m, "DiamondWhite", 2, 6.25, 0.9)
 
-    door(m, True, 23.5)
-    door(m, False, 25.5)
-    return finish_level(m, 1.2, 2.4, "Level 4")
+    door(m, True, 16.5)
+    door(m, False, 18.0)
+    return finish_level(m, 1.0, 2.0, 3)
 
 
 def title_screen(m, title, subtitle):
@@ -344,7 +396,7 @@ def main():
     args = parser.parse_args()
     with open(os.path.join(SCENES, "build.json"), encoding="utf-8") as f:
         names = json.load(f)["scenes"]
-    for index, name in enumerate(names):
+    for name in names:
         path = os.path.join(SCENES, name + ".tmj")
         if os.path.exists(path) and name not in args.force and "all" not in args.force:
             continue
@@ -359,7 +411,7 @@ def main():
         elif name in ("lv0", "MainMenu"):
             m = chooser("Emberfrost")
         elif name.isdigit():
-            m = placeholder("Level %d" % index, "This level is being built.")
+            m = placeholder(level_label(name), "This level is being built.")
         else:
             m = placeholder(name, "This scene is being built.")
         m.save(path)
