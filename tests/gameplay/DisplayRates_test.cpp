@@ -1,7 +1,7 @@
 // Walking speeds do not depend on the display: the fire character, the ice
 // character and the keyboard test figure walk at the same speed in world
 // units per second at 30 to 240 frames per second and with uneven frame
-// times, on plain ground and on ice ("snow"); and a real level, run headless
+// times, on plain ground and on ice ("snow", "freeze"); and a real level, run headless
 // through the binary at 120 Hz, walks at the 60 Hz speed.
 
 #include <gtest/gtest.h>
@@ -111,6 +111,8 @@ const WalkCase kWalks[] = {
     {"ice on plain ground", Walker::Ice, -8, kIceSpeed},
     {"fire on snow", Walker::Fire, Place::snowSlab - 4.5f, kFireOnIce},
     {"ice on snow", Walker::Ice, Place::snowSlab - 4.5f, kIceOnIce},
+    {"fire on freeze", Walker::Fire, Place::freezeSlab - 4.5f, kFireOnIce},
+    {"ice on freeze", Walker::Ice, Place::freezeSlab - 4.5f, kIceOnIce},
     {"test figure on plain ground", Walker::Figure, -8, kFigureSpeed},
 };
 
