@@ -2,8 +2,8 @@
 
 #include "gameplay/ReferenceFrame.hpp"
 #include "mechanisms/PoolChange.hpp"
-#include "platform/Engine.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
 
 namespace game {
 
