@@ -214,7 +214,12 @@ void PlayerCharacter::die() {
 void PlayerCharacter::hoisinh() {
   engine().time().setTimeScale(1);
   setShown(Go, false);
-  transform().setPosition(ef::moveTowards(transform().position(), hs, reviveReach));
+  // Placed, not walked there: the body must not sweep back through the hazard.
+  const ef::Vec3 to = ef::moveTowards(transform().position(), hs, reviveReach);
+  if (rb)
+    rb->place(to);
+  else
+    transform().setPosition(to);
   showParts(true);
   if (anim) {
     anim->setBool("isDie", false);

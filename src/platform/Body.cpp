@@ -69,6 +69,11 @@ void Body::setType(Type t) {
   world_->flushEvents();   // the body's contacts ended
 }
 
+void Body::place(Vec3 position) {
+  transform().setPosition(position);
+  if (world_ && body_) world_->placeNow(*this);
+}
+
 void Body::addImpulse(Vec2 impulse) {
   if (body_) body_->ApplyLinearImpulseToCenter(b2Vec2(impulse.x, impulse.y), true);
 }

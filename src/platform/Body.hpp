@@ -11,11 +11,16 @@
 // are carried into the physics world before the next step:
 //   - a change of position alone, by at most PhysicsWorld::maxSweep, is made by
 //     the solver during the step (the body gets the velocity that covers the
-//     distance for that step, with no friction on its contacts, and keeps its
-//     own velocity along the move afterwards), so the body collides on the way:
-//     it pushes boxes, turns levers and stops at walls instead of passing into them;
+//     distance for that step, with no friction on its contacts), so the body
+//     collides on the way: it pushes boxes, turns levers and stops at walls
+//     instead of passing into them. The move leaves the body's velocity as
+//     physics has it: afterwards the added velocity is taken off again, with the
+//     push-back of whatever stopped the move, and the ground's friction is
+//     applied as it would have been (see PhysicsBodies.cpp); a walking body keeps
+//     no speed of its walk, and one that falls while it is moved falls as before;
 //   - a longer move, any change of rotation, and every move before the body's
-//     first step put the body there at once.
+//     first step put the body there at once;
+//   - place() puts the body there at once, whatever the distance.
 // A dynamic or kinematic body below a moving object therefore rides along with
 // the moves that the game makes to that object (a character made a child of a
 // moving platform follows it); motion that physics gives to an object above it
@@ -68,6 +73,11 @@ class Body : public Component {
   bool isKinematic() const { return type == Type::Kinematic; }
   /// Changes the type at once.
   void setType(Type t);
+  /// Puts the object and the body at `position` (world units; z is only the
+  /// drawing depth) at once: the body does not travel there, so nothing between
+  /// the old place and the new one is touched or entered on the way. Velocity is
+  /// kept. Contacts of the old place end at the next step if they no longer touch.
+  void place(Vec3 position);
   /// Adds an impulse at the centre of mass, mass × world units per second.
   void addImpulse(Vec2 impulse);
   /// Mass from the colliders' densities and areas; 0 while not simulated.

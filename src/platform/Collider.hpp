@@ -108,6 +108,12 @@ class Collider : public Component {
   bool watched_ = false;            // in the world's list of colliders checked every step
   std::size_t slot_ = 0;            // index in that list
   Vec2 placedScale_{1, 1};          // the scale the static body's fixtures were made for
+  std::uint64_t attachedStep_ = 0;  // the world's step count when it entered
+  // Welded static geometry (see PhysicsWeld.hpp).
+  bool weldMember_ = false;         // its outline is part of the welded static geometry
+  bool welded_ = false;             // its fixtures are welded edges
+  bool mobile_ = false;             // static, but moved about by the game: kept out of the weld
+  std::size_t weldSlot_ = 0;        // index in the world's list of welded colliders
 };
 
 }  // namespace ef

@@ -3,6 +3,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -66,7 +67,7 @@ void PhysicsWorld::addBody(Body& b) {
   b.appliedGravityScale_ = b.gravityScale;
   b.appliedCanSleep_ = b.canSleep;
   b.slot_ = bodies_.size();
-  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type != Body::Type::Static, steps_});
+  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type != Body::Type::Static, false, steps_});
   adoptColliders(b);
   flushEvents();
 }
@@ -99,6 +100,8 @@ void PhysicsWorld::applySettings(Body& b) {
   if (b.type != b.appliedType_) {
     body.SetType(toB2(b.type));   // ends the body's contacts; they begin again of the new kind
     b.appliedType_ = b.type;
+    ensureMass(body);
+    for (Collider* c : b.colliders_) syncWeld(*c);   // static geometry is welded, other is not
     ensureMass(body);
   }
   if (b.fixedRotation != b.appliedFixedRotation_) {
@@ -148,7 +151,14 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   if (!sweepable || !(seconds > 0)) {
     body.SetTransform(b2Vec2(p.x, p.y), angle);
     body.SetAwake(true);
-    if (!e.moving) wakeTouching(body);
+    if (!e.moving) {
+      wakeTouching(body);
+      // A static body that the game moves about leaves the weld (see placeCollider).
+      for (Collider* c : b.colliders_) {
+        if (c->weldMember_ && steps_ > e.born) c->mobile_ = true;
+        syncWeld(*c);
+      }
+    }
     e.last = p;
     e.lastAngle = angle;
     return;
@@ -156,29 +166,38 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   // The solver carries the body over the distance in this step, so it collides on the way.
   if (body.GetPosition() != last) body.SetTransform(last, e.lastAngle);
   const b2Vec2 v = body.GetLinearVelocity();
-  const float len = delta.length();
-  sweeps_.push_back({&b, delta.x / len, delta.y / len, v.x, v.y});
-  body.SetLinearVelocity(b2Vec2(v.x + delta.x / seconds, v.y + delta.y / seconds));
+  const b2Vec2 sweep(delta.x / seconds, delta.y / seconds);
+  sweeps_.push_back({&b, sweep.x, sweep.y, v.x, v.y});
+  e.swept = true;   // its transform holds the written place until the step's outcome is written back
+  body.SetLinearVelocity(v + sweep);
   body.SetAwake(true);
   b.sweeping_ = true;
 }
 
-void PhysicsWorld::endSweeps() {
+void PhysicsWorld::placeNow(Body& b) {
+  BodyEntry& e = bodies_[b.slot_];
+  const Transform& t = *e.transform;
+  const Vec3 p = t.position();
+  const float angle = t.rotation() * kDegToRad;
+  e.physics->SetTransform(b2Vec2(p.x, p.y), angle);
+  e.physics->SetAwake(true);
+  if (!e.moving) wakeTouching(*e.physics);
+  // What the step sees is a body already where its transform says: no sweep.
+  e.last = {p.x, p.y};
+  e.lastAngle = angle;
+  e.kept = t.changeCount();
+}
+
+void PhysicsWorld::endSweeps(float seconds) {
   for (const Sweep& s : sweeps_) {
     Body& b = *s.body;
     b.sweeping_ = false;
     if (!b.body_) continue;   // switched off by a handler meanwhile
     b2Body& body = *b.body_;
-    b2Vec2 v = body.GetLinearVelocity();
-    if (b.appliedType_ == Body::Type::Kinematic) {
-      v.Set(s.vx, s.vy);
-    } else {
-      // Along the move the body keeps the velocity it had; across it, what the step gave it.
-      const float along = (v.x - s.vx) * s.ux + (v.y - s.vy) * s.uy;
-      v.x -= along * s.ux;
-      v.y -= along * s.uy;
-    }
-    body.SetLinearVelocity(v);
+    if (b.appliedType_ == Body::Type::Kinematic)
+      body.SetLinearVelocity(b2Vec2(s.vx, s.vy));
+    else
+      settleSweep(body, s, seconds);
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
       e->contact->ResetFriction();
       e->contact->ResetRestitution();
@@ -187,30 +206,90 @@ void PhysicsWorld::endSweeps() {
   sweeps_.clear();
 }
 
+// A written position must leave the body's velocity as physics would have it.
+// The step ran with the sweep's velocity added and friction off, so:
+//   1. the sweep's velocity comes off again;
+//   2. what contacts did to stop the sweep comes off too. Without bounciness a
+//      contact leaves a body at most as fast away from the surface as the body's
+//      own velocity (before the sweep, plus gravity) or the other side's motion
+//      takes it, so anything beyond that along a touching normal is a push-back
+//      the sweep caused (a wall, a pushed box, the foot of a slope, or the floor
+//      bearing what a tilted obstacle pushed down) and is removed; a body that
+//      jumps off a surface keeps its speed;
+//   3. friction on the ground acts as it would have: along each ground surface
+//      (one that holds the body up against gravity) the velocity loses up to
+//      friction x the surface's push in this step, so a figure that lands on a
+//      slope, or walks on one, gathers no slide. (Riders are carried by their
+//      parent's moves, not by their velocity: the ground's own motion does not count.)
+// What remains is the step's own doing: gravity in free fall, impacts, pushes.
+void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) const {
+  b2Vec2 v = body.GetLinearVelocity() - b2Vec2(s.sx, s.sy);
+  const b2Vec2 g = body.GetGravityScale() * world_->GetGravity();
+  const b2Vec2 own = b2Vec2(s.vx, s.vy) + seconds * g;   // the body's velocity with no contact and no sweep
+  const float invMass = body.GetMass() > 0 ? 1 / body.GetMass() : 0;
+  struct Touch {
+    b2Vec2 n;           // normal into this body
+    b2Vec2 otherSpeed;  // the other body's velocity at the contact
+    float given;        // speed the contact's impulse gave along n in the step
+  };
+  auto touch = [&](b2Contact& c, Touch& t) {
+    if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) return false;
+    b2WorldManifold wm;
+    c.GetWorldManifold(&wm);
+    const bool isA = c.GetFixtureA()->GetBody() == &body;
+    t.n = isA ? -wm.normal : wm.normal;
+    const b2Body& other = *(isA ? c.GetFixtureB() : c.GetFixtureA())->GetBody();
+    t.otherSpeed = other.GetLinearVelocityFromWorldPoint(wm.points[0]);
+    const b2Manifold& m = *c.GetManifold();
+    t.given = 0;
+    for (int i = 0; i < m.pointCount; ++i) t.given += m.points[i].normalImpulse;
+    t.given *= invMass;
+    return true;
+  };
+  Touch t;
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
+    if (!touch(*e->contact, t)) continue;
+    const float most = std::max(b2Dot(own, t.n), b2Dot(t.otherSpeed, t.n));
+    const float away = b2Dot(v, t.n);
+    if (away > most) v -= (away - std::max(most, 0.0f)) * t.n;
+  }
+  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
+    b2Contact& c = *e->contact;
+    if (!touch(c, t) || !(b2Dot(g, t.n) < 0)) continue;   // not ground
+    const float grip = b2MixFriction(c.GetFixtureA()->GetFriction(), c.GetFixtureB()->GetFriction()) * t.given;
+    const b2Vec2 along(t.n.y, -t.n.x);
+    v -= std::clamp(b2Dot(v, along), -grip, grip) * along;
+  }
+  body.SetLinearVelocity(v);
+}
+
 void PhysicsWorld::writeBack() {
   wroteParents_ = false;
   for (BodyEntry& e : bodies_) {
     if (!e.moving) continue;
     const b2Body& body = *e.physics;
     const b2Vec2& p = body.GetPosition();
-    if (p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
-    writeBody(e);
+    const bool swept = e.swept;
+    e.swept = false;
+    if (!swept && p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
+    writeBody(e, swept);
   }
   // A body written after one below it moved that one along: put those back
   // where physics has them (parents settle first, so a few rounds suffice).
   for (int round = 0; wroteParents_ && round < 8; ++round) {
     wroteParents_ = false;
     for (BodyEntry& e : bodies_)
-      if (e.moving && e.transform->changeCount() != e.kept) writeBody(e);
+      if (e.moving && e.transform->changeCount() != e.kept) writeBody(e, false);
   }
 }
 
-void PhysicsWorld::writeBody(BodyEntry& e) {
+void PhysicsWorld::writeBody(BodyEntry& e, bool force) {
   Transform& t = *e.transform;
   const b2Body& body = *e.physics;
   const b2Vec2 p = body.GetPosition();
   const float angle = body.GetAngle();
-  const bool moved = t.changeCount() != e.kept;   // carried along by a parent written just now
+  // Carried along by a parent written just now, or still at the place the game wrote.
+  const bool moved = force || t.changeCount() != e.kept;
   if (angle != e.lastAngle || moved) t.setRotation(angle * kRadToDeg);
   if (p.x != e.last.x || p.y != e.last.y || moved) t.setPosition(Vec3(p.x, p.y, t.position().z));
   e.last = {p.x, p.y};

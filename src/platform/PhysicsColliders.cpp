@@ -25,8 +25,15 @@ Vec2 rotate(Vec2 v, float radians) {
   return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
+std::vector<ShapeSpec>& scratchPieces() {
+  static std::vector<ShapeSpec> pieces;   // reused: shapes change often (resized capsules)
+  return pieces;
+}
+
+}  // namespace
+
 // Where the collider's local space lies in the frame of the physics body that holds it.
-ShapeFrame frameOf(const Collider& c, const Body* owner) {
+ShapeFrame shapeFrameOf(const Collider& c, const Body* owner) {
   ShapeFrame f;
   f.scale = c.transform().lossyScale();
   if (!owner || &owner->object() == &c.object()) return f;
@@ -38,11 +45,6 @@ ShapeFrame frameOf(const Collider& c, const Body* owner) {
   return f;
 }
 
-std::vector<ShapeSpec>& scratchPieces() {
-  static std::vector<ShapeSpec> pieces;   // reused: shapes change often (resized capsules)
-  return pieces;
-}
-
 void refreshProxies(b2Body& body) {
   // Box2D recomputes a fixture's bounds when its body is placed, and finds new contacts next step.
   body.SetTransform(body.GetPosition(), body.GetAngle());
@@ -52,7 +54,6 @@ void refreshProxies(b2Body& body) {
     body.SetAwake(true);
 }
 
-}  // namespace
 
 void PhysicsWorld::addCollider(Collider& c) {
   if (c.state_ != Collider::State::Off) return;
@@ -104,7 +105,7 @@ void PhysicsWorld::attach(Collider& c) {
   std::vector<ShapeSpec>& pieces = scratchPieces();
   std::size_t n = 0;
   std::string error;
-  if (PhysicsShapes::build(c, frameOf(c, owner), pieces, n, error)) {
+  if (PhysicsShapes::build(c, shapeFrameOf(c, owner), pieces, n, error)) {
     PhysicsShapes::createFixtures(c, *holder, pieces, n);
     ensureMass(*holder);
   } else if (!error.empty() && !c.reportedBadShape_) {
@@ -112,12 +113,16 @@ void PhysicsWorld::attach(Collider& c) {
     Log::error("Collider on '" + c.object().name() + "': " + error);
   }
   if (!owner || &owner->object() != &c.object()) watch(c);
+  c.attachedStep_ = steps_;
+  syncWeld(c);
 }
 
 void PhysicsWorld::detach(Collider& c) {
+  leaveWeld(c);
   b2Body* holder = c.ownBody_ ? c.ownBody_ : (c.owner_ ? c.owner_->body_ : nullptr);
   for (b2Fixture* f : c.fixtures_) holder->DestroyFixture(f);   // ends the fixture's contacts
   c.fixtures_.clear();
+  c.welded_ = false;
   if (c.owner_) ensureMass(*holder);
   if (c.ownBody_) world_->DestroyBody(c.ownBody_);
   c.ownBody_ = nullptr;
@@ -135,11 +140,13 @@ void PhysicsWorld::rehome(Collider& c) {
 
 void PhysicsWorld::reshape(Collider& c, bool keepContacts) {
   if (c.state_ != Collider::State::Attached) return;
+  syncWeld(c);
+  if (c.weldMember_) return;   // the next weld gives it its new outline
   b2Body& holder = c.ownBody_ ? *c.ownBody_ : *c.owner_->body_;
   std::vector<ShapeSpec>& pieces = scratchPieces();
   std::size_t n = 0;
   std::string error;
-  const bool ok = PhysicsShapes::build(c, frameOf(c, c.owner_), pieces, n, error);
+  const bool ok = PhysicsShapes::build(c, shapeFrameOf(c, c.owner_), pieces, n, error);
   if (!ok && !error.empty() && !c.reportedBadShape_) {
     c.reportedBadShape_ = true;
     Log::error("Collider on '" + c.object().name() + "': " + error);
@@ -151,6 +158,7 @@ void PhysicsWorld::reshape(Collider& c, bool keepContacts) {
   }
   for (b2Fixture* f : c.fixtures_) holder.DestroyFixture(f);
   c.fixtures_.clear();
+  c.welded_ = false;
   PhysicsShapes::createFixtures(c, holder, pieces, n);   // the old fixtures' contacts ended: callers tell
   ensureMass(holder);
   refreshProxies(holder);
@@ -161,6 +169,9 @@ void PhysicsWorld::placeCollider(Collider& c) {
     rehome_.push_back(&c);   // re-parented below another body (or away from one)
     return;
   }
+  // Static geometry that the game moves about is not welded to its neighbours
+  // (they would be rebuilt at every move); a move while a scene is set up is no such move.
+  if (c.weldMember_ && steps_ > c.attachedStep_) c.mobile_ = true;
   if (c.owner_) {
     reshape(c, true);   // moved relative to its body
     return;
@@ -172,6 +183,7 @@ void PhysicsWorld::placeCollider(Collider& c) {
   if (body.GetPosition() != b2Vec2(p.x, p.y) || body.GetAngle() != angle) {
     body.SetTransform(b2Vec2(p.x, p.y), angle);
     for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    syncWeld(c);
   }
   const Vec2 scale = t.lossyScale();
   if (scale != c.placedScale_) {

@@ -205,8 +205,9 @@ void PhysicsContacts::sendContact(b2Contact* rep, int kind) {
     b2WorldManifold wm;
     rep->GetWorldManifold(&wm);
     // Box2D's normal points from A to B; A hears it pointing from B towards itself.
+    const Vec2 normal = axisSnapped(wm.normal);
     for (int i = 0; i < n; ++i)
-      col.points.push_back({Vec2(wm.points[i].x, wm.points[i].y), Vec2(-wm.normal.x, -wm.normal.y), wm.separations[i]});
+      col.points.push_back({Vec2(wm.points[i].x, wm.points[i].y), -normal, wm.separations[i]});
   }
   col.enabled = rep->IsEnabled();
   col.other = &b;

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace ef {
 
+class Body;
 class Collider;
 
 /// Maps a collider's local points into the frame of the physics body that
@@ -56,6 +58,24 @@ struct PhysicsShapes {
   /// their contacts; false (nothing changed) when the fixtures are of another layout.
   static bool updateFixtures(Collider& c, const std::vector<ShapeSpec>& pieces, std::size_t count);
 };
+
+/// Where the collider's local space lies in the frame of the physics body that
+/// holds its fixtures (`owner` null: a static body of its own).
+ShapeFrame shapeFrameOf(const Collider& c, const Body* owner);
+/// Makes Box2D recompute the bounds of the body's fixtures after their shapes
+/// changed in place, and wakes what they may touch.
+void refreshProxies(b2Body& body);
+
+/// A normal as the engine reports it. Box2D normalises an edge's direction to
+/// find its normal, which can miss an axis in the last bit (0.99999994); game
+/// rules test for level ground and vertical walls exactly, so a normal within
+/// 1e-6 of an axis is reported as that axis.
+inline Vec2 axisSnapped(b2Vec2 n) {
+  constexpr float k = 1e-6f;
+  if (std::abs(n.x) <= k && std::abs(std::abs(n.y) - 1) <= k) return {0, n.y > 0 ? 1.0f : -1.0f};
+  if (std::abs(n.y) <= k && std::abs(std::abs(n.x) - 1) <= k) return {n.x > 0 ? 1.0f : -1.0f, 0};
+  return {n.x, n.y};
+}
 
 /// The collider that owns a fixture.
 inline Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }

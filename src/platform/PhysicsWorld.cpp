@@ -98,7 +98,7 @@ void PhysicsWorld::fixedStep(Engine&, float seconds) {
   contacts_->sweeping = !sweeps_.empty();
   world_->Step(seconds, velocityIterations, positionIterations);
   contacts_->sweeping = false;
-  endSweeps();
+  endSweeps(seconds);
   writeBack();
   contacts_->deliver(true);
 }
@@ -130,6 +130,7 @@ void PhysicsWorld::syncIn(bool query, float seconds) {
   }
   for (Collider* c : rehome_) rehome(*c);
   rehome_.clear();
+  reweld();
   // A query calls no game code: what it ended is told at the next step.
   if (!query) flushEvents();
 }
@@ -153,7 +154,7 @@ std::optional<RayHit> PhysicsWorld::rayCast(Vec2 origin, Vec2 direction) const {
   hit.object = &hit.collider->object();
   hit.tag = hit.object->tag();
   hit.point = {cb.point.x, cb.point.y};
-  hit.normal = {cb.normal.x, cb.normal.y};
+  hit.normal = axisSnapped(cb.normal);
   hit.distance = cb.fraction * kRayLength;
   return hit;
 }

@@ -54,6 +54,7 @@ class Joint;
 class SceneObject;
 class PhysicsContacts;
 struct PhysicsShapes;
+struct WeldEdge;
 
 /// What a ray cast met first.
 struct RayHit {
@@ -115,6 +116,7 @@ class PhysicsWorld : public System {
     Vec2 last;            // placement last exchanged with the transform
     float lastAngle;      // radians
     bool moving;          // dynamic or kinematic: physics places it
+    bool swept;           // carried to a written position in this step: its placement is written back
     std::uint64_t born;   // the step count when it was made
   };
   /// A collider whose placement is checked every step: one with a static body of
@@ -128,7 +130,7 @@ class PhysicsWorld : public System {
   };
   struct Sweep {
     Body* body;
-    float ux, uy;     // unit direction of the move
+    float sx, sy;     // the velocity added to cover the move in the step
     float vx, vy;     // velocity before the move was added
   };
 
@@ -138,9 +140,11 @@ class PhysicsWorld : public System {
   void applySettings(Body& body);
   static void ensureMass(b2Body& body);
   void placeBody(BodyEntry& entry, bool query, float seconds);
+  void placeNow(Body& body);
   void writeBack();
-  void writeBody(BodyEntry& entry);
-  void endSweeps();
+  void writeBody(BodyEntry& entry, bool force);
+  void endSweeps(float seconds);
+  void settleSweep(b2Body& body, const Sweep& sweep, float seconds) const;
   // Colliders (PhysicsColliders.cpp).
   void addCollider(Collider& collider);
   void removeCollider(Collider& collider);
@@ -154,6 +158,13 @@ class PhysicsWorld : public System {
   void unwatch(Collider& collider);
   Body* ownerOf(const SceneObject& object) const;
   void adoptColliders(Body& body);
+  // Welded static geometry (PhysicsWelding.cpp).
+  bool weldable(const Collider& collider) const;
+  void syncWeld(Collider& collider);
+  void leaveWeld(Collider& collider);
+  void unweld(Collider& collider);
+  void reweld();
+  void fitEdges(Collider& collider, const std::vector<const WeldEdge*>& edges);
   // Joints (PhysicsJoints.cpp).
   void addJoint(Joint& joint);
   void removeJoint(Joint& joint);
@@ -173,6 +184,8 @@ class PhysicsWorld : public System {
   std::vector<Collider*> rehome_;          // colliders found to belong to another body
   std::vector<Joint*> pendingJoints_;      // joints waiting for their bodies
   std::vector<Sweep> sweeps_;              // bodies moved by the solver in this step
+  std::vector<Collider*> welds_;           // solid static box and polygon colliders, welded into one outline
+  bool weldDirty_ = false;                 // the outline must be made again before the next step or query
   Vec2 appliedGravity_{0, -9.81f};
   std::uint64_t steps_ = 0;
   bool wroteParents_ = false;
