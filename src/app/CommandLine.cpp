@@ -17,7 +17,7 @@ std::string usageText() {
   return "usage:\n"
          "  emberfrost [--scene NAME|INDEX] [--fullscreen]      play in a window\n"
          "  emberfrost --headless --scene NAME|INDEX --frames N [--input FILE] [--record FILE]\n"
-         "  emberfrost --screenshot FILE --frames N [--scene S] [--input FILE]\n"
+         "  emberfrost --screenshot FILE --frames N [--scene S] [--input FILE] [--size WxH]\n"
          "  emberfrost --check-scene FILE...\n"
          "  emberfrost --write-tiled-project FILE\n"
          "options:\n"
@@ -59,6 +59,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     else if (a == "--record") { if (!value(v)) return std::nullopt; cl.record = v; }
     else if (a == "--data-dir") { if (!value(v)) return std::nullopt; cl.dataDir = v; }
     else if (a == "--screenshot") { if (!value(v)) return std::nullopt; cl.screenshot = v; }
+    else if (a == "--size") {
+      long long w = 0, h = 0;
+      if (!value(v)) return std::nullopt;
+      const std::size_t x = v.find('x');
+      if (x == std::string::npos || !toInt(v.substr(0, x), 64, 16384, w) || !toInt(v.substr(x + 1), 64, 16384, h))
+        return error = "--size needs WIDTHxHEIGHT in pixels (64 to 16384), not \"" + v + "\"", std::nullopt;
+      cl.width = int(w), cl.height = int(h);
+    }
     else if (a == "--trace") {
       if (!value(v)) return std::nullopt;
       for (std::size_t start = 0; start <= v.size();) {

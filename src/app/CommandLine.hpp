@@ -19,6 +19,7 @@ struct CommandLine {
   std::filesystem::path record;       ///< where to write the recorded input
   std::filesystem::path dataDir;      ///< saved progress; empty: the user's data folder
   std::filesystem::path screenshot;   ///< PNG to save after the frames
+  int width = 1280, height = 720;     ///< size of the window or the screenshot, pixels
   std::vector<std::filesystem::path> checkScenes;   ///< scene files to check
   std::filesystem::path writeTiledProject;          ///< where to write the Tiled project file
   std::optional<unsigned> seed;

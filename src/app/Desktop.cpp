@@ -26,8 +26,6 @@
 namespace ef {
 namespace {
 
-constexpr int kDefaultWidth = 1280, kDefaultHeight = 720;
-
 EngineConfig configFor(const CommandLine& cl, std::uint32_t scriptSeed) {
   EngineConfig config;
   config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
@@ -70,6 +68,19 @@ DesktopHud::Controls hudControls(DesktopInput::Device device) {
   }
 }
 
+// The controls that a script's events leave in use: keys, or fingers and the
+// mouse (the window's keys press buttons with pointers of their own, which count as keys).
+DesktopHud::Controls hudControls(const InputScript& script, int frames) {
+  DesktopHud::Controls controls = DesktopHud::Controls::Touch;
+  for (const ScriptEvent& e : script.events) {
+    if (e.frame >= frames) continue;
+    if (e.kind == ScriptEvent::Kind::KeyDown) controls = DesktopHud::Controls::Keyboard;
+    if (e.kind == ScriptEvent::Kind::PointerDown && e.pointer < DesktopInput::swapPointer)
+      controls = DesktopHud::Controls::Touch;
+  }
+  return controls;
+}
+
 }  // namespace
 
 bool displayAvailable() {
@@ -88,8 +99,8 @@ int runDesktop(const CommandLine& cl) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (cl.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("Emberfrost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                                        kDefaultHeight, flags);
+  SDL_Window* window =
+      SDL_CreateWindow("Emberfrost", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cl.width, cl.height, flags);
   if (!window) {
     std::cerr << "emberfrost: cannot open a window: " << SDL_GetError() << "\n";
     return 2;
@@ -174,7 +185,8 @@ int runScreenshot(const CommandLine& cl) {
     script = std::move(*read);
   }
   SdlSession sdl(SDL_INIT_EVENTS);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kDefaultWidth, kDefaultHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  const int width = cl.width, height = cl.height;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* sdlRenderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   if (!sdlRenderer) {
     std::cerr << "emberfrost: cannot make a software renderer: " << SDL_GetError() << "\n";
@@ -183,7 +195,7 @@ int runScreenshot(const CommandLine& cl) {
   int status = 0;
   {
     Engine engine(configFor(cl, script.seed));
-    engine.input().setScreenSize({float(kDefaultWidth), float(kDefaultHeight)});
+    engine.input().setScreenSize({float(width), float(height)});
     const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
     if (!prepareEngine(engine) || !startFirstScene(engine, scene)) {
       std::cerr << "emberfrost: there is no scene \"" << scene << "\" to start\n";
@@ -193,7 +205,9 @@ int runScreenshot(const CommandLine& cl) {
       if (Gui* gui = engine.system<Gui>()) gui->setMetrics(std::make_unique<FontMetrics>(renderer.textures()));
       // Scripts give pointer positions on their own screen; this one may differ.
       for (ScriptEvent& e : script.events)
-        e.position = {e.position.x * kDefaultWidth / script.screen.x, e.position.y * kDefaultHeight / script.screen.y};
+        e.position = {e.position.x * width / script.screen.x, e.position.y * height / script.screen.y};
+      // The picture shows the controls as the window would after the script's last input.
+      renderer.hud().setControls(hudControls(script, cl.frames));
       for (int f = 0; f < cl.frames; ++f) {
         std::string error;
         if (!applyScriptFrame(script, f, engine, error)) {
@@ -203,7 +217,7 @@ int runScreenshot(const CommandLine& cl) {
         }
         engine.frame(f < int(script.steps.size()) ? script.steps[f] : 1.0 / 60);
       }
-      renderer.draw(engine, kDefaultWidth, kDefaultHeight);
+      renderer.draw(engine, width, height);
       SDL_RenderPresent(sdlRenderer);
       if (status == 0 && IMG_SavePNG(surface, cl.screenshot.string().c_str()) != 0) {
         std::cerr << "emberfrost: cannot write " << cl.screenshot.string() << ": " << IMG_GetError() << "\n";

@@ -97,6 +97,7 @@ SDL_FPoint Renderer::toScreen(const View& v, Vec2 w) const {
 void Renderer::draw(Engine& engine, int width, int height) {
   time_ = engine.time().time();
   hud_.refresh(engine);
+  drawnChip_.reset();
   const Camera* cam = Camera::main();
   const Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.14f, 1};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -355,20 +356,25 @@ void Renderer::drawChip(const DesktopHud::Chip& chip, float scale) {
     const Vec2 topLeft = ui->canvasToScreen({box.x, box.y + box.h});
     return SDL_FRect{topLeft.x, topLeft.y, box.w * scale, box.h * scale};
   };
-  // A dark band like the diamond counter's, the indicator, then the hint.
-  const SDL_FRect box = toScreen(chip.box);
+  // A dark band like the diamond counter's, as wide as the indicator and the
+  // hint need, against the right end of the chip's place (canvas units).
+  SDL_Texture* hint = textures_.text(chip.hint, std::max(1, int(std::lround(40 * scale))));
+  const SDL_Point px = hint ? TextureCache::size(hint) : SDL_Point{0, 0};
+  DesktopHud::Chip fitted = chip;
+  const float margin = chip.icon.x - chip.box.x, gap = 16;
+  const float width = std::min(chip.box.w, margin + chip.icon.w + gap + px.x / scale + 1.5f * margin);
+  fitted.box.x += chip.box.w - width;
+  fitted.box.w = width;
+  fitted.icon.x += chip.box.w - width;
+  drawnChip_ = fitted;
+  const SDL_FRect box = toScreen(fitted.box), icon = toScreen(fitted.icon);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 89);
   SDL_RenderFillRectF(renderer_, &box);
-  const SDL_FRect icon = toScreen(chip.icon);
   drawImage(*chip.indicator, icon);
-  const int pixelSize = std::max(1, int(std::lround(40 * scale)));
-  if (SDL_Texture* tex = textures_.text(chip.hint, pixelSize)) {
-    const SDL_Point px = TextureCache::size(tex);
-    const float left = icon.x + icon.w + 18 * scale;
-    const SDL_FRect at{left + (box.x + box.w - left - px.x) / 2, box.y + (box.h - px.y) / 2, float(px.x), float(px.y)};
-    textures_.tint(tex, {255, 240, 200, 255});
-    SDL_RenderCopyF(renderer_, tex, nullptr, &at);
-  }
+  if (!hint) return;
+  const SDL_FRect at{icon.x + icon.w + gap * scale, box.y + (box.h - px.y) / 2, float(px.x), float(px.y)};
+  textures_.tint(hint, {255, 240, 200, 255});
+  SDL_RenderCopyF(renderer_, hint, nullptr, &at);
 }
 
 void Renderer::drawImage(const Image& img, const SDL_FRect& dst) {

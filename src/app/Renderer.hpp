@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 
 #include "app/DesktopHud.hpp"
@@ -45,6 +46,8 @@ class Renderer {
   /// on-screen buttons are drawn (refreshed at every draw).
   DesktopHud& hud() { return hud_; }
   const DesktopHud& hud() const { return hud_; }
+  /// The HUD chip as last drawn (its box and icon fitted to the hint), if it was.
+  const std::optional<DesktopHud::Chip>& drawnChip() const { return drawnChip_; }
 
  private:
   struct View {
@@ -71,6 +74,7 @@ class Renderer {
   TextureCache textures_;
   const MotionSmoothing* smoothing_ = nullptr;
   DesktopHud hud_;
+  std::optional<DesktopHud::Chip> drawnChip_;
   double time_ = 0;   // scaled game time of the frame, for moving surfaces
 };
 
