@@ -1,0 +1,94 @@
+// Level "1" as a player meets it: a character that walks into the pool that
+// kills it is offered a revive, and the revive puts it back on the floor
+// beside the pool, clear of the pool's zone, where it stays alive.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <string>
+
+#include "app/EngineSetup.hpp"
+#include "app/SceneStart.hpp"
+#include "gameplay/FireController.hpp"
+#include "gameplay/IceController.hpp"
+#include "gameplay/InputManager.hpp"
+#include "gameplay/PlayerCharacter.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Sprite.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct Case {
+  const char* who;    // the character's object
+  const char* pool;   // the pool that kills it
+  bool fire;          // who has control
+  float startX;       // where it starts walking; 0: where the level puts it
+  ef::Key walk;       // towards the pool
+};
+
+// The x range of a pool, from its picture (as wide as its collider).
+std::pair<float, float> extent(const ef::SceneObject& pool) {
+  const float x = pool.transform().position().x, half = pool.getComponent<ef::Sprite>()->size.x / 2;
+  return {x - half, x + half};
+}
+
+TEST(LevelRevive, ACharacterRevivedBesideThePoolThatKilledItStandsOnTheFloor) {
+  // From either side: the revive point is taken from the contact points on
+  // the floor, so walking left it lies on the floor's edge next to the pool.
+  const Case cases[] = {
+      {"Fire", "Water", true, 0, ef::Key::Right},
+      {"Ice", "Lava", false, 0, ef::Key::Right},
+      {"Fire", "Water", true, 5.5f, ef::Key::Left},
+      {"Ice", "Lava", false, 8.5f, ef::Key::Left},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.who) + (c.walk == ef::Key::Left ? " walking left" : " walking right"));
+    ef::Engine engine;
+    ASSERT_TRUE(ef::prepareEngine(engine));
+    ASSERT_TRUE(ef::startFirstScene(engine, "1"));
+    engine.frame(kFrame);
+    InputManager::fire = c.fire;
+    ef::SceneObject* character = engine.find(c.who);
+    const ef::SceneObject* pool = engine.find(c.pool);
+    ASSERT_TRUE(character && pool);
+    auto* body = character->getComponent<PlayerCharacter>();
+    ASSERT_NE(body, nullptr);
+    if (c.startX != 0) {
+      const ef::Vec3 at = character->transform().position();
+      character->transform().setPosition({c.startX, at.y, at.z});
+      for (int f = 0; f < 30; ++f) engine.frame(kFrame);   // it comes to rest there
+    }
+    const int deathsBefore = PlayerCharacter::deaths;
+
+    // Walk into the pool; its death animation brings the revive offer.
+    engine.input().pressKey(c.walk);
+    InputManager& im = *InputManager::IM.get();
+    for (int f = 0; f < 600 && !im.popHS.get()->activeInScene(); ++f) engine.frame(kFrame);
+    engine.input().releaseKey(c.walk);
+    ASSERT_TRUE(im.popHS.get()->activeInScene()) << "no death in the " << c.pool;
+    ASSERT_EQ(PlayerCharacter::deaths, deathsBefore + 1);
+
+    // The revive point lies over the floor before the pool, far enough from
+    // the pool that the character revived there does not reach into it.
+    const ef::Vec3 revivePoint = body->hs;
+    const auto [left, right] = extent(*pool);
+    EXPECT_TRUE(revivePoint.x < left || revivePoint.x > right) << "the revive point " << revivePoint.x
+                                                               << " is over the pool";
+    im.odull();
+    for (int f = 0; f < 180; ++f) engine.frame(kFrame);
+    EXPECT_EQ(PlayerCharacter::deaths, deathsBefore + 1) << "died again after the revive";
+    EXPECT_FALSE(im.popHS.get()->activeInScene());
+    EXPECT_FALSE(im.popGO.get()->activeInScene());
+    const ef::Vec3 p = character->transform().position();
+    EXPECT_NEAR(p.x, revivePoint.x, 0.05f) << "the character stands where it was revived";
+    EXPECT_LT(p.y, revivePoint.y) << "and has come down on the floor";
+    EXPECT_GT(p.y, 0.0f);
+  }
+}
+
+}  // namespace
+}  // namespace game
