@@ -110,7 +110,7 @@ void Renderer::draw(Engine& engine, int width, int height) {
     drawBackground(v, width, height);
     drawWorld(engine, v);
   }
-  drawUi(engine);
+  drawUi(engine, width, height);
   drawGui(engine);
 }
 
@@ -313,7 +313,7 @@ void Renderer::drawLine(const Line& l, const View& v) {
   SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
 }
 
-void Renderer::drawUi(Engine& engine) {
+void Renderer::drawUi(Engine& engine, int width, int height) {
   UiSystem* ui = engine.system<UiSystem>();
   if (!ui) return;
   const float scale = ui->canvasScale();
@@ -343,8 +343,13 @@ void Renderer::drawUi(Engine& engine) {
       if (clip.w <= 0 || clip.h <= 0) continue;
       SDL_RenderSetClipRect(renderer_, &clip);
     }
-    const SDL_FRect dst = toScreen(r->canvasRect());
-    if (const Image* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, dst);
+    const Rect box = r->canvasRect();
+    const SDL_FRect dst = toScreen(box);
+    // A picture over the whole canvas (a popup's shade) covers the letterbox's bars too.
+    const bool cover = box.x <= 0 && box.y <= 0 && box.x + box.w >= canvasSize.x &&
+                       box.y + box.h >= canvasSize.y;
+    const SDL_FRect whole{0, 0, float(width), float(height)};
+    if (const Image* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, cover ? whole : dst);
     if (const Text* txt = o.getComponent<Text>(); txt && txt->enabled()) drawText(*txt, dst, scale);
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
   }

@@ -64,7 +64,7 @@ class Renderer {
   void drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, const View& v);
   void drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View& v);
   void drawLine(const Line& l, const View& v);
-  void drawUi(Engine& engine);
+  void drawUi(Engine& engine, int width, int height);
   void drawImage(const Image& img, const SDL_FRect& dst);
   void drawChip(const DesktopHud::Chip& chip, float scale);
   void drawText(const Text& txt, const SDL_FRect& dst, float scale);

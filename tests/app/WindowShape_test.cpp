@@ -13,6 +13,7 @@
 #include "app/EngineSetup.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
+#include "gameplay/InputManager.hpp"
 #include "gameplay/touchButton.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
@@ -68,6 +69,18 @@ class Window {
     for (int y = -radius; y <= radius; ++y)
       for (int x = -radius; x <= radius; ++x) changed += pixelAt(at, x, y) != with[i++];
     return changed;
+  }
+
+  // Mean brightness of the rows from y0 to y1, after drawing.
+  float brightness(int y0, int y1) {
+    draw();
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < shape_.width; ++x) {
+        const Uint32 p = pixel(x, y);
+        sum += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+      }
+    return float(sum / (3.0 * shape_.width * (y1 - y0)));
   }
 
   Engine engine;
@@ -155,6 +168,19 @@ TEST(WindowShape, TheOnScreenButtonsAreDrawnWhereThePointerPressesThem) {
       EXPECT_FALSE(button->pressedDown);
     }
   }
+}
+
+TEST(WindowShape, APopupsShadeCoversTheLetterboxBarsToo) {
+  // In 4:3 the canvas leaves bars above and below; the world shows in them.
+  Window w(kShapes[0]);
+  const int bar = int((768 - 1024 * 9 / 16) / 2);
+  const float top = w.brightness(0, bar - 2), bottom = w.brightness(768 - bar + 2, 768);
+  ASSERT_TRUE(game::InputManager::IM);
+  game::InputManager::IM->btnPause();
+  w.engine.frame(1.0 / 60);
+  EXPECT_LT(w.brightness(0, bar - 2), top * 0.8f) << "the top bar is not shaded";
+  EXPECT_LT(w.brightness(768 - bar + 2, 768), bottom * 0.8f) << "the bottom bar is not shaded";
+  game::InputManager::IM->btnResume();
 }
 
 }  // namespace
