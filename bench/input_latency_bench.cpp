@@ -2,8 +2,10 @@
 // which a key event is read (the Right arrow, fed through DesktopInput) to the
 // first drawn frame in which the walking character's drawn position moves,
 // over every phase of the display's frames against the 50 physics steps a
-// second. Counters: the largest and the mean delay, at 60 and 144 Hz. The
-// frame that reads the event counts as 0, the one after it as 1.
+// second. Counters: the largest and the mean delay, at 60 and 144 Hz, with the
+// window's motion smoothing (second argument 1) and without it (0, the
+// character drawn where physics left it). The frame that reads the event
+// counts as 0, the one after it as 1.
 
 #include <benchmark/benchmark.h>
 
@@ -34,13 +36,13 @@ struct Target {
 
 // Frames from reading the key event to the first drawn move, the event coming
 // after `phase` frames of standing; -1 when nothing moved within a second.
-int delayAt(double hz, int phase) {
+int delayAt(double hz, int phase, bool smooth) {
   ef::Engine engine;
   if (!ef::prepareEngine(engine) || !ef::startFirstScene(engine, "1")) return -1;
   Target target;
   ef::Renderer renderer(target.renderer);
   ef::MotionSmoothing smoothing(engine);
-  renderer.setSmoothing(&smoothing);
+  if (smooth) renderer.setSmoothing(&smoothing);
   ef::DesktopInput input(engine);
   const ef::SceneObject* walker = engine.findWithTag(game::InputManager::fire ? "Player" : "PlayerIce");
   if (!walker) return -1;
@@ -69,7 +71,7 @@ void InputToScreen(benchmark::State& state) {
   std::vector<int> delays;
   for (auto _ : state) {
     delays.clear();
-    for (int phase = 0; phase < period; ++phase) delays.push_back(delayAt(hz, phase));
+    for (int phase = 0; phase < period; ++phase) delays.push_back(delayAt(hz, phase, state.range(1) != 0));
   }
   if (std::find(delays.begin(), delays.end(), -1) != delays.end()) {
     state.SkipWithError("the character did not move");
@@ -79,7 +81,7 @@ void InputToScreen(benchmark::State& state) {
   state.counters["mean_frames"] = std::accumulate(delays.begin(), delays.end(), 0.0) / double(delays.size());
   state.counters["max_ms"] = *std::max_element(delays.begin(), delays.end()) * 1000 / hz;
 }
-BENCHMARK(InputToScreen)->Arg(60)->Arg(144)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InputToScreen)->ArgsProduct({{60, 144}, {1, 0}})->ArgNames({"hz", "smooth"})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
