@@ -326,7 +326,7 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
     if (hud_.hides(o)) {
       // The indicator's chip takes its place in the drawing order, under any popup.
       if (&o == hud_.indicator())
-        if (const auto chip = hud_.chip()) drawChip(*chip, scale);
+        if (const auto chip = hud_.chip()) drawChip(*ui, *chip);
       continue;
     }
     // Content of a scroll view shows only inside the viewports that enclose it.
@@ -355,10 +355,10 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
   }
 }
 
-void Renderer::drawChip(const DesktopHud::Chip& chip, float scale) {
-  UiSystem* ui = engine().system<UiSystem>();
+void Renderer::drawChip(const UiSystem& ui, const DesktopHud::Chip& chip) {
+  const float scale = ui.canvasScale();
   auto toScreen = [&](const Rect& box) {
-    const Vec2 topLeft = ui->canvasToScreen({box.x, box.y + box.h});
+    const Vec2 topLeft = ui.canvasToScreen({box.x, box.y + box.h});
     return SDL_FRect{topLeft.x, topLeft.y, box.w * scale, box.h * scale};
   };
   // A dark band like the diamond counter's, as wide as the indicator and the

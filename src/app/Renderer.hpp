@@ -25,6 +25,7 @@ class MotionSmoothing;
 class SceneObject;
 class Sprite;
 class Text;
+class UiSystem;
 struct PoolLook;
 
 class Renderer {
@@ -66,7 +67,7 @@ class Renderer {
   void drawLine(const Line& l, const View& v);
   void drawUi(Engine& engine, int width, int height);
   void drawImage(const Image& img, const SDL_FRect& dst);
-  void drawChip(const DesktopHud::Chip& chip, float scale);
+  void drawChip(const UiSystem& ui, const DesktopHud::Chip& chip);
   void drawText(const Text& txt, const SDL_FRect& dst, float scale);
   void drawGui(Engine& engine);
 
