@@ -37,9 +37,13 @@ SDL_Event key(Uint32 type, SDL_Keycode sym) {
   return e;
 }
 
-// The drawn x of the character in control of level "1", every frame of
-// `seconds` of holding Right at `hz` frames per second.
-std::vector<float> drawnWalk(double hz, double seconds) {
+struct Walk {
+  std::vector<float> drawn, simulated;   // x of the character after every frame
+};
+
+// The drawn and the simulated x of the character in control of level "1",
+// every frame of `seconds` of holding Right at `hz` frames per second.
+Walk drawnWalk(double hz, double seconds) {
   Engine engine;
   EXPECT_TRUE(prepareEngine(engine));
   EXPECT_TRUE(startFirstScene(engine, "1"));
@@ -50,21 +54,25 @@ std::vector<float> drawnWalk(double hz, double seconds) {
   DesktopInput input(engine);
   SceneObject* walker = engine.findWithTag(game::InputManager::fire ? "Player" : "PlayerIce");
   EXPECT_NE(walker, nullptr);
-  std::vector<float> xs;
+  Walk walk;
   const int settle = int(0.5 * hz), frames = settle + int(seconds * hz);
   for (int f = 0; f < frames && walker; ++f) {
     input.beginFrame(f, 1 / hz);
     if (f == settle) input.handle(key(SDL_KEYDOWN, SDLK_RIGHT));
     engine.frame(1 / hz);
-    if (f > settle) xs.push_back(renderer.drawnPosition(*walker).x);
+    if (f > settle) {
+      walk.drawn.push_back(renderer.drawnPosition(*walker).x);
+      walk.simulated.push_back(walker->transform().position().x);
+    }
   }
-  return xs;
+  return walk;
 }
 
 TEST(MotionSmoothing, AWalkingCharacterAdvancesSteadilyEveryDrawnFrame) {
   for (double hz : {60.0, 144.0}) {
     SCOPED_TRACE(hz);
-    const std::vector<float> xs = drawnWalk(hz, 0.9);
+    const Walk walk = drawnWalk(hz, 0.9);
+    const std::vector<float>& xs = walk.drawn;
     // Past the first steps of the walk (the controls act a frame late, the
     // first step may start mid-way), on the flat floor.
     const std::size_t from = std::size_t(0.15 * hz), to = std::size_t(0.55 * hz);
@@ -77,8 +85,14 @@ TEST(MotionSmoothing, AWalkingCharacterAdvancesSteadilyEveryDrawnFrame) {
     }
     ASSERT_GT(smallest, 0) << "the drawn character stood still in a frame";
     EXPECT_LE(largest / smallest, 1.2f) << "smallest " << smallest << ", largest " << largest;
-    // About the walking speed: 2.5 units/s within a few percent.
-    EXPECT_NEAR((xs[to] - xs[from]) * hz / double(to - from), 2.5, 0.25);
+    // The picture keeps up with the simulation, which moves in whole steps:
+    // as far in the same time, and behind it by less than one step's walk.
+    const float perStep = (xs[to] - xs[from]) / float(to - from) * float(hz) * Time::fixedStep;
+    EXPECT_NEAR(xs[to] - xs[from], walk.simulated[to] - walk.simulated[from], perStep * 1.05f);
+    for (std::size_t i = from; i <= to; ++i) {
+      EXPECT_LE(xs[i], walk.simulated[i] + 1e-4f);
+      EXPECT_GE(xs[i], walk.simulated[i] - perStep * 1.05f);
+    }
   }
 }
 
