@@ -129,7 +129,7 @@ TEST_F(Level1Picture, ShowsThePools) {
 TEST_F(Level1Picture, ShowsTheDiamondsAndDoors) {
   EXPECT_TRUE(world(3.5f, 0.6f).bluish()) << "blue diamond";
   EXPECT_TRUE(world(6.75f, 0.6f).reddish()) << "red diamond";
-  EXPECT_TRUE(world(11.875f, 1.65f).whitish()) << "white diamond";
+  EXPECT_TRUE(world(10.75f, 2.75f).whitish()) << "white diamond";
   const Pixel fireDoor = world(17.0f, 1.0f), iceDoor = world(18.3f, 0.9f);
   EXPECT_TRUE(fireDoor.r > fireDoor.b + 40) << "the fire door's flame";
   EXPECT_TRUE(iceDoor.whitish() || iceDoor.bluish()) << "the ice door's snowflake";

@@ -88,6 +88,40 @@ def tune(scene, plan):
             who, x = step[1], step[2]
             positions, _ = run(script, horizon, who)
             frame = first_frame(positions, frame, lambda px, py: abs(px - x) < 0.05)
+        elif kind == "stop_when_blocked":
+            # Walk until the character makes no headway (a box against a wall), then let go.
+            who = step[1]
+            positions, _ = run(script, horizon, who)
+            f = frame + 5
+            while not all(abs(positions[f - i][0] - positions[f][0]) < 1e-3 for i in range(1, 6)):
+                f += 1
+                if f not in positions:
+                    raise SystemExit("never blocked after frame %d" % frame)
+            script["events"].append({"frame": f, "key": "Right", "action": "up"})
+            frame = f + 1
+        elif kind == "settle":
+            # Wait (keys up) until the character stands still: landed, or at rest on a box.
+            who = step[1]
+            positions, _ = run(script, horizon, who)
+            f = frame + 5
+            while not all(positions[f - i] == positions[f] for i in range(1, 6)):
+                f += 1
+                if f not in positions:
+                    raise SystemExit("never at rest after frame %d" % frame)
+            frame = f + 1
+        elif kind == "jump":
+            # A jump where the character stands.
+            script["events"] += [{"frame": frame, "key": "Up", "action": "down"},
+                                 {"frame": frame + 3, "key": "Up", "action": "up"}]
+            frame += 4
+        elif kind == "right_above":
+            # Walk right once the character is higher than a y: steer a jump
+            # over an edge without rubbing along the wall below it.
+            who, y = step[1], step[2]
+            positions, _ = run(script, horizon, who)
+            f = first_frame(positions, frame, lambda px, py: py >= y)
+            script["events"].append({"frame": f, "key": "Right", "action": "down"})
+            frame = f + 1
         elif kind == "swap":
             script["events"] += [{"frame": frame, "pointer": 1, "action": "down", "element": "BtnSwap"},
                                  {"frame": frame + 4, "pointer": 1, "action": "up"}]
@@ -100,19 +134,27 @@ def tune(scene, plan):
 PLANS = {
     # Each character in turn, the ice character first (it has control at the start).
     "1": [
-        # Ice: through the water, over the lava, up the slope, off the ledge, over the black pool.
-        ("right",), ("jump_at", "Ice", 5.3), ("jump_at", "Ice", 14.15), ("stop_at", "Ice", 18.25),
+        # Ice: through the water, over the lava, up on the ledge, down the slope, over the black pool.
+        ("right",), ("jump_at", "Ice", 5.3), ("jump_at", "Ice", 9.0), ("jump_at", "Ice", 14.3),
+        ("stop_at", "Ice", 18.25),
         ("swap",),
         # Fire: over the water, through the lava, the same way on to its door.
-        ("right",), ("jump_at", "Fire", 2.3), ("jump_at", "Fire", 14.15), ("stop_at", "Fire", 16.95),
+        ("right",), ("jump_at", "Fire", 2.3), ("jump_at", "Fire", 9.0), ("jump_at", "Fire", 14.3),
+        ("stop_at", "Fire", 16.95),
     ],
     "2": [
-        # Ice: through the water, over the lava, the box pushed to the ledge, up, over the black pool.
-        ("right",), ("jump_at", "Ice", 6.05), ("hold_up_until", "Ice", 10.9, 12.4, 3.0),
+        # Ice: through the water, over the lava, the box pushed to the ledge; up on
+        # the box, up on the ledge, over the black pool.
+        ("right",), ("jump_at", "Ice", 6.05), ("stop_when_blocked", "Ice"),
+        ("settle", "Ice"), ("jump",), ("right_above", "Ice", 1.5), ("stop_at", "Ice", 11.4),
+        ("settle", "Ice"), ("jump",), ("right_above", "Ice", 3.2),
         ("jump_at", "Ice", 15.1), ("stop_at", "Ice", 18.2),
         ("swap",),
-        # Fire: over the water (the white diamond high above it), through the lava, up the box to its door.
-        ("right",), ("jump_at", "Fire", 2.6), ("hold_up_until", "Fire", 10.9, 12.4, 3.0), ("stop_at", "Fire", 14.45),
+        # Fire: over the water (the white diamond high above it), through the lava,
+        # up the box to its door.
+        ("right",), ("jump_at", "Fire", 2.6), ("stop_when_blocked", "Fire"),
+        ("settle", "Fire"), ("jump",), ("right_above", "Fire", 1.5), ("stop_at", "Fire", 11.4),
+        ("settle", "Fire"), ("jump",), ("right_above", "Fire", 3.2), ("stop_at", "Fire", 14.45),
     ],
     "3": [
         # Ice rides the lift over the pit and holds the gate open on the first button.

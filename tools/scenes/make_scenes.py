@@ -212,18 +212,20 @@ def level_label(number):
 
 def level1():
     """The first level: the whole room is on screen. Each character meets the pool
-    it may cross and the ones it must jump, a slope up to a ledge to drop from,
-    a box to push, one diamond of each colour and its own door."""
+    it may cross and the ones it must jump, a ledge to jump on to, a slope down
+    from it, a box to push, one diamond of each colour and its own door."""
     m = room(-1)
     static_block(m, "FloorA", 0, -1, 2.75, 0)
     pool(m, "Water", "watter", "pool.water", 2.75, 4.25)
     static_block(m, "FloorB", 4.25, -1, 6, 0)
     pool(m, "Lava", "Fire", "pool.fire", 6, 7.5)
-    static_block(m, "FloorC", 7.5, -1, 11, 0)
-    m.polygon("Slope", 9, 0, [(0, 0), (2, 0), (2, 1)], components={
+    static_block(m, "FloorC", 7.5, -1, 10, 0)
+    static_block(m, "Platform", 10, -1, 11.5, 1)
+    # The slope leads down from the ledge: walked down, its foot meets the floor
+    # flat under the character.
+    m.polygon("Slope", 11.5, 0, [(0, 0), (0, 1), (2, 0)], components={
         "Collider": {}, "Sprite": {"sprite": "stone", "size": Vec(2, 1)}})
-    static_block(m, "Platform", 11, -1, 12.75, 1)
-    static_block(m, "FloorE", 12.75, -1, 14.75, 0)
+    static_block(m, "FloorE", 11.5, -1, 14.75, 0)
     pool(m, "Poison", "black", "pool.black", 14.75, 16.25)
     static_block(m, "FloorF", 16.25, -1, ROOM_W, 0)
 
@@ -231,10 +233,10 @@ def level1():
     box(m, "Box", REST, 0.625)
 
     # Blue over the water for the ice character, red over the lava for the fire
-    # character, white on the ledge for either.
+    # character, white high over the ledge for either, taken in the jump on to it.
     diamond(m, "DiamondBlue", 0, 3.5, 0.6)
     diamond(m, "DiamondRed", 1, 6.75, 0.6)
-    diamond(m, "DiamondWhite", 2, 11.875, 1.65)
+    diamond(m, "DiamondWhite", 2, 10.75, 2.75)
 
     # Signs over the pools say who may cross them; torches light the wall.
     for name, x in [("water", 3.5), ("fire", 6.75), ("black", 15.5)]:
