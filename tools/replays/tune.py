@@ -2,7 +2,8 @@
 """Finds the frames of a winning input script by running the game headless.
 
 A plan is a list of steps for the character in control: walk right until it
-reaches an x, jump there, stop there, swap. The script is built step by step:
+reaches an x, jump there, stop there, stop once it makes no headway, wait
+until it stands still, walk on once it is above a height, swap. The script is built step by step:
 each step runs the game with what is known so far and reads the frame at which
 the condition holds from --trace output.
 
@@ -60,17 +61,6 @@ def tune(scene, plan):
         elif kind == "release":
             script["events"].append({"frame": frame, "key": "Right", "action": "up"})
             frame += 1
-        elif kind == "hold_up_until":
-            # Hold Up from an x until the character is over a place (x2, y) or
-            # beyond: up a box and on to the ledge behind it, a jump at every landing.
-            who, x, x2, y = step[1], step[2], step[3], step[4]
-            positions, _ = run(script, horizon, who)
-            f = first_frame(positions, frame, lambda px, py: px >= x)
-            script["events"].append({"frame": f, "key": "Up", "action": "down"})
-            positions, _ = run(script, horizon, who)
-            up = first_frame(positions, f + 1, lambda px, py: px >= x2 and py >= y)
-            script["events"].append({"frame": up, "key": "Up", "action": "up"})
-            frame = up + 1
         elif kind in ("jump_at", "stop_at"):
             who, x = step[1], step[2]
             positions, _ = run(script, horizon, who)
