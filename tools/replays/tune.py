@@ -149,11 +149,11 @@ PLANS = {
     "3": [
         # Ice rides the lift over the pit and holds the gate open on the first button.
         ("right",), ("stop_at", "Ice", 3.55), ("wait_near", "Lift", 4.75), ("right",), ("stop_at", "Ice", 4.7),
-        ("wait_near", "Lift", 7.75), ("right",), ("stop_at", "Ice", 10.2),
+        ("wait_near", "Lift", 8.25), ("right",), ("stop_at", "Ice", 10.2),
         ("swap",),
         # Fire rides the lift, jumps over the ice character, passes the gate, holds it from the second button.
         ("right",), ("stop_at", "Fire", 3.55), ("wait_near", "Lift", 4.75), ("right",), ("stop_at", "Fire", 4.7),
-        ("wait_near", "Lift", 7.75), ("right",), ("jump_at", "Fire", 8.9), ("stop_at", "Fire", 13.7),
+        ("wait_near", "Lift", 8.25), ("right",), ("jump_at", "Fire", 8.9), ("stop_at", "Fire", 13.7),
         ("swap",),
         # Ice passes the gate, jumps over the fire character, goes to its door.
         ("right",), ("jump_at", "Ice", 12.4), ("stop_at", "Ice", 17.95),

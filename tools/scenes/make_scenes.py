@@ -301,10 +301,12 @@ def level3():
     gate opens only while somebody stands on one of its two buttons."""
     m = room(-3)
     static_block(m, "FloorA", 0, -3, 4, 0)
-    m.box("Pit", 4, -3, 8.5, -1.5, tag="black", components={
-        "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(4.5, 1.5), "sortingOrder": 2}})
-    m.box("PitZone", 4.2, -1.5, 8.3, -1.25, tag="black", components={"Collider": {"trigger": True}})
-    static_block(m, "FloorB", 8.5, -3, ROOM_W, 0)
+    # Five units across: more than a jump carries, even one made in the air
+    # after walking off the edge (which a character may do once).
+    m.box("Pit", 4, -3, 9, -1.5, tag="black", components={
+        "Collider": {}, "Sprite": {"sprite": "pool.black", "size": Vec(5, 1.5), "sortingOrder": 2}})
+    m.box("PitZone", 4.2, -1.5, 8.8, -1.25, tag="black", components={"Collider": {"trigger": True}})
+    static_block(m, "FloorB", 9, -3, ROOM_W, 0)
 
     # The lift shuttles between the two floors, flush with them.
     m.box("Lift", 4, -0.375, 5.5, 0, components={
@@ -312,7 +314,7 @@ def level3():
         "Sprite": {"sprite": "platform.moving", "size": Vec(1.5, 0.375), "sortingOrder": 3},
         "moveGround": {"pos1": Ref("LiftStart"), "pos2": Ref("LiftEnd")}})
     m.point("LiftStart", 4.75, -0.1875)
-    m.point("LiftEnd", 7.75, -0.1875)
+    m.point("LiftEnd", 8.25, -0.1875)
 
     # The gate and its two buttons, one on each side.
     gate_x = 12
@@ -323,12 +325,12 @@ def level3():
     rope_button(m, "ButtonA", 10.25, "Gate")
     rope_button(m, "ButtonB", 13.75, "Gate")
 
-    sign(m, "SignPit", "black", 6.25, 3.5)
+    sign(m, "SignPit", "black", 6.5, 3.5)
     torches(m, [2.0, 10.0, 16.0])
 
     diamond(m, "DiamondBlue", 0, 2.0, 0.6)
     diamond(m, "DiamondRed", 1, 14.75, 0.6)
-    diamond(m, "DiamondWhite", 2, 6.25, 0.9)
+    diamond(m, "DiamondWhite", 2, 6.5, 0.9)
 
     door(m, True, 16.5)
     door(m, False, 18.0)

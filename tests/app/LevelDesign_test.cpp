@@ -1,0 +1,108 @@
+// What the levels ask of the player cannot be skipped by jumping: level 2's
+// ledge is out of reach without the box, level 3's pit cannot be crossed
+// without the lift (not even by a jump made in the air after walking off the
+// edge), and its gate cannot be jumped while it is shut. Each is tried from a
+// table of run-ups and moments to jump, with the real scene and the real rules.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "app/EngineSetup.hpp"
+#include "app/SceneStart.hpp"
+#include "gameplay/InputManager.hpp"
+#include "gameplay/PlayerCharacter.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// One attempt: the ice character starts at `startX`, walks right, and jumps
+// when it passes `jumpX`, or `afterEdgeFrames` frames later (a jump in the air
+// when `jumpX` lies past an edge), keeping Right held. The objects named in
+// `without` are taken out of the level first.
+struct Attempt {
+  float startX;
+  float jumpX;
+  int afterEdgeFrames;
+};
+
+struct Outcome {
+  float maxY = -1e9f;
+  float endX = 0;
+  bool died = false;
+};
+
+Outcome attempt(const std::string& scene, std::initializer_list<const char*> without, const Attempt& a) {
+  ef::Engine engine;
+  Outcome out;
+  if (!ef::prepareEngine(engine) || !ef::startFirstScene(engine, scene)) return out;
+  engine.frame(kFrame);
+  for (const char* name : without) engine.find(name)->setActive(false);
+  InputManager::fire = false;
+  ef::SceneObject* ice = engine.find("Ice");
+  const ef::Vec3 at = ice->transform().position();
+  ice->transform().setPosition({a.startX, at.y, at.z});
+  for (int f = 0; f < 20; ++f) engine.frame(kFrame);   // it comes to rest
+  const int deaths = PlayerCharacter::deaths;
+  engine.input().pressKey(ef::Key::Right);
+  int jumpIn = -1, upFor = 0;
+  for (int f = 0; f < 300; ++f) {
+    const ef::Vec3 p = ice->transform().position();
+    if (jumpIn == -1 && p.x >= a.jumpX) jumpIn = std::max(0, a.afterEdgeFrames);
+    if (jumpIn == 0 && upFor == 0) {
+      engine.input().pressKey(ef::Key::Up);
+      upFor = 3;
+      jumpIn = -2;
+    } else if (jumpIn > 0) {
+      --jumpIn;
+    }
+    if (upFor > 0 && --upFor == 0) engine.input().releaseKey(ef::Key::Up);
+    engine.frame(kFrame);
+    out.maxY = std::max(out.maxY, ice->transform().position().y);
+  }
+  out.endX = ice->transform().position().x;
+  out.died = PlayerCharacter::deaths > deaths;
+  return out;
+}
+
+TEST(LevelDesign, Level2sLedgeIsOutOfReachWithoutTheBox) {
+  // The ledge starts at x = 12 and is 2.5 high; standing on it the character's
+  // centre is above 3. Run-ups from far and near, jumps at every distance.
+  for (float jumpX = 9.0f; jumpX <= 11.5f; jumpX += 0.25f) {
+    const Outcome o = attempt("2", {"Box"}, {8.5f, jumpX, 0});
+    EXPECT_LT(o.maxY, 2.9f) << "jump at " << jumpX;
+    EXPECT_LT(o.endX, 12.0f) << "jump at " << jumpX << ": on the ledge";
+  }
+  // With the box in place against the ledge it is a step: the replay climbs it.
+}
+
+TEST(LevelDesign, Level3sPitCannotBeCrossedWithoutTheLift) {
+  // The pit runs from x = 4 to 9. Jumps from the floor before the edge, and
+  // jumps in the air after walking off it (the character may make one).
+  for (float jumpX = 3.4f; jumpX <= 4.3f; jumpX += 0.15f) {
+    const Outcome o = attempt("3", {"Lift"}, {2.5f, jumpX, 0});
+    EXPECT_TRUE(o.died && o.endX < 9.0f) << "jump at " << jumpX << " ends at " << o.endX;
+  }
+  for (int frames = 0; frames <= 36; frames += 3) {
+    const Outcome o = attempt("3", {"Lift"}, {2.5f, 4.32f, frames});
+    EXPECT_TRUE(o.died && o.endX < 9.0f) << "jump " << frames << " frames after the edge ends at " << o.endX;
+  }
+}
+
+TEST(LevelDesign, Level3sGateCannotBeJumpedWhileShut) {
+  // The gate stands at x = 12, 2.5 high; its buttons are out of the level, so
+  // walking over the first one opens nothing.
+  for (float jumpX = 9.6f; jumpX <= 11.6f; jumpX += 0.2f) {
+    const Outcome o = attempt("3", {"ButtonA", "ButtonB"}, {9.3f, jumpX, 0});
+    EXPECT_LT(o.endX, 12.0f) << "jump at " << jumpX;
+  }
+}
+
+}  // namespace
+}  // namespace game
