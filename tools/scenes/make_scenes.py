@@ -35,6 +35,8 @@ REST = 1 / 32
 # 16:9 with a little of each side wall, the floor just above the touch buttons.
 ROOM_W = 19
 CAMERA_SIZE = 5.625
+# Side walls and rock reach past what a 21:9 or a 4:3 window shows of the room.
+WALL, DEPTH = 5, 6
 CAMERA = (ROOM_W / 2, 3.15)
 
 
@@ -180,11 +182,12 @@ def level_manager(m):
 
 
 def room(bedrock_top):
-    """A new level's room, ROOM_W units wide: the side walls and the rock under the floors."""
+    """A new level's room, ROOM_W units wide: the side walls and the rock under
+    the floors, thick and tall enough to fill wider and taller windows too."""
     m = Map()
-    static_block(m, "WallLeft", -1, -4, 0, 10)
-    static_block(m, "WallRight", ROOM_W, -4, ROOM_W + 1, 10)
-    static_block(m, "Bedrock", 0, -4, ROOM_W, bedrock_top, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
+    static_block(m, "WallLeft", -WALL, -DEPTH, 0, 14)
+    static_block(m, "WallRight", ROOM_W, -DEPTH, ROOM_W + WALL, 14)
+    static_block(m, "Bedrock", 0, -DEPTH, ROOM_W, bedrock_top, sprite="stone.deep", colour=Colour(0.7, 0.7, 0.75))
     return m
 
 
