@@ -101,8 +101,9 @@ TEST(SceneTexts, EveryLabelOfEverySceneFitsItsRectangleAndItsButton) {
   const std::vector<std::string> scenes = sceneFiles();
   ASSERT_GT(scenes.size(), 3u);
   int measured = 0;
-  // The canvas at its own size, and scaled down for the 1280 x 720 window of the screenshots.
-  for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1280, 720}}) {
+  // The canvas at its own size, scaled down for the 1280 x 720 window of the
+  // screenshots, and at half size, where hinting rounds small letters wider.
+  for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1280, 720}, Vec2{960, 540}}) {
     for (const std::string& scene : scenes) {
       Engine engine;
       engine.input().setScreenSize(screen);
