@@ -1,4 +1,5 @@
-// What the levels ask of the player cannot be skipped by jumping: level 2's
+// Level 1's pools kill whom their signs say. What the levels ask of the
+// player cannot be skipped by jumping: level 2's
 // ledge is out of reach without the box, level 3's pit cannot be crossed
 // without the lift (not even by a jump made in the air after walking off the
 // edge), and its gate cannot be jumped while it is shut. Each is tried from a
@@ -69,6 +70,51 @@ Outcome attempt(const std::string& scene, std::initializer_list<const char*> wit
   out.endX = ice->transform().position().x;
   out.died = PlayerCharacter::deaths > deaths;
   return out;
+}
+
+// The character `who` starts at `startX` in level "1" and walks right for up
+// to two seconds, stopping once it is past `stopX`.
+Outcome walkRight(const char* who, float startX, float stopX) {
+  ef::Engine engine;
+  Outcome out;
+  if (!ef::prepareEngine(engine) || !ef::startFirstScene(engine, "1")) return out;
+  engine.frame(kFrame);
+  InputManager::fire = std::string(who) == "Fire";
+  ef::SceneObject* c = engine.find(who);
+  const ef::Vec3 at = c->transform().position();
+  c->transform().setPosition({startX, at.y, at.z});
+  for (int f = 0; f < 20; ++f) engine.frame(kFrame);
+  const int deaths = PlayerCharacter::deaths;
+  engine.input().pressKey(ef::Key::Right);
+  for (int f = 0; f < 120 && c->transform().position().x < stopX; ++f) engine.frame(kFrame);
+  engine.input().releaseKey(ef::Key::Right);
+  for (int f = 0; f < 30; ++f) engine.frame(kFrame);
+  out.endX = c->transform().position().x;
+  out.died = PlayerCharacter::deaths > deaths;
+  return out;
+}
+
+TEST(LevelDesign, Level1sPoolsKillWhomTheirSignsSay) {
+  // Water kills the fire character, lava the ice character, the black pool
+  // both; a character that may cross a pool walks through it to the far side.
+  struct Case {
+    const char* who;
+    const char* pool;
+    float startX, farSide;
+    bool dies;
+  };
+  const Case cases[] = {
+      {"Fire", "water", 2.2f, 4.25f, true},  {"Ice", "water", 2.2f, 4.25f, false},
+      {"Fire", "lava", 5.4f, 7.5f, false},   {"Ice", "lava", 5.4f, 7.5f, true},
+      {"Fire", "black", 14.1f, 16.25f, true}, {"Ice", "black", 14.1f, 16.25f, true},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = walkRight(c.who, c.startX, c.farSide + 0.5f);
+    EXPECT_EQ(o.died, c.dies) << c.who << " into the " << c.pool;
+    if (!c.dies) {
+      EXPECT_GT(o.endX, c.farSide) << c.who << " walks through the " << c.pool;
+    }
+  }
 }
 
 TEST(LevelDesign, Level2sLedgeIsOutOfReachWithoutTheBox) {
