@@ -35,9 +35,9 @@ REST = 1 / 32
 # 16:9 with a little of each side wall, the floor just above the touch buttons.
 ROOM_W = 19
 CAMERA_SIZE = 5.625
+CAMERA = (ROOM_W / 2, 3.15)
 # Side walls and rock reach past what a 21:9 or a 4:3 window shows of the room.
 WALL, DEPTH = 5, 6
-CAMERA = (ROOM_W / 2, 3.15)
 
 
 def static_block(m, name, x0, y0, x1, y1, tag=None, sprite="stone", order=0, colour=None):
