@@ -13,6 +13,37 @@ namespace {
 
 enum Kind { kBegin, kStay, kEnd };
 
+// Of a two-point contact with an edge of the welded static outline, the point
+// that lies at the edge's end where the outline turns inward (the foot of a
+// slope, the base of a step), or -1. There the next surface carries the body,
+// and it has that part of the touch in its own contact; told here as well, the
+// point would make the foot of a slope look like a step (two points at
+// different heights). A body's own corner against a wall is no such point.
+int pointAtHollowJoint(b2Contact& c) {
+  const b2Fixture& f = *c.GetFixtureA();   // an edge is always the first shape of its contacts
+  if (f.GetType() != b2Shape::e_edge) return -1;
+  const auto& e = *static_cast<const b2EdgeShape*>(f.GetShape());
+  if (!e.m_oneSided) return -1;
+  const bool hollowStart = b2Cross(e.m_vertex1 - e.m_vertex0, e.m_vertex2 - e.m_vertex1) < 0;
+  const bool hollowEnd = b2Cross(e.m_vertex2 - e.m_vertex1, e.m_vertex3 - e.m_vertex2) < 0;
+  if (!hollowStart && !hollowEnd) return -1;
+  const b2Manifold& m = *c.GetManifold();
+  for (int i = 0; i < m.pointCount; ++i) {
+    const b2ManifoldPoint& p = m.points[i];
+    int vertex = -1;   // 0: the edge's start, 1: its end
+    if (m.type == b2Manifold::e_faceA) {
+      // The edge is the reference face: a point made by clipping at one of its ends.
+      if (p.id.cf.typeA == b2ContactFeature::e_vertex) vertex = p.id.cf.indexA;
+    } else if (m.type == b2Manifold::e_faceB) {
+      // The body's face is the reference: the edge's own end points, in the edge's frame.
+      if (p.localPoint == e.m_vertex1) vertex = 0;
+      if (p.localPoint == e.m_vertex2) vertex = 1;
+    }
+    if ((vertex == 0 && hollowStart) || (vertex == 1 && hollowEnd)) return i;
+  }
+  return -1;
+}
+
 Body* bodyOf(b2Fixture* f) { return reinterpret_cast<Body*>(f->GetBody()->GetUserData().pointer); }
 
 /// Calls `f` on every active, enabled component of `o`, unless the object is hidden or going.
@@ -206,8 +237,9 @@ void PhysicsContacts::sendContact(b2Contact* rep, int kind) {
     rep->GetWorldManifold(&wm);
     // Box2D's normal points from A to B; A hears it pointing from B towards itself.
     const Vec2 normal = axisSnapped(wm.normal);
+    const int skip = n == 2 ? pointAtHollowJoint(*rep) : -1;
     for (int i = 0; i < n; ++i)
-      col.points.push_back({Vec2(wm.points[i].x, wm.points[i].y), -normal, wm.separations[i]});
+      if (i != skip) col.points.push_back({Vec2(wm.points[i].x, wm.points[i].y), -normal, wm.separations[i]});
   }
   col.enabled = rep->IsEnabled();
   col.other = &b;
