@@ -52,18 +52,11 @@ Outcome attempt(const std::string& scene, std::initializer_list<const char*> wit
   for (int f = 0; f < 20; ++f) engine.frame(kFrame);   // it comes to rest
   const int deaths = PlayerCharacter::deaths;
   engine.input().pressKey(ef::Key::Right);
-  int jumpIn = -1, upFor = 0;
+  int jumpAt = -1;   // the frame of the jump, once the character has reached jumpX
   for (int f = 0; f < 300; ++f) {
-    const ef::Vec3 p = ice->transform().position();
-    if (jumpIn == -1 && p.x >= a.jumpX) jumpIn = std::max(0, a.afterEdgeFrames);
-    if (jumpIn == 0 && upFor == 0) {
-      engine.input().pressKey(ef::Key::Up);
-      upFor = 3;
-      jumpIn = -2;
-    } else if (jumpIn > 0) {
-      --jumpIn;
-    }
-    if (upFor > 0 && --upFor == 0) engine.input().releaseKey(ef::Key::Up);
+    if (jumpAt < 0 && ice->transform().position().x >= a.jumpX) jumpAt = f + a.afterEdgeFrames;
+    if (f == jumpAt) engine.input().pressKey(ef::Key::Up);
+    if (jumpAt >= 0 && f == jumpAt + 3) engine.input().releaseKey(ef::Key::Up);
     engine.frame(kFrame);
     out.maxY = std::max(out.maxY, ice->transform().position().y);
   }
