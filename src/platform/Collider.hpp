@@ -14,6 +14,17 @@
 // Changing the members directly takes effect at refresh(). The component's
 // enabled flag switches the collider on and off; switching it off ends its
 // contacts and triggers at once.
+//
+// Static ground is one surface. Solid box and polygon colliders that stay put
+// (no Body, or a static one) are welded: where they abut or overlap, the sides
+// they share are not there, so a body sliding or walking over the joint
+// between two of them (a floor beside a pool, a floor on bedrock, a slope on a
+// floor) meets no edge. Each keeps its own stretch of the outline: contacts,
+// triggers and ray casts still name the collider that was touched, with its
+// tag. The outline is made again when one of them is switched on or off,
+// destroyed, or changes shape. One that the game moves or scales after its
+// first physics step leaves the weld for good and keeps its own outline (it
+// would otherwise be welded anew at every step of its motion).
 
 #include <cstdint>
 #include <vector>

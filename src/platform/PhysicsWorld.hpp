@@ -20,7 +20,11 @@
 // when either collider is a trigger. A Collision lists the points of the
 // pair's contact in Box2D's order (the piece pair with the most points when
 // several touch), each with its world position and a normal pointing from the
-// other collider towards the receiver; ends carry no points. Begins and ends
+// other collider towards the receiver; ends carry no points. A normal within
+// 1e-6 of an axis is that axis exactly (level ground is (0, 1), a vertical wall
+// has |x| = 1), and so is a ray hit's. Of a two-point contact with welded
+// ground (see Collider.hpp), a point where the outline turns inward (the foot
+// of a slope) is left to the surface that goes on from there. Begins and ends
 // come in the order the physics engine found them, then the stays. A pair
 // whose bodies are all asleep or static gets no stays until one of them wakes
 // (nothing about it can change meanwhile). Switching off or destroying a
