@@ -20,9 +20,10 @@
 // S times the 3000 frames only; triggers counts enters and exits together.
 // NAME is emberfrost (the engine), box2d (the plain program, characters put in
 // place with SetTransform) and box2d-sweep (the plain program moving the
-// characters the way the engine moves a body whose position is written; its
-// world evolves exactly like the engine's, so its counts match and the
-// difference in time is the engine's own cost).
+// characters the way the engine moves a body whose position is written, on
+// ground welded as the engine welds it; its world evolves like the engine's,
+// its counts come within a few per cent of the engine's, and the difference in
+// time is the engine's own cost).
 
 #include <box2d/box2d.h>
 
@@ -178,11 +179,43 @@ class Listener : public b2ContactListener {
   }
 };
 
+// After a step that carried `body` by the velocity `sweep`, the velocity it
+// keeps (see settleSweep in PhysicsBodies.cpp): the sweep's velocity and the
+// push-back it caused come off, and ground friction acts as it would have.
+void settle(b2Body& body, b2Vec2 sweep, b2Vec2 before, b2Vec2 gravity) {
+  b2Vec2 v = body.GetLinearVelocity() - sweep;
+  const b2Vec2 own = before + kStep * gravity;
+  for (int pass = 0; pass < 2; ++pass)
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
+      b2Contact& c = *e->contact;
+      if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) continue;
+      b2WorldManifold wm;
+      c.GetWorldManifold(&wm);
+      const bool isA = c.GetFixtureA()->GetBody() == &body;
+      const b2Vec2 n = isA ? -wm.normal : wm.normal;
+      if (pass == 0) {
+        const b2Body& other = *(isA ? c.GetFixtureB() : c.GetFixtureA())->GetBody();
+        const float most = std::max(b2Dot(own, n), b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), n));
+        const float away = b2Dot(v, n);
+        if (away > most) v -= (away - std::max(most, 0.0f)) * n;
+      } else if (b2Dot(gravity, n) < 0) {
+        float given = 0;
+        for (int k = 0; k < c.GetManifold()->pointCount; ++k) given += c.GetManifold()->points[k].normalImpulse;
+        const float grip =
+            b2MixFriction(c.GetFixtureA()->GetFriction(), c.GetFixtureB()->GetFriction()) * given / body.GetMass();
+        const b2Vec2 t(n.y, -n.x);
+        v -= std::clamp(b2Dot(v, t), -grip, grip) * t;
+      }
+    }
+  body.SetLinearVelocity(v);
+}
+
 // With `teleport` the characters are put in place by SetTransform. Otherwise
 // they move the way the engine moves a body whose position is written (see
 // Body.hpp): the solver carries them the distance in the step, with no
-// friction or bounce on their contacts, and they keep their own velocity along
-// the move.
+// friction or bounce on their contacts, and afterwards keep only the velocity
+// physics gives them; the static ground is made of one-sided edges, as the
+// engine welds it.
 Result runPlain(bool teleport) {
   b2World world(b2Vec2(0, -9.81f));
   Listener listener;
@@ -237,6 +270,26 @@ Result runPlain(bool teleport) {
     else if (p.dynamic)
       boxes.push_back(p.body);
   }
+  if (!teleport) {
+    // Then the engine welds solid static ground into one-sided edges, piece by
+    // piece (these do not touch, so each keeps its own four sides).
+    for (Piece& p : pieces) {
+      if (p.dynamic || p.sensor) continue;
+      b2Fixture* box = p.body->GetFixtureList();
+      const b2PolygonShape shape = *static_cast<const b2PolygonShape*>(box->GetShape());
+      p.body->DestroyFixture(box);
+      for (int i = 0; i < 4; ++i) {
+        auto at = [&](int k) { return shape.m_vertices[(k + 4) % 4]; };
+        b2EdgeShape edge;
+        edge.SetOneSided(at(i - 1), at(i), at(i + 1), at(i + 2));
+        b2FixtureDef fd;
+        fd.shape = &edge;
+        fd.density = 0;
+        fd.friction = 0.6f;
+        p.body->CreateFixture(&fd);
+      }
+    }
+  }
   Result r;
   float dir = kWalk;
   b2Vec2 before[2];
@@ -258,9 +311,7 @@ Result runPlain(bool teleport) {
     world.Step(kStep, 8, 3);
     for (int i = 0; i < 2 && !teleport; ++i) {
       b2Body* ch = characters[i];
-      b2Vec2 v = ch->GetLinearVelocity();
-      v.x = before[i].x;   // the move is along x: keep the velocity along it
-      ch->SetLinearVelocity(v);
+      settle(*ch, b2Vec2(dir / kStep, 0), before[i], world.GetGravity());
       for (b2ContactEdge* e = ch->GetContactList(); e; e = e->next) {
         e->contact->ResetFriction();
         e->contact->ResetRestitution();
