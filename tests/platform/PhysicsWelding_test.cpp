@@ -155,6 +155,30 @@ TEST_F(PhysicsWelding, TheFootOfASlopeIsNoStep) {
   }
 }
 
+TEST_F(PhysicsWelding, AFlushKinematicPlatformIsNoWall) {
+  // A lift stopped flush between two floors cannot be welded to them; a body
+  // walked over both joints must not meet a side of either at its feet.
+  const float steps_[] = {0.02f, 0.05f, 0.083f, 0.1f};
+  for (const float step : steps_) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    Engine e;
+    makeBox(e, "left", {-3, -0.5f}, {6, 1});
+    makeBox(e, "lift", {1, -0.1875f}, {2, 0.375f}, &kKinematic);
+    makeBox(e, "right", {5, -0.5f}, {6, 1});
+    SceneObject& w = makeBox(e, "walker", {-2, 0.58f}, {0.625f, 1.125f}, &kDynamic);
+    w.getComponent<Body>()->fixedRotation = true;
+    auto& points = w.addComponent<PointLog>();
+    steps(e, 10);
+    w.addComponent<Walker>().step = {step, 0};
+    for (int i = 0; i < 1000 && w.transform().position().x < 6; ++i) steps(e, 1);
+    EXPECT_GE(w.transform().position().x, 6);
+    for (const PointLog::Seen& s : points.seen) {
+      const bool atFeet = s.point.point.y < 0.05f;
+      EXPECT_FALSE(atFeet && std::abs(s.point.normal.x) > 0.9f) << s.other << " at x " << s.point.point.x;
+    }
+  }
+}
+
 TEST_F(PhysicsWelding, RaysHitTheWeldedPiecesByName) {
   buildRow();
   struct Case {
