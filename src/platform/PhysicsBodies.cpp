@@ -255,7 +255,9 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
   }
   for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
     b2Contact& c = *e->contact;
-    if (!touch(c, t) || !(b2Dot(g, t.n) < 0)) continue;   // not ground
+    // Ground holds the body up: a surface no steeper than 60 degrees. A wall, or
+    // a box pressed against one, is no ground even when it leans a little.
+    if (!touch(c, t) || !(-b2Dot(g, t.n) >= 0.5f * g.Length())) continue;
     const float grip = b2MixFriction(c.GetFixtureA()->GetFriction(), c.GetFixtureB()->GetFriction()) * t.given;
     const b2Vec2 along(t.n.y, -t.n.x);
     v -= std::clamp(b2Dot(v, along), -grip, grip) * along;
