@@ -185,28 +185,42 @@ class Listener : public b2ContactListener {
 void settle(b2Body& body, b2Vec2 sweep, b2Vec2 before, b2Vec2 gravity) {
   b2Vec2 v = body.GetLinearVelocity() - sweep;
   const b2Vec2 own = before + kStep * gravity;
-  for (int pass = 0; pass < 2; ++pass)
-    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
-      b2Contact& c = *e->contact;
-      if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) continue;
-      b2WorldManifold wm;
-      c.GetWorldManifold(&wm);
-      const bool isA = c.GetFixtureA()->GetBody() == &body;
-      const b2Vec2 n = isA ? -wm.normal : wm.normal;
-      if (pass == 0) {
-        const b2Body& other = *(isA ? c.GetFixtureB() : c.GetFixtureA())->GetBody();
-        const float most = std::max(b2Dot(own, n), b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), n));
-        const float away = b2Dot(v, n);
-        if (away > most) v -= (away - std::max(most, 0.0f)) * n;
-      } else if (b2Dot(gravity, n) < 0) {
-        float given = 0;
-        for (int k = 0; k < c.GetManifold()->pointCount; ++k) given += c.GetManifold()->points[k].normalImpulse;
-        const float grip =
-            b2MixFriction(c.GetFixtureA()->GetFriction(), c.GetFixtureB()->GetFriction()) * given / body.GetMass();
-        const b2Vec2 t(n.y, -n.x);
-        v -= std::clamp(b2Dot(v, t), -grip, grip) * t;
-      }
+  struct Touch {
+    b2Vec2 n;
+    float most, given, taken, friction;
+    bool ground;
+  };
+  Touch touches[8];
+  int count = 0;
+  for (b2ContactEdge* e = body.GetContactList(); e && count < 8; e = e->next) {
+    b2Contact& c = *e->contact;
+    if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) continue;
+    b2WorldManifold wm;
+    c.GetWorldManifold(&wm);
+    const bool isA = c.GetFixtureA()->GetBody() == &body;
+    Touch& t = touches[count++];
+    t.n = isA ? -wm.normal : wm.normal;
+    const b2Body& other = *(isA ? c.GetFixtureB() : c.GetFixtureA())->GetBody();
+    t.most = std::max({b2Dot(own, t.n), b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), t.n), 0.0f});
+    t.given = 0;
+    for (int k = 0; k < c.GetManifold()->pointCount; ++k) t.given += c.GetManifold()->points[k].normalImpulse;
+    t.given /= body.GetMass();
+    t.taken = 0;
+    t.friction = b2MixFriction(c.GetFixtureA()->GetFriction(), c.GetFixtureB()->GetFriction());
+    t.ground = -b2Dot(gravity, t.n) >= 0.5f * gravity.Length();
+  }
+  for (int round = 0; round < 8 && count > 0; ++round)
+    for (int i = 0; i < count; ++i) {
+      const float cut = std::max(b2Dot(v, touches[i].n) - touches[i].most, -touches[i].taken);
+      v -= cut * touches[i].n;
+      touches[i].taken += cut;
     }
+  for (int i = 0; i < count; ++i) {
+    if (!touches[i].ground) continue;
+    const float grip = touches[i].friction * std::max(touches[i].given, touches[i].taken);
+    const b2Vec2 along(touches[i].n.y, -touches[i].n.x);
+    v -= std::clamp(b2Dot(v, along), -grip, grip) * along;
+  }
   body.SetLinearVelocity(v);
 }
 

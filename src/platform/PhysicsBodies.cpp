@@ -228,37 +228,50 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
   const b2Vec2 own = b2Vec2(s.vx, s.vy) + seconds * g;   // the body's velocity with no contact and no sweep
   const float invMass = body.GetMass() > 0 ? 1 / body.GetMass() : 0;
   struct Touch {
-    b2Vec2 n;           // normal into this body
-    b2Vec2 otherSpeed;  // the other body's velocity at the contact
-    float given;        // speed the contact's impulse gave along n in the step
+    b2Vec2 n;        // normal into this body
+    float most;      // the speed away from the surface that is the body's own (or the surface's)
+    float given;     // speed the contact's impulse gave along n in the step
+    float taken;     // push-back taken off along n
+    float friction;
+    bool ground;     // holds the body up: no steeper than 60 degrees (a wall, or a box
+                     // pressed against one, is no ground even when it leans a little)
   };
-  auto touch = [&](b2Contact& c, Touch& t) {
-    if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) return false;
+  Touch touches[8];
+  int count = 0;
+  for (b2ContactEdge* e = body.GetContactList(); e && count < 8; e = e->next) {
+    b2Contact& c = *e->contact;
+    if (!c.IsTouching() || !c.IsEnabled() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) continue;
     b2WorldManifold wm;
     c.GetWorldManifold(&wm);
     const bool isA = c.GetFixtureA()->GetBody() == &body;
+    Touch& t = touches[count++];
     t.n = isA ? -wm.normal : wm.normal;
     const b2Body& other = *(isA ? c.GetFixtureB() : c.GetFixtureA())->GetBody();
-    t.otherSpeed = other.GetLinearVelocityFromWorldPoint(wm.points[0]);
+    t.most = std::max({b2Dot(own, t.n), b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), t.n), 0.0f});
     const b2Manifold& m = *c.GetManifold();
     t.given = 0;
     for (int i = 0; i < m.pointCount; ++i) t.given += m.points[i].normalImpulse;
     t.given *= invMass;
-    return true;
-  };
-  Touch t;
-  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
-    if (!touch(*e->contact, t)) continue;
-    const float most = std::max(b2Dot(own, t.n), b2Dot(t.otherSpeed, t.n));
-    const float away = b2Dot(v, t.n);
-    if (away > most) v -= (away - std::max(most, 0.0f)) * t.n;
+    t.taken = 0;
+    t.friction = b2MixFriction(c.GetFixtureA()->GetFriction(), c.GetFixtureB()->GetFriction());
+    t.ground = -b2Dot(g, t.n) >= 0.5f * g.Length();
   }
-  for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) {
-    b2Contact& c = *e->contact;
-    // Ground holds the body up: a surface no steeper than 60 degrees. A wall, or
-    // a box pressed against one, is no ground even when it leans a little.
-    if (!touch(c, t) || !(-b2Dot(g, t.n) >= 0.5f * g.Length())) continue;
-    const float grip = b2MixFriction(c.GetFixtureA()->GetFriction(), c.GetFixtureB()->GetFriction()) * t.given;
+  // 2. Several surfaces may share the push-back (a slope's foot and the floor
+  // beyond it): what is taken off along one may be given back along another, as
+  // a solver would, so that the outcome does not depend on their order.
+  for (int round = 0; round < 8 && count > 0; ++round)
+    for (int i = 0; i < count; ++i) {
+      Touch& t = touches[i];
+      const float cut = std::max(b2Dot(v, t.n) - t.most, -t.taken);
+      v -= cut * t.n;
+      t.taken += cut;
+    }
+  // 3. The ground's push in the step is its impulse, or what it stopped of the
+  // sweep (a contact just made has no impulse stored yet).
+  for (int i = 0; i < count; ++i) {
+    const Touch& t = touches[i];
+    if (!t.ground) continue;
+    const float grip = t.friction * std::max(t.given, t.taken);
     const b2Vec2 along(t.n.y, -t.n.x);
     v -= std::clamp(b2Dot(v, along), -grip, grip) * along;
   }

@@ -237,7 +237,11 @@ void PhysicsContacts::sendContact(b2Contact* rep, int kind) {
     rep->GetWorldManifold(&wm);
     // Box2D's normal points from A to B; A hears it pointing from B towards itself.
     const Vec2 normal = axisSnapped(wm.normal);
-    const int skip = n == 2 ? pointAtHollowJoint(*rep) : -1;
+    int skip = n == 2 ? pointAtHollowJoint(*rep) : -1;
+    // Two points closer than Box2D's slop are one touch: a body whose side is a
+    // hair from an edge's end gets a clipped second point there, off from the
+    // first in the last bits, which would read as two points at different heights.
+    if (n == 2 && skip < 0 && b2DistanceSquared(wm.points[0], wm.points[1]) < b2_linearSlop * b2_linearSlop) skip = 1;
     for (int i = 0; i < n; ++i)
       if (i != skip) col.points.push_back({Vec2(wm.points[i].x, wm.points[i].y), -normal, wm.separations[i]});
   }

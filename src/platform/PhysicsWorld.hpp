@@ -24,7 +24,8 @@
 // 1e-6 of an axis is that axis exactly (level ground is (0, 1), a vertical wall
 // has |x| = 1), and so is a ray hit's. Of a two-point contact with welded
 // ground (see Collider.hpp), a point where the outline turns inward (the foot
-// of a slope) is left to the surface that goes on from there. Begins and ends
+// of a slope) is left to the surface that goes on from there, and two points
+// closer together than 0.005 are told as one. Begins and ends
 // come in the order the physics engine found them, then the stays. A pair
 // whose bodies are all asleep or static gets no stays until one of them wakes
 // (nothing about it can change meanwhile). Switching off or destroying a

@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/EngineSetup.hpp"
@@ -211,9 +212,11 @@ TEST_P(LevelWalks, NoStopOnTheFloorThatIsNotAtAWall) {
 
       for (const SurfaceRun& run : runs) {
         if (run.right.x - run.left.x < 2 * halfW + 0.1f) continue;   // no room to stand
-        for (const float dir : {1.0f, -1.0f}) {
+        // From two places half a walking step (0.05 per physics step) apart, so
+        // that the body's side meets each joint once at the end of a step too.
+        for (const auto& [dir, margin] : {std::pair{1.0f, 0.05f}, {1.0f, 0.075f}, {-1.0f, 0.05f}, {-1.0f, 0.075f}}) {
           const Vec2 end = dir > 0 ? run.left : run.right;
-          const Vec2 start{end.x + dir * (halfW + 0.05f), end.y + halfH + 0.05f};
+          const Vec2 start{end.x + dir * (halfW + margin), end.y + halfH + 0.05f};
           engine.input().releaseAll();
           body.place({start.x, start.y, self->transform().position().z});
           body.setVelocity({0, 0});
