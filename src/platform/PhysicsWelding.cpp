@@ -91,34 +91,63 @@ void PhysicsWorld::fitEdges(Collider& c, const std::vector<const WeldEdge*>& edg
   b2Body& holder = c.ownBody_ ? *c.ownBody_ : *c.owner_->body_;
   const b2Transform xf = holder.GetTransform();
   auto local = [&xf](b2Vec2 w) { return b2MulT(xf, w); };
-  if (c.welded_ && c.fixtures_.size() == edges.size()) {
-    bool moved = false;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-      b2Fixture& f = *c.fixtures_[i];
-      auto& shape = *static_cast<b2EdgeShape*>(f.GetShape());
-      const WeldEdge& e = *edges[i];
-      const b2Vec2 v1 = local(e.v1), v2 = local(e.v2);
-      moved = moved || !(shape.m_vertex1 == v1) || !(shape.m_vertex2 == v2);
-      shape.SetOneSided(local(e.v0), v1, v2, local(e.v3));
-      f.SetFriction(c.friction);
-      f.SetRestitution(c.bounciness);
-    }
-    if (moved) refreshProxies(holder);
-    return;
+  if (!c.welded_) {   // its own shapes until now
+    for (b2Fixture* f : c.fixtures_) holder.DestroyFixture(f);
+    c.fixtures_.clear();
   }
-  for (b2Fixture* f : c.fixtures_) holder.DestroyFixture(f);   // ends their contacts
-  c.fixtures_.clear();
+  // An edge that is still there keeps its fixture, and so the contacts on it
+  // (a figure standing on a floor whose neighbour went away hears nothing);
+  // the other old fixtures take the new edges' shapes in order, the rest go.
+  const std::vector<b2Fixture*> old = std::move(c.fixtures_);
+  std::vector<b2Fixture*> fitted(edges.size(), nullptr);
+  std::vector<bool> kept(old.size(), false);
+  auto sameSide = [&](const b2Fixture* f, const WeldEdge& e) {
+    const auto& shape = *static_cast<const b2EdgeShape*>(f->GetShape());
+    return b2DistanceSquared(shape.m_vertex1, local(e.v1)) < 1e-10f &&
+           b2DistanceSquared(shape.m_vertex2, local(e.v2)) < 1e-10f;
+  };
+  for (std::size_t i = 0; i < edges.size(); ++i)
+    for (std::size_t k = 0; k < old.size(); ++k)
+      if (!kept[k] && sameSide(old[k], *edges[i])) {
+        fitted[i] = old[k];
+        kept[k] = true;
+        break;
+      }
+  std::size_t spare = 0;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    if (fitted[i]) continue;
+    while (spare < old.size() && kept[spare]) ++spare;
+    if (spare < old.size()) {
+      fitted[i] = old[spare];
+      kept[spare] = true;
+    }
+  }
+  for (std::size_t k = 0; k < old.size(); ++k)
+    if (!kept[k]) holder.DestroyFixture(old[k]);   // ends its contacts
   b2FixtureDef def;
   def.friction = c.friction;
   def.restitution = c.bounciness;
   def.density = 0;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  for (const WeldEdge* e : edges) {
+  bool moved = false;
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    const WeldEdge& e = *edges[i];
+    const b2Vec2 v1 = local(e.v1), v2 = local(e.v2);
+    if (b2Fixture* f = fitted[i]) {
+      auto& shape = *static_cast<b2EdgeShape*>(f->GetShape());
+      moved = moved || !(shape.m_vertex1 == v1) || !(shape.m_vertex2 == v2);
+      shape.SetOneSided(local(e.v0), v1, v2, local(e.v3));
+      f->SetFriction(c.friction);
+      f->SetRestitution(c.bounciness);
+      continue;
+    }
     b2EdgeShape shape;
-    shape.SetOneSided(local(e->v0), local(e->v1), local(e->v2), local(e->v3));
+    shape.SetOneSided(local(e.v0), v1, v2, local(e.v3));
     def.shape = &shape;
-    c.fixtures_.push_back(holder.CreateFixture(&def));
+    fitted[i] = holder.CreateFixture(&def);
   }
+  if (moved) refreshProxies(holder);
+  c.fixtures_ = std::move(fitted);
   c.welded_ = true;
 }
 

@@ -252,6 +252,24 @@ TEST_F(PhysicsWelding, TheOutlineFollowsPiecesSwitchedOffMovedAndDestroyed) {
   EXPECT_EQ(fromRight(), "nothing");
 }
 
+TEST_F(PhysicsWelding, ANeighbourGoingAwayDoesNotEndTheContactsOnAFloor) {
+  // A pool beside the floor is switched off and on again (frozen over, thawed):
+  // the floor's outline changes at its side, not under the body standing on it.
+  buildRow();
+  SceneObject& stander = makeCharacter(engine, "stander", {-3, 0.92f});
+  auto& log = stander.addComponent<EventLog>();
+  steps(engine, 20);
+  ASSERT_EQ(log.count("begin", "floorA"), 1);
+  SceneObject& pool = *engine.find("pool");
+  pool.getComponent<Collider>()->setEnabled(false);
+  steps(engine, 5);
+  pool.getComponent<Collider>()->setEnabled(true);
+  steps(engine, 5);
+  EXPECT_EQ(log.count("begin", "floorA"), 1);
+  EXPECT_EQ(log.count("end", "floorA"), 0);
+  EXPECT_NEAR(stander.transform().position().y, 0.9f, 0.02f);
+}
+
 TEST_F(PhysicsWelding, StaticBodiesAreWeldedTriggersAndMovingBodiesAreNot) {
   makeBox(engine, "floor", {0, -0.5f}, {4, 1}, &kStatic);
   SceneObject& zone = makeBox(engine, "zone", {3, -0.5f}, {2, 1});
