@@ -6,10 +6,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -38,24 +41,49 @@ std::filesystem::path tempDir(const char* name) {
   return dir;
 }
 
-TEST(Levels, EachReplayWinsAndSavesTheProgress) {
-  struct Case { const char* scene; const char* saved; };   // the build index won
-  const Case cases[] = {{"1", " saveScence=2 "}, {"2", " saveScence=3 "}, {"3", " saveScence=4 "}};
-  for (const Case& c : cases) {
-    const auto dir = tempDir("ef-level-replay");
-    const std::string scene = c.scene;
-    const Outcome r = runBinary("--headless --scene " + scene + " --frames 3600 --input data/replays/" + scene +
-                                ".json --data-dir " + dir.string());
-    EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find(" won=true "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(c.saved), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find(" deaths=0 "), std::string::npos) << r.out;
-    // A second run on the same store starts where the first left its progress.
-    const Outcome again = runBinary("--headless --scene " + scene + " --frames 10 --data-dir " + dir.string());
-    EXPECT_NE(again.out.find(c.saved), std::string::npos) << again.out;
-    std::filesystem::remove_all(dir);
+// Every level with a winning replay under data/replays/ (named by the level's
+// number, "7.json" for level "7"): found when the tests are listed, so a new
+// level's replay is run without a change here.
+std::vector<std::string> levelsWithReplays() {
+  std::vector<std::string> levels;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(EMBERFROST_SOURCE_DIR) + "/data/replays")) {
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() == ".json" && !stem.empty() &&
+        std::all_of(stem.begin(), stem.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+      levels.push_back(stem);
   }
+  std::sort(levels.begin(), levels.end(), [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+  return levels;
 }
+
+// What a win of level `level` writes: its build index (one more than its number)
+// under the key of its series; the last level writes no progress.
+std::string savedProgress(const std::string& level) {
+  const int index = std::stoi(level) + 1;
+  if (index <= 21) return " saveScence=" + std::to_string(index) + " ";
+  if (index <= 50) return " saveScenceEasy=" + std::to_string(index) + " ";
+  return " ";
+}
+
+class LevelReplay : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LevelReplay, WinsAndSavesTheProgress) {
+  const std::string scene = GetParam();
+  const auto dir = tempDir(("ef-level-replay-" + scene).c_str());
+  const Outcome r = runBinary("--headless --scene " + scene + " --frames 7200 --input data/replays/" + scene +
+                              ".json --data-dir " + dir.string());
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" won=true "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(savedProgress(scene)), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" deaths=0 "), std::string::npos) << r.out;
+  // A second run on the same store starts where the first left its progress.
+  const Outcome again = runBinary("--headless --scene " + scene + " --frames 10 --data-dir " + dir.string());
+  EXPECT_NE(again.out.find(savedProgress(scene)), std::string::npos) << again.out;
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(levelsWithReplays()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return "level" + info.param; });
 
 TEST(Level1, WalkingTheFireCharacterIntoWaterKillsIt) {
   // The fire character (after a swap) walks right into the water without jumping.

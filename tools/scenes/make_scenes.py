@@ -9,6 +9,7 @@ made their first versions. Run it from the repository root:
 """
 
 import argparse
+import importlib
 import json
 import os
 import sys
@@ -397,22 +398,34 @@ def placeholder(title, subtitle):
     return m
 
 
+# Modules beside this one that build more levels: each has LEVELS, a dict from a
+# level's number to the function that builds it (they use this module's pieces).
+LEVEL_MODULES = ["levels_4_to_11", "levels_12_to_20"]
+
+
+def level_builders():
+    """The function that builds each level that is built, by the level's number."""
+    builders = {"1": level1, "2": level2, "3": level3}
+    here = os.path.dirname(os.path.abspath(__file__))
+    for module in LEVEL_MODULES:
+        if os.path.exists(os.path.join(here, module + ".py")):
+            builders.update(importlib.import_module(module).LEVELS)
+    return builders
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--force", nargs="*", default=[], help="scene names to write again (all: every one)")
     args = parser.parse_args()
     with open(os.path.join(SCENES, "build.json"), encoding="utf-8") as f:
         names = json.load(f)["scenes"]
+    builders = level_builders()
     for name in names:
         path = os.path.join(SCENES, name + ".tmj")
         if os.path.exists(path) and name not in args.force and "all" not in args.force:
             continue
-        if name == "1":
-            m = level1()
-        elif name == "2":
-            m = level2()
-        elif name == "3":
-            m = level3()
+        if name in builders:
+            m = builders[name]()
         elif name == "Splash":
             m = splash()
         elif name in ("lv0", "MainMenu"):
