@@ -15,6 +15,7 @@ hold when walking, jumping or the level's layout change a little: run the
 script again and the frames follow.
 """
 
+import importlib
 import json
 import os
 import subprocess
@@ -163,8 +164,23 @@ PLANS = {
 }
 
 
+# Modules beside this one with the plans of more levels: each has PLANS, a dict
+# from a level's number to its plan.
+PLAN_MODULES = ["plans_4_to_11", "plans_12_to_20"]
+
+
+def all_plans():
+    plans = dict(PLANS)
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    for module in PLAN_MODULES:
+        if os.path.exists(os.path.join(here, module + ".py")):
+            plans.update(importlib.import_module(module).PLANS)
+    return plans
+
+
 def write(scene, out):
-    script, frame = tune(scene, PLANS[scene])
+    script, frame = tune(scene, all_plans()[scene])
     frames = frame + 400
     _, summary = run(script, frames, "Fire")
     print(summary)
@@ -178,7 +194,7 @@ def write(scene, out):
 
 def main():
     if sys.argv[1:] == ["all"]:
-        failed = [scene for scene in PLANS if not write(scene, os.path.join("data", "replays", scene + ".json"))]
+        failed = [scene for scene in all_plans() if not write(scene, os.path.join("data", "replays", scene + ".json"))]
         if failed:
             raise SystemExit("no win in " + ", ".join(failed))
         return
