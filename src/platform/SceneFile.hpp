@@ -12,7 +12,11 @@
 //   hidden  (bool)    the object starts hidden
 // and one class-typed property per component: its `propertytype` names the
 // registered component class and its members are the component's level
-// settings (see ComponentRegistry.hpp). Vec2 settings are a class "Vec2" {x, y}
+// settings (see ComponentRegistry.hpp). Tiled leaves `propertytype` out when it
+// saves without the project (Tiled 1.8's command line does): the property's
+// name is then the class's, so a component's property is named after it. An
+// object's own class (Tiled 1.8 saves it as "type", later versions as "class")
+// is empty or "SceneObject", the project's class of objects. Vec2 settings are a class "Vec2" {x, y}
 // whose values are taken as they are (world units for world objects; they are
 // values, not positions, and are not converted). Lists are Tiled `list` values;
 // float and string lists may also be one string of comma-separated values.

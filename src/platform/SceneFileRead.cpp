@@ -21,6 +21,7 @@ constexpr const char* kUiLayerName = "ui";
 constexpr const char* kUiRectClass = "UiRect";
 constexpr const char* kUiRectSize = "size";
 constexpr const char* kColliderClass = "Collider";
+constexpr const char* kObjectClass = "SceneObject";   // the class of objects in the Tiled project
 constexpr int kMaxGroupDepth = 64;
 // Scene pixels per world unit: beyond these a level's sizes would lose their
 // precision or overflow once they are world units.
@@ -207,6 +208,18 @@ void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string
     if (raw["name"].is_string()) o.name = raw["name"].get<std::string>();
     else objectError(o, "name", "expected a string, got " + quoteJson(raw["name"]));
   }
+  // The object's class: Tiled 1.8 saves it as "type", later versions as "class".
+  // The project declares one class for objects; a component is a class property.
+  for (const char* key : {"type", "class"}) {
+    if (!raw.contains(key)) continue;
+    const json& cls = raw[key];
+    if (!cls.is_string())
+      objectError(o, key, "expected a string, got " + quoteJson(cls));
+    else if (!cls.get<std::string>().empty() && cls.get<std::string>() != kObjectClass)
+      objectError(o, key,
+                  std::string("an object's class is empty or \"") + kObjectClass + "\", got " + quoteJson(cls) +
+                      "; a component is a class property");
+  }
   if (raw.contains("template"))
     objectError(o, "template", "objects made from templates are not read; detach the template in Tiled");
   o.ui = ui;
@@ -276,9 +289,15 @@ void Reader::readSceneProperties(Pending& p) {
     const std::string name = prop["name"].get<std::string>();
     const json value = member(prop, "value");
     if (text(prop, "type") == "class") {
-      const std::string cls = text(prop, "propertytype");
-      const ComponentClass* found = cls.empty() ? nullptr : ComponentRegistry::instance().find(cls);
-      if (cls.empty()) objectError(o, name, "a class property without a propertytype");
+      // Tiled saves the class name as "propertytype" when it knows the class
+      // from the project; without the project (Tiled 1.8's command line) it
+      // drops it, and the property's name, which is the component's, says it.
+      const std::string given = text(prop, "propertytype");
+      const std::string cls = given.empty() ? name : given;
+      const ComponentClass* found = ComponentRegistry::instance().find(cls);
+      if (!found && given.empty())
+        objectError(o, name,
+                    "a class property without a propertytype, and no component class is named \"" + name + "\"");
       else if (!found) objectError(o, name, "no component class is named \"" + cls + "\"");
       else if (!found->create) objectError(o, name, cls + " cannot be made by a scene (no default constructor)");
       p.classProperties.emplace_back(&prop, found && found->create ? found : nullptr);

@@ -45,7 +45,7 @@ TEST(SceneFileErrors, EachKindOfProblemHasItsMessage) {
       {"unknown component", sceneText(R"([{"name":"Dor","type":"class","propertytype":"Dor","value":{}}])"),
        {"t.tmj: Door: Dor: no component class is named \"Dor\""}},
       {"class without a class name", sceneText(R"([{"name":"Thing","type":"class","value":{}}])"),
-       {"t.tmj: Door: Thing: a class property without a propertytype"}},
+       {"t.tmj: Door: Thing: a class property without a propertytype, and no component class is named \"Thing\""}},
       {"unknown setting", sceneText(probeWith(R"("sped":2)")),
        {"t.tmj: Door: SceneTestProbe.sped: SceneTestProbe has no setting \"sped\""}},
       {"missing setting", sceneText(probe(R"("count":1)")), {"t.tmj: Door: SceneTestProbe.speed: required setting missing"}},
