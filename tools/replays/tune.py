@@ -79,6 +79,11 @@ def tune(scene, plan):
             who, x = step[1], step[2]
             positions, _ = run(script, horizon, who)
             frame = first_frame(positions, frame, lambda px, py: abs(px - x) < 0.05)
+        elif kind == "wait_near_y":
+            # Wait (keys up) until an object, such as a lift going up and down, is near a y.
+            who, y = step[1], step[2]
+            positions, _ = run(script, horizon, who)
+            frame = first_frame(positions, frame, lambda px, py: abs(py - y) < 0.05)
         elif kind == "stop_when_blocked":
             # Walk until the character makes no headway (a box against a wall), then let go.
             who = step[1]
