@@ -34,6 +34,11 @@
 // the collider's size and radius, its "offset" setting shifts it. Tiled's own
 // visible flags are editor state and are ignored (use "hidden").
 //
+// World objects lie within 10000 units of the origin. Once every value has
+// passed its own check, the checks that components add (SceneFileChecks.hpp)
+// look at settings together: gates and their markers, sliders and their
+// ranges, joints and shapes the physics engine could not take.
+//
 // A file is read and checked whole before anything is built: a bad file builds
 // nothing, and every problem found is reported, one line each, as
 // "file: object: setting: what is wrong" (object = its name, or #id when it

@@ -2,7 +2,9 @@
 // reference has a target), then parents, then components, then their settings
 // (so that a component reference finds its component) and collider shapes.
 
+#include <cmath>
 #include <map>
+#include <string>
 
 #include "platform/Collider.hpp"
 #include "platform/Engine.hpp"
@@ -48,9 +50,30 @@ SettingValue resolve(const SceneSetting& s, const std::map<int, SceneObject*>& m
   }
 }
 
+bool finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+/// The place of the first number of `o` that is not finite, as the file names it; empty when all are.
+std::string badNumber(const SceneFileObject& o) {
+  if (!finite(o.position)) return "x, y";
+  if (!std::isfinite(o.rotation)) return "rotation";
+  if (!finite(o.size)) return "width, height";
+  for (const Vec2 p : o.points)
+    if (!finite(p)) return o.shape == ShapeKind::Polygon ? "polygon" : "polyline";
+  return {};
+}
+
 }  // namespace
 
 bool buildSceneFile(const SceneFile& scene, Engine& engine) {
+  // The reader never gives such numbers; a scene made in code might, and the
+  // physics engine cannot place a body there.
+  bool finiteNumbers = true;
+  for (const SceneFileObject& o : scene.objects)
+    if (const std::string where = badNumber(o); !where.empty()) {
+      Log::error(scene.fileName + ": " + o.label() + ": " + where + ": not a finite number; the scene is not built");
+      finiteNumbers = false;
+    }
+  if (!finiteNumbers) return false;
   std::map<int, SceneObject*> made;
   std::vector<SceneObject*> order;
   for (const SceneFileObject& o : scene.objects) {

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/SceneFile.hpp"
+#include "platform/SceneFileChecks.hpp"
 #include "platform/SceneFileValues.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Units.hpp"
@@ -23,6 +25,9 @@ constexpr const char* kUiRectSize = "size";
 constexpr const char* kColliderClass = "Collider";
 constexpr const char* kObjectClass = "SceneObject";   // the class of objects in the Tiled project
 constexpr int kMaxGroupDepth = 64;
+// World units from the origin: float steps there (0.001) stay below the 0.005
+// units the physics engine lets shapes overlap. Levels span tens of units.
+constexpr float kMaxWorldCoordinate = 10000;
 // Scene pixels per world unit: beyond these a level's sizes would lose their
 // precision or overflow once they are world units.
 constexpr SettingRange kPixelsPerUnit = SettingRange::between(0.001, 1e6);
@@ -74,6 +79,7 @@ class Reader {
   void readObject(const json& raw, bool ui, Vec2 offset, const std::string& where);
   bool number(const json& raw, const char* key, float& out, const SceneFileObject& o);
   void readShape(const json& raw, SceneFileObject& o, Vec2 pivot, Vec2 sizePixels, const PixelSpace& space);
+  void checkWorldExtent(const SceneFileObject& o);
   void readSceneProperties(Pending& p);
   void checkParents();
   void readComponents(Pending& p, const SceneObjectIndex& index);
@@ -93,7 +99,7 @@ std::optional<SceneFile> Reader::read(std::string_view text) {
   json map;
   try {
     map = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {   // bad syntax, or a number beyond a double ("1e400")
     std::string what = e.what();
     if (const std::size_t close = what.find("] "); what.rfind("[json.", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);
@@ -133,6 +139,9 @@ std::optional<SceneFile> Reader::read(std::string_view text) {
 
   if (errors_.size() != errorsBefore) return std::nullopt;
   for (Pending& p : pending_) scene_.objects.push_back(std::move(p.object));
+  // Checks across settings and objects see values that are each good on their own.
+  runSceneChecks(scene_, errors_);
+  if (errors_.size() != errorsBefore) return std::nullopt;
   return std::move(scene_);
 }
 
@@ -236,6 +245,7 @@ void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string
     const PixelSpace space = ui ? PixelSpace::canvas() : PixelSpace::world(scene_.pixelsPerUnit);
     o.rotation = PixelSpace::rotation(rotation);
     readShape(raw, o, Vec2{x, y} + offset, {w, h}, space);
+    if (!ui) checkWorldExtent(o);
   }
   if (raw.contains("properties")) {
     if (raw["properties"].is_array()) p.properties = &raw["properties"];
@@ -276,6 +286,24 @@ void Reader::readShape(const json& raw, SceneFileObject& o, Vec2 pivot, Vec2 siz
     o.shape = ShapeKind::Rectangle;
     centreFrom(sizePixels * 0.5f);
   }
+}
+
+void Reader::checkWorldExtent(const SceneFileObject& o) {
+  auto tooFar = [](Vec2 v) { return !(std::fabs(v.x) <= kMaxWorldCoordinate && std::fabs(v.y) <= kMaxWorldCoordinate); };
+  auto units = [](Vec2 v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%g, %g)", v.x, v.y);
+    return std::string(buf);
+  };
+  const std::string limit = "; world objects lie within " + std::to_string(int(kMaxWorldCoordinate)) +
+                            " units of the origin, where the physics engine keeps its precision";
+  if (tooFar(o.position)) return objectError(o, "x, y", "the object is at " + units(o.position) + limit);
+  if (tooFar(o.position + o.size) || tooFar(o.position - o.size))
+    return objectError(o, "width, height", "the object is " + units(o.size) + " units large" + limit);
+  for (const Vec2 pt : o.points)
+    if (tooFar(o.position + pt))
+      return objectError(o, o.shape == ShapeKind::Polygon ? "polygon" : "polyline",
+                         "a point is at " + units(o.position + pt) + limit);
 }
 
 void Reader::readSceneProperties(Pending& p) {
