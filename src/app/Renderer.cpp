@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "app/LevelTheme.hpp"
 #include "app/MotionSmoothing.hpp"
+#include "app/art/Themes.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Collider.hpp"
@@ -27,6 +29,8 @@ SDL_Color sdlColor(Color c) { return {channel(c.r), channel(c.g), channel(c.b), 
 
 // Sprites whose picture repeats across their size, one picture per world unit.
 bool isTiled(const std::string& name) { return name == "stone" || name == "stone.deep"; }
+// Pixels of an SVG under data/art to a world unit, at the size the file gives.
+constexpr int kArtPixelsPerUnit = 64;
 // Tiled sprites whose top edge is lit (walkable surfaces).
 bool hasLitTop(const std::string& name) { return name == "stone"; }
 
@@ -82,6 +86,10 @@ struct Drawable {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
+Renderer::~Renderer() {
+  if (column_) SDL_DestroyTexture(column_);
+}
+
 Vec2 Renderer::smoothingOffset(const SceneObject& object) const {
   return smoothing_ ? smoothing_->offset(object) : Vec2{};
 }
@@ -96,13 +104,16 @@ SDL_FPoint Renderer::toScreen(const View& v, Vec2 w) const {
 
 void Renderer::draw(Engine& engine, int width, int height) {
   time_ = engine.time().time();
+  theme_ = LevelTheme::current(engine);
+  width_ = width;
+  height_ = height;
   hud_.refresh(engine);
   drawnChip_.reset();
   const Camera* cam = Camera::main();
   const Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.14f, 1};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-  if (!cam || !textures_.sprite("bg.temple")) SDL_RenderClear(renderer_);   // else the wall covers it all
+  if (!cam) SDL_RenderClear(renderer_);   // else the backdrop covers it all
   if (cam) {
     const Vec2 eye = drawnPosition(cam->object());
     const float halfHeight = cam->halfHeight({float(width), float(height)});
@@ -115,18 +126,79 @@ void Renderer::draw(Engine& engine, int width, int height) {
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {
-  SDL_Texture* t = textures_.sprite("bg.temple");
-  if (!t) return;
-  // The wall behind the level moves at a third of the camera's speed. Its
-  // picture is copied at its own size, which the software renderer does fastest.
-  const float tile = float(TextureCache::size(t).x);
-  const float ox = std::fmod(-v.eye.x * v.pixelsPerUnit / 3, tile) - tile;
-  const float oy = std::fmod(v.eye.y * v.pixelsPerUnit / 3, tile) - tile;
-  for (float y = oy; y < height; y += tile)
-    for (float x = ox; x < width; x += tile) {
-      const SDL_Rect r{int(std::floor(x)), int(std::floor(y)), int(tile), int(tile)};
-      SDL_RenderCopy(renderer_, t, nullptr, &r);
+  // The theme's backdrop is 4 world units square on screen, rasterised at that
+  // size; without one, the painted temple wall.
+  const std::string backdrop = theme_ + "/backdrop";
+  const int side = std::max(16, int(std::lround(4 * v.pixelsPerUnit)));
+  SDL_Texture* t = textures_.hasSvg(backdrop) ? textures_.sprite(backdrop, side, side) : textures_.sprite("bg.temple");
+  if (!t) {
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  // The wall behind the level moves at a third of the camera's speed. It is
+  // drawn as copies of one column as high as the screen, with the room's light
+  // in it, made again only when the wall moves up or down (or the window or
+  // the theme changes); every copy is opaque and at its own size, which the
+  // software renderer does fastest.
+  const SDL_Point tile = TextureCache::size(t);
+  const float ox = std::fmod(-v.eye.x * v.pixelsPerUnit / 3, float(tile.x)) - tile.x;
+  const int oy = int(std::floor(std::fmod(v.eye.y * v.pixelsPerUnit / 3, float(tile.y)))) - tile.y;
+  SDL_Texture* column = litColumn(t, oy, height);
+  for (float x = ox; x < width; x += tile.x) {
+    const SDL_Rect r{int(std::floor(x)), 0, tile.x, height};
+    if (column) {
+      SDL_RenderCopy(renderer_, column, nullptr, &r);
+      continue;
     }
+    for (int y = oy; y < height; y += tile.y) {
+      const SDL_Rect at{r.x, y, tile.x, tile.y};
+      SDL_RenderCopy(renderer_, t, nullptr, &at);
+    }
+  }
+}
+
+SDL_Texture* Renderer::litColumn(SDL_Texture* wall, int oy, int height) {
+  const SDL_Point tile = TextureCache::size(wall);
+  if (column_ && columnWall_ == wall && columnTheme_ == theme_ && columnOffset_ == oy &&
+      TextureCache::size(column_).x == tile.x && TextureCache::size(column_).y == height)
+    return column_;
+  if (column_ && (TextureCache::size(column_).x != tile.x || TextureCache::size(column_).y != height)) {
+    SDL_DestroyTexture(column_);
+    column_ = nullptr;
+  }
+  if (!column_) column_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tile.x, height);
+  if (!column_) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, column_);
+  for (int y = oy; y < height; y += tile.y) {
+    const SDL_Rect at{0, y, tile.x, tile.y};
+    SDL_RenderCopy(renderer_, wall, nullptr, &at);
+  }
+  // The room's light: a shade from the top of the screen and a glow from the
+  // bottom, each fading out towards the middle.
+  const art::ThemeLook& look = art::themeLook(theme_);
+  const int band = std::max(1, int(height * look.reach));
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  auto quad = [&](float y0, float y1, SDL_Color c0, SDL_Color c1) {
+    const int b = int(verts.size());
+    verts.push_back({{0, y0}, c0, {0, 0}});
+    verts.push_back({{float(tile.x), y0}, c0, {0, 0}});
+    verts.push_back({{0, y1}, c1, {0, 0}});
+    verts.push_back({{float(tile.x), y1}, c1, {0, 0}});
+    indices.insert(indices.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+  };
+  auto faded = [](SDL_Color c) { return SDL_Color{c.r, c.g, c.b, 0}; };
+  quad(0, float(band), look.ceiling, faded(look.ceiling));
+  quad(float(height - band), float(height), faded(look.floor), look.floor);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetTextureBlendMode(column_, SDL_BLENDMODE_NONE);
+  columnWall_ = wall;
+  columnTheme_ = theme_;
+  columnOffset_ = oy;
+  return column_;
 }
 
 void Renderer::drawWorld(Engine& engine, const View& v) {
@@ -176,7 +248,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     const Collider* col = o.getComponent<Collider>();
     if (col && col->shape() == Collider::Shape::Polygon)
       drawPolygon(*col, tint, smoothingOffset(o), v);
-    else
+    else if (!drawGround(name, centre, size, tint, v))
       drawTiled(name, centre, size, tint, v);
     return;
   }
@@ -204,6 +276,71 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   if (!tex) return;
   textures_.tint(tex, tint);
   SDL_RenderCopyExF(renderer_, tex, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
+  // The theme's ground tile, rasterised at its size on screen and laid on a
+  // grid of the world, so that neighbouring blocks continue one another's
+  // pattern. Each copy is at the tile's own size. The SVG's own size says how
+  // large a tile is: 64 of its pixels to a world unit.
+  const std::string tileName = theme_ + (name == "stone" ? "/ground" : "/ground.deep");
+  if (!textures_.hasSvg(tileName)) return false;
+  const float cells = float(std::max(1, TextureCache::size(textures_.sprite(tileName)).x / kArtPixelsPerUnit));
+  const int n = int(std::ceil(v.pixelsPerUnit * cells - 1e-3f));
+  SDL_Texture* tex = textures_.sprite(tileName, n, n);
+  if (!tex) return false;
+  const Vec2 lo{centre.x - size.x / 2, centre.y - size.y / 2}, hi{centre.x + size.x / 2, centre.y + size.y / 2};
+  const SDL_FPoint a = toScreen(v, {lo.x, hi.y}), b = toScreen(v, {hi.x, lo.y});
+  const int x0 = int(std::lround(a.x)), y0 = int(std::lround(a.y)), x1 = int(std::lround(b.x)), y1 = int(std::lround(b.y));
+  SDL_Rect clip{std::max(0, x0), std::max(0, y0), 0, 0};
+  clip.w = std::min(width_, x1) - clip.x;
+  clip.h = std::min(height_, y1) - clip.y;
+  if (clip.w > 0 && clip.h > 0) {
+    textures_.tint(tex, tint);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    // The world cells under the visible part of the block.
+    const float left = v.eye.x + (clip.x - v.centre.x) / v.pixelsPerUnit;
+    const float right = v.eye.x + (clip.x + clip.w - v.centre.x) / v.pixelsPerUnit;
+    const float top = v.eye.y - (clip.y - v.centre.y) / v.pixelsPerUnit;
+    const float bottom = v.eye.y - (clip.y + clip.h - v.centre.y) / v.pixelsPerUnit;
+    for (float cy = std::floor(bottom / cells) * cells; cy < top; cy += cells)
+      for (float cx = std::floor(left / cells) * cells; cx < right; cx += cells) {
+        const SDL_FPoint p = toScreen(v, {cx, cy + cells});
+        const SDL_Rect dst{int(std::lround(p.x)), int(std::lround(p.y)), n, n};
+        SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+      }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  if (!hasLitTop(name)) return true;
+  // The lit top: a strip along the surface whose upper quarter stands above it
+  // (grass, snow, a rim), laid on a grid of its own width.
+  const std::string edgeName = theme_ + "/ground.top";
+  const bool hasEdge = textures_.hasSvg(edgeName);
+  const SDL_Point own = hasEdge ? TextureCache::size(textures_.sprite(edgeName)) : SDL_Point{kArtPixelsPerUnit, 21};
+  const float edgeCells = float(std::max(1, own.x / kArtPixelsPerUnit));
+  const int ew = int(std::ceil(v.pixelsPerUnit * edgeCells - 1e-3f));
+  const int eh = std::max(2, int(std::lround(v.pixelsPerUnit * own.y / kArtPixelsPerUnit)));
+  SDL_Texture* edge = hasEdge ? textures_.sprite(edgeName, ew, eh) : nullptr;
+  const int ey = y0 - eh / 4;
+  SDL_Rect strip{std::max(0, x0), ey, 0, eh};
+  strip.w = std::min(width_, x1) - strip.x;
+  if (strip.w <= 0 || ey >= height_ || ey + eh <= 0) return true;
+  if (!edge) {
+    const SDL_Color c = art::themeLook(theme_).edge;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    const SDL_Rect lip{strip.x, y0, strip.w, std::max(2, int(0.08f * v.pixelsPerUnit))};
+    SDL_RenderFillRect(renderer_, &lip);
+    return true;
+  }
+  SDL_RenderSetClipRect(renderer_, &strip);
+  const float left = v.eye.x + (strip.x - v.centre.x) / v.pixelsPerUnit;
+  const float right = v.eye.x + (strip.x + strip.w - v.centre.x) / v.pixelsPerUnit;
+  for (float cx = std::floor(left / edgeCells) * edgeCells; cx < right; cx += edgeCells) {
+    const SDL_Rect dst{int(std::lround(toScreen(v, {cx, 0}).x)), ey, ew, eh};
+    SDL_RenderCopy(renderer_, edge, nullptr, &dst);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
 }
 
 void Renderer::drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
@@ -236,14 +373,17 @@ void Renderer::drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, cons
   std::vector<Vec2> world;
   for (Vec2 p : col.points()) world.push_back(t.transformPoint(Vec3(p + col.offset)).xy() + shift);
   if (world.size() < 3) return;
-  auto shade = [&](float f) {
-    return SDL_Color{Uint8(tint.r * 0.55f * f), Uint8(tint.g * 0.46f * f), Uint8(tint.b * 0.38f * f), tint.a};
+  const art::ThemeLook& look = art::themeLook(theme_);
+  auto shade = [&](float f) {   // f: 0 at the bottom, 1 at the top
+    auto mixed = [&](Uint8 lo, Uint8 hi, Uint8 t) { return Uint8((lo + (hi - lo) * f) * t / 255); };
+    return SDL_Color{mixed(look.slopeBottom.r, look.slopeTop.r, tint.r), mixed(look.slopeBottom.g, look.slopeTop.g, tint.g),
+                     mixed(look.slopeBottom.b, look.slopeTop.b, tint.b), tint.a};
   };
   float top = world[0].y, bottom = world[0].y;
   for (Vec2 p : world) top = std::max(top, p.y), bottom = std::min(bottom, p.y);
   std::vector<SDL_Vertex> verts;
   for (Vec2 p : world) {
-    const float f = top > bottom ? 0.75f + 0.25f * (p.y - bottom) / (top - bottom) : 1.0f;
+    const float f = top > bottom ? (p.y - bottom) / (top - bottom) : 1.0f;
     verts.push_back({toScreen(v, p), shade(f), {0, 0}});
   }
   std::vector<int> indices;
@@ -252,7 +392,7 @@ void Renderer::drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, cons
   // Which side is outside depends on the winding.
   float area = 0;
   for (std::size_t i = 0; i < world.size(); ++i) area += cross(world[i], world[(i + 1) % world.size()]);
-  SDL_SetRenderDrawColor(renderer_, 226, 200, 140, 255);
+  SDL_SetRenderDrawColor(renderer_, look.edge.r, look.edge.g, look.edge.b, 255);
   for (std::size_t i = 0; i < world.size(); ++i) {
     const Vec2 a = world[i], b = world[(i + 1) % world.size()];
     const Vec2 e = (b - a).normalized();

@@ -31,6 +31,9 @@ struct PoolLook;
 class Renderer {
  public:
   explicit Renderer(SDL_Renderer* renderer);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   /// Draws the engine's scene onto the whole output (`width` × `height` pixels).
   void draw(Engine& engine, int width, int height);
@@ -59,6 +62,8 @@ class Renderer {
   SDL_FPoint toScreen(const View& v, Vec2 world) const;
   Vec2 smoothingOffset(const SceneObject& object) const;
   void drawBackground(const View& v, int width, int height);
+  SDL_Texture* litColumn(SDL_Texture* wall, int offset, int height);
+  bool drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
   void drawWorld(Engine& engine, const View& v);
   void drawSprite(const Sprite& s, const View& v);
   void drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
@@ -77,6 +82,13 @@ class Renderer {
   DesktopHud hud_;
   std::optional<DesktopHud::Chip> drawnChip_;
   double time_ = 0;   // scaled game time of the frame, for moving surfaces
+  std::string theme_;   // the level's theme, its art under data/art/THEME/
+  int width_ = 0, height_ = 0;   // the output of the frame, pixels
+  // The backdrop's column with the theme's light, for columnWall_ at columnOffset_.
+  SDL_Texture* column_ = nullptr;
+  SDL_Texture* columnWall_ = nullptr;
+  std::string columnTheme_;
+  int columnOffset_ = 0;
 };
 
 }  // namespace ef

@@ -1,9 +1,15 @@
 #include "app/TextureCache.hpp"
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include <SDL_image.h>
 
 #include "app/art/Sprites.hpp"
 #include "platform/Log.hpp"
+#include "platform/Paths.hpp"
 
 namespace ef {
 namespace {
@@ -14,26 +20,89 @@ constexpr const char* kFontPaths[] = {
     "/usr/local/share/fonts/DejaVuSans.ttf",
 };
 
+// The SVG with its outer size set to `width` x `height` pixels and its view box
+// stretched to fill it: SDL_image keeps a picture's own proportions, and a
+// sprite is drawn at the proportions of its place in the level.
+std::string sizedSvg(const std::string& svg, int width, int height) {
+  static const std::regex root("<svg[\\s>]");
+  static const std::regex outer("\\s(width|height|preserveAspectRatio)\\s*=\\s*(\"[^\"]*\"|'[^']*')");
+  std::smatch m;
+  if (!std::regex_search(svg, m, root)) return svg;
+  const std::size_t begin = std::size_t(m.position(0)) + 4;
+  const std::size_t end = svg.find('>', begin);
+  if (end == std::string::npos) return svg;
+  const std::string attributes = std::regex_replace(svg.substr(begin, end - begin), outer, "");
+  return svg.substr(0, begin) + " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+         "\" preserveAspectRatio=\"none\"" + attributes + svg.substr(end);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   if (!TTF_WasInit()) TTF_Init();
 }
 
+const std::string* TextureCache::svgText(const std::string& name) {
+  auto it = svgs_.find(name);
+  if (it == svgs_.end()) {
+    std::string text;
+    if (std::ifstream in{assetDir() / "art" / (name + ".svg"), std::ios::binary}) {
+      std::ostringstream all;
+      all << in.rdbuf();
+      text = all.str();
+    }
+    it = svgs_.emplace(name, std::move(text)).first;
+  }
+  return it->second.empty() ? nullptr : &it->second;
+}
+
+bool TextureCache::hasSvg(const std::string& name) { return svgText(name) != nullptr; }
+
+SDL_Texture* TextureCache::rasterise(const std::string& file, int width, int height) {
+  const std::string svg = width > 0 && height > 0 ? sizedSvg(file, width, height) : file;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+  SDL_Surface* raw = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!raw) return nullptr;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return nullptr;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xff) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (!texture) return nullptr;
+  // Opaque pictures are copied without blending, which the software renderer does much faster.
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  opaque_[texture] = opaque;
+  return texture;
+}
+
 SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height) {
+  if (width > 0 && height > 0)
+    if (const std::string* svg = svgText(name)) {
+      const auto key = std::make_tuple(name, width, height);
+      if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+      if (sized_.size() > 256) dropSized();
+      SDL_Texture* t = rasterise(*svg, width, height);
+      if (!t) return sprite(name);
+      sized_[key] = t;
+      return t;
+    }
   SDL_Texture* base = sprite(name);
   if (!base || width <= 0 || height <= 0) return base;
   const SDL_Point own = size(base);
   if (own.x == width && own.y == height) return base;
   const auto key = std::make_tuple(name, width, height);
   if (auto it = sized_.find(key); it != sized_.end()) return it->second;
-  if (sized_.size() > 256) {   // a resized window asks for new sizes: start again
-    for (auto& [k, t] : sized_) {
-      opaque_.erase(t);
-      SDL_DestroyTexture(t);
-    }
-    sized_.clear();
-  }
+  if (sized_.size() > 256) dropSized();
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!t) return base;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -56,6 +125,15 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
   return t;
 }
 
+void TextureCache::dropSized() {
+  // A resized window asks for new sizes: start again.
+  for (auto& [k, t] : sized_) {
+    opaque_.erase(t);
+    SDL_DestroyTexture(t);
+  }
+  sized_.clear();
+}
+
 TextureCache::~TextureCache() {
   for (auto& [k, t] : sized_) SDL_DestroyTexture(t);
   for (auto& [k, t] : sprites_)
@@ -75,7 +153,10 @@ SDL_Texture* TextureCache::sprite(const std::string& name) {
   auto it = sprites_.find(name);
   if (it != sprites_.end()) return it->second;
   SDL_Texture* texture = nullptr;
-  if (auto picture = art::paintSprite(name)) {
+  if (const std::string* svg = svgText(name)) {
+    texture = rasterise(*svg, 0, 0);
+    if (!texture) Log::warning("the picture art/" + name + ".svg cannot be read");
+  } else if (auto picture = art::paintSprite(name)) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels.data(), picture->width, picture->height, 32,
                                                         picture->width * 4, SDL_PIXELFORMAT_ARGB8888);
     texture = SDL_CreateTextureFromSurface(renderer_, s);

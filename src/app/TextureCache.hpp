@@ -1,6 +1,8 @@
 #pragma once
-// Textures of the sprites (painted by code on first use) and of texts
-// (rendered with DejaVu Sans), kept for the life of the renderer.
+// Textures of the sprites and of texts (rendered with DejaVu Sans), kept for
+// the life of the renderer. A sprite drawn from an SVG file (data/art/NAME.svg)
+// is rasterised at the size it takes on screen, once per size, so it stays
+// sharp at every window size; the other sprites are painted by code.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -18,12 +20,17 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  /// The texture of a sprite, or null for an unknown name (logged once).
+  /// The texture of a sprite (an SVG at its own size), or null for an unknown
+  /// name (logged once).
   SDL_Texture* sprite(const std::string& name);
-  /// The sprite's picture scaled once to exactly `width` × `height` pixels (kept
-  /// until the cache fills up), or null for an unknown name. Copying it at that
-  /// size is the software renderer's fast path.
+  /// The sprite's picture at exactly `width` × `height` pixels (kept until the
+  /// cache fills up), or null for an unknown name: an SVG is rasterised at that
+  /// size, a painted picture scaled once. Copying it at that size is the
+  /// software renderer's fast path.
   SDL_Texture* sprite(const std::string& name, int width, int height);
+  /// True when the sprite `name` is drawn from data/art/`name`.svg (a name may
+  /// hold folders, as "forge/ground").
+  bool hasSvg(const std::string& name);
   /// A texture of one line of text in white at `pixelSize`, or null when empty.
   SDL_Texture* text(const std::string& utf8, int pixelSize);
   /// Sets a texture's colour and alpha modulation; an opaque picture drawn at
@@ -38,7 +45,12 @@ class TextureCache {
   void trimTexts();
 
  private:
+  const std::string* svgText(const std::string& name);
+  SDL_Texture* rasterise(const std::string& svg, int width, int height);
+  void dropSized();
+
   SDL_Renderer* renderer_;
+  std::map<std::string, std::string> svgs_;   // file text by sprite name; empty: no file
   std::map<std::string, SDL_Texture*> sprites_;
   std::map<SDL_Texture*, bool> opaque_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> sized_;

@@ -83,6 +83,8 @@ struct SettingDecl {
   std::type_index target = typeid(void);   ///< for Component and ComponentList: the component's C++ type
   /// Stores the value into a component of the class; returns an error text, empty on success.
   std::function<std::string(Component&, const SettingValue&)> assign;
+  /// Strings: the only values accepted; empty for any string.
+  std::vector<std::string> choices;
 
   /// For Component and ComponentList: the registered name of the referred class.
   std::string targetName() const;
@@ -264,6 +266,14 @@ class ClassBuilder {
       static_assert(sizeof(M) == 0, "this member type cannot be a level setting");
     }
     cls_.settings.push_back(std::move(d));
+    return *this;
+  }
+
+  /// Limits the string setting declared last to `values`.
+  ClassBuilder& oneOf(std::vector<std::string> values) {
+    if (cls_.settings.empty() || cls_.settings.back().type != SettingType::String)
+      throw std::logic_error("oneOf follows the declaration of a string setting");
+    cls_.settings.back().choices = std::move(values);
     return *this;
   }
 

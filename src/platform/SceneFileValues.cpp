@@ -197,6 +197,12 @@ std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& valu
     }
     case SettingType::String:
       if (!value.is_string()) return expected("a string", value);
+      if (!decl.choices.empty() &&
+          std::find(decl.choices.begin(), decl.choices.end(), value.get<std::string>()) == decl.choices.end()) {
+        std::string list;
+        for (const std::string& c : decl.choices) list += (list.empty() ? "" : ", ") + quoteJson(c);
+        return "expected one of " + list + ", got " + quoteJson(value);
+      }
       out.value = value.get<std::string>();
       return {};
     case SettingType::Vec2: {
