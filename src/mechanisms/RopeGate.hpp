@@ -41,10 +41,12 @@ class RopeGate : public ef::Component {
 };
 
 /// Declares the six shared level settings for gate class T (in T's registration).
+/// `rope`: whether a scene must name the gate (Optional for a button that only
+/// presses a pressed state shared with another button, which moves the gate).
 template <class T>
-void describeRopeGate(ef::ClassBuilder<T>& c) {
+void describeRopeGate(ef::ClassBuilder<T>& c, ef::Need rope = ef::Need::Required) {
   using Field = ef::ObjectRef T::*;
-  c.setting("Rope", static_cast<Field>(&RopeGate::Rope));
+  c.setting("Rope", static_cast<Field>(&RopeGate::Rope), rope);
   c.setting("pos1", static_cast<Field>(&RopeGate::pos1));
   c.setting("pos2", static_cast<Field>(&RopeGate::pos2));
   c.setting("pos1nut", static_cast<Field>(&RopeGate::pos1nut));

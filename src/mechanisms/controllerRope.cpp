@@ -37,6 +37,9 @@ void controllerRope::onTriggerStay(const ef::TriggerHit& hit) { sense(hit, true)
 
 void controllerRope::onTriggerExit(const ef::TriggerHit& hit) { sense(hit, false); }
 
-EF_REGISTER_COMPONENT(controllerRope) { describeRopeGate(c); }
+// The pressed state is shared by every plain button of the level, so a second
+// button of one gate names no gate: it sinks its plate and presses the state,
+// and the gate moves once per frame, at 1 unit/s, whichever button is pressed.
+EF_REGISTER_COMPONENT(controllerRope) { describeRopeGate(c, ef::Need::Optional); }
 
 }  // namespace game

@@ -56,12 +56,14 @@ POOL_ZONE = 0.25
 
 
 def pool(m, name, tag, sprite, x0, x1, top=0.0, depth=1.0):
-    """A solid pool flush with the floor, and a trigger zone over its surface."""
+    """A solid pool flush with the floor, and a trigger zone `name`Zone over its
+    surface. The zone is a child of the pool, so that hiding the pool (a frozen
+    pool, a pool not yet thawed out of its ice) takes its deadly zone away too."""
     m.box(name, x0, top - depth, x1, top, tag=tag, components={
         "Collider": {},
         "Sprite": {"sprite": sprite, "size": Vec(x1 - x0, depth), "sortingOrder": 2},
     })
-    m.box(name + "Zone", x0 + POOL_INSET, top, x1 - POOL_INSET, top + POOL_ZONE, tag=tag,
+    m.box(name + "Zone", x0 + POOL_INSET, top, x1 - POOL_INSET, top + POOL_ZONE, tag=tag, parent=name,
           components={"Collider": {"trigger": True}})
 
 
@@ -284,16 +286,25 @@ def level2():
     return finish_level(m, 1.0, 2.0, 2)
 
 
-def rope_button(m, name, x, gate):
-    """A pressure button on the floor at x that lifts `gate` while a character stands on it."""
-    m.box(name, x - 0.4375, 0, x + 0.4375, 0.3125, components={
-        "controllerRope": {"Rope": Ref(gate), "pos1": Ref(gate + "Rest"), "pos2": Ref(gate + "Open"),
-                           "pos1nut": Ref(name + "Up"), "pos2nut": Ref(name + "Down"), "nutbam": Ref(name + "Plate")},
-        "Collider": {"trigger": True}})
-    m.box(name + "Plate", x - 0.5, 0, x + 0.5, 0.125, components={
+def rope_button(m, name, x, gate, moves_gate=True, floor=0.0):
+    """A pressure button on `floor` at x that lifts `gate` (with its `gate`Rest
+    and `gate`Open markers) at 1 unit/s while a character stands on it.
+
+    Every plain button of a level shares one pressed state, so several buttons
+    may serve one gate: give it one button with moves_gate=True and the others
+    moves_gate=False. Those only sink their plate and press the shared state;
+    were two of them to move the same gate, it would rise twice as fast.
+    Makes `name` (the trigger), `name`Plate, `name`Up and `name`Down."""
+    settings = {"pos1": Ref(gate + "Rest"), "pos2": Ref(gate + "Open"),
+                "pos1nut": Ref(name + "Up"), "pos2nut": Ref(name + "Down"), "nutbam": Ref(name + "Plate")}
+    if moves_gate:
+        settings["Rope"] = Ref(gate)
+    m.box(name, x - 0.4375, floor, x + 0.4375, floor + 0.3125, components={
+        "controllerRope": settings, "Collider": {"trigger": True}})
+    m.box(name + "Plate", x - 0.5, floor, x + 0.5, floor + 0.125, components={
         "Sprite": {"sprite": "plate", "size": Vec(1.0, 0.16), "sortingOrder": 2}})
-    m.point(name + "Up", x, 0.0625)
-    m.point(name + "Down", x, -0.03125)
+    m.point(name + "Up", x, floor + 0.0625)
+    m.point(name + "Down", x, floor - 0.03125)
 
 
 GATE_H = 2.5   # higher than a jump reaches
@@ -326,8 +337,10 @@ def level3():
         "Collider": {}, "Sprite": {"sprite": "gate", "size": Vec(0.375, GATE_H), "sortingOrder": 3}})
     m.point("GateRest", gate_x, GATE_H / 2)
     m.point("GateOpen", gate_x, GATE_H / 2 + GATE_LIFT)
+    # Either button holds the gate open; only one of them moves it, so it
+    # rises at 1 unit/s.
     rope_button(m, "ButtonA", 10.25, "Gate")
-    rope_button(m, "ButtonB", 13.75, "Gate")
+    rope_button(m, "ButtonB", 13.75, "Gate", moves_gate=False)
 
     sign(m, "SignPit", "black", 6.5, 3.5)
     torches(m, [2.0, 10.0, 16.0])

@@ -203,8 +203,10 @@ def freezable_pool(m, name, x0, x1, top=0.0, depth=1.0):
     cx = (x0 + x1) / 2
     m.box(name + "Ice", cx - w / 2, top - depth, cx + w / 2, top, tag="snow", hidden=True, components={
         "Collider": {}, "Sprite": {"sprite": "ice.slab", "size": Vec(w, depth), "sortingOrder": 2},
-        "tanBang": {"water": Ref(name), "snowScaleMax": GROW}})
-    add_component(m, name, "dongBang", {"snow": Ref(name + "Ice"), "snowScaleMax": 1.0})
+        "tanBang": {"water": Ref(name), "snowScaleMax": 1.0}})
+    # The ice grows from a third of the pool's width to all of it; the pool
+    # keeps its own width, so a thaw brings it back whole at once.
+    add_component(m, name, "dongBang", {"snow": Ref(name + "Ice"), "snowScaleMax": GROW})
 
 
 def thawable_ice(m, name, x0, y0, x1, y1, water=None):
@@ -281,6 +283,9 @@ def beam_tia2(m, name, x, y, towards, mirror_aim=None, gates=(None, None, None))
         settings.update({"Rope2": Ref(g2), "posR3": Ref(g2 + "Open"), "posR4": Ref(g2 + "Rest")})
     if g3:
         settings.update({"Rope3": Ref(g3), "posR5": Ref(g3 + "Rest"), "posR6": Ref(g3 + "Open")})
+    # The places of a gate the lamp does not have point at the lamp itself.
+    for key in ("posR2", "posR3", "posR4", "posR5", "posR6"):
+        settings.setdefault(key, Ref(name + "Aim"))
     _lamp(m, name, x, y, "lamp.blue", {"tia2": settings}, WHITE_BEAM)
 
 
@@ -299,6 +304,14 @@ def target(m, name, cx, cy, size=0.5):
     h = size / 2
     m.box(name, cx - h, cy - h, cx + h, cy + h, tag="pos", components={
         "Collider": {}, "Sprite": {"sprite": "target", "size": Vec(size, size), "sortingOrder": 5}})
+
+
+def prism(m, name, cx, cy, size=0.5):
+    """A fixed prism ("box") high out of reach: the first thing a tia beam meets
+    that sends it on, towards the lamp's first aim point. Makes `name`."""
+    h = size / 2
+    m.box(name, cx - h, cy - h, cx + h, cy + h, tag="box", components={
+        "Collider": {}, "Sprite": {"sprite": "diamond.white", "size": Vec(size * 1.3, size * 1.3), "sortingOrder": 6}})
 
 
 def mirror_handle(m, name, x, y, travel, angle, mirror_name, mirror2=None):
@@ -347,6 +360,34 @@ def lever(m, name, x, floor=0.0, lean=30.0, on=True, gate_name=None, mirrors=Non
         "Sprite": {"sprite": "lever", "size": Vec(0.16, h), "sortingOrder": 6}})
     m.box(name + "Base", x - 0.3, floor, x + 0.3, pivot_y, components={
         "Sprite": {"sprite": "stone", "size": Vec(0.6, pivot_y - floor), "sortingOrder": 5}})
+
+
+def hanging_lever(m, name, x, pivot_y=2.7, gate_name=None, mirrors=None, off_opens=True):
+    """A lever hung from a mount at (x, pivot_y), free of gravity, its lower
+    end just low enough for a walking character's head to catch. A character
+    walking right under it swings its end up and to the right, which turns
+    it off (its rotation past 180 degrees) and it stays so; walking left under
+    it swings it back on. With gate_name: off_opens=True sends the gate to its
+    Open marker while off (to Rest while on). With mirrors=(a, b) it turns them
+    (off: both 90 degrees; on: 0 and -90). Makes `name`, `name`Mount."""
+    h = 1.6
+    a = 175.0   # on, its end a little to the left: a character from the left meets its side
+    cx = x - math.sin(math.radians(a)) * h / 2
+    cy = pivot_y + math.cos(math.radians(a)) * h / 2
+    settings = {}
+    if gate_name:
+        off, on = (gate_name + "Open", gate_name + "Rest") if off_opens else (gate_name + "Rest", gate_name + "Open")
+        settings.update({"Rope": Ref(gate_name), "pos1": Ref(off), "pos2": Ref(on)})
+    if mirrors:
+        settings.update({"guong": Ref(mirrors[0]), "guong2": Ref(mirrors[1])})
+    rotated_box(m, name, cx, cy, 0.16, h, a, components={
+        "Body": {"type": 2, "canSleep": False, "gravityScale": 0.0},
+        "Collider": {"density": 0.5},
+        "JointHinge": {"anchor": Vec(0, -h / 2), "useLimits": True, "lowerAngle": -10.0, "upperAngle": 45.0},
+        "gatCan": settings,
+        "Sprite": {"sprite": "lever", "size": Vec(0.16, h), "sortingOrder": 6}})
+    m.box(name + "Mount", x - 0.3, pivot_y - 0.1, x + 0.3, pivot_y + 0.3, components={
+        "Sprite": {"sprite": "stone", "size": Vec(0.6, 0.4), "sortingOrder": 5}})
 
 
 # -- chains ---------------------------------------------------------------------------
