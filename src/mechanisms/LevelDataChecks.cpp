@@ -1,7 +1,7 @@
 // What a level must give each mechanism for it to work, checked when the
 // scene file is read (see platform/SceneFileChecks.hpp): a gate needs the
-// object it moves and both of its markers, a timed gate a slider whose range
-// it can fill, a beam a direction. Each problem names the file, the object and
+// object it moves and both of its markers, a timed gate's slider a range it
+// can fill, a beam a direction. Each problem names the file, the object and
 // the setting.
 
 #include <cstdio>
@@ -58,8 +58,9 @@ EF_SCENE_CHECK(controllerRope) {
 EF_SCENE_CHECK(controllerRope2) {
   c.needObjects({"Rope", "pos1", "pos2"}, kGateMarkers);
   checkButtonPart(c);
-  if (!c.referred("deNut")) return;   // an untimed gate
-  c.needObjects({"timeSlider"}, "a timed gate (deNut set) shows its time on a slider");
+  // A timed gate (deNut set) may show its time on a slider; it fills the
+  // slider from its minValue up to timeOpen.
+  if (!c.referred("deNut")) return;
   const ef::SceneFileObject* slider = c.referred("timeSlider");
   const ef::SceneComponent* range = slider ? ef::SceneCheck::componentOn(*slider, "Slider") : nullptr;
   if (!range) return;

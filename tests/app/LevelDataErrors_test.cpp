@@ -95,9 +95,7 @@ const std::vector<Case>& cases() {
         "object, and this object has none"}},
       // Timed gates and sliders.
       {"a timed gate", button("controllerRope2", kTimed + R"(,"timeOpen":3)"), {}},
-      {"a timed gate without its slider", button("controllerRope2", std::string(kGate) + R"(,"deNut":106,"timeOpen":3,"timeSlider":0)"),
-       {"t.tmj: Button: controllerRope2.timeSlider: names no object; a timed gate (deNut set) shows its time on a "
-        "slider"}},
+      {"a timed gate that shows its time nowhere", button("controllerRope2", std::string(kGate) + R"(,"deNut":106,"timeOpen":3,"timeSlider":0)"), {}},
       {"a timed gate with no time to show", button("controllerRope2", kTimed + R"(,"timeOpen":0)"),
        {"t.tmj: Button: controllerRope2.timeOpen: a timed gate's time fills its slider from minValue up to timeOpen, "
         "and timeOpen 0 is not above the minValue 0 of 'Bar'"}},
