@@ -25,7 +25,7 @@ std::string run(const std::string& args) {
   return out;
 }
 
-// A key held from one frame to another.
+// A key held from one frame to another; "Swap" holds the swap button.
 struct Hold {
   const char* key;
   int down, up;
@@ -45,6 +45,15 @@ const Loss kLosses[] = {
     {"5", "the ice character walks into the lava before the lift", false, {{"Right", 8, 400}}, 400},
     {"5", "the ice character jumps the lava and walks on into the lift's black well while the lift is up", false,
      {{"Right", 8, 600}, {"Up", 128, 132}}, 600},
+    {"6", "the ice character steps off the water plank's button and the fire character, unable to jump on the "
+          "snow, walks into the water",
+     false, {{"Right", 8, 40}, {"Swap", 45, 49}, {"Right", 60, 400}}, 400},
+    {"7", "the fire character passes the first button, the ice character holds it, and the fire character hops "
+          "over the knob into the water",
+     true, {{"Right", 10, 40}, {"Swap", 45, 49}, {"Right", 50, 98}, {"Swap", 100, 104}, {"Right", 110, 900},
+            {"Up", 110, 900}}, 900},
+    {"8", "the ice character walks on under the first lever, through the water and into the lava", false,
+     {{"Right", 8, 500}}, 500},
 };
 
 std::string script(const Loss& l) {
@@ -55,6 +64,11 @@ std::string script(const Loss& l) {
     add(R"({"frame": 6, "pointer": 1, "action": "up"})");
   }
   for (const Hold& h : l.keys) {
+    if (std::string(h.key) == "Swap") {
+      add(R"({"frame": )" + std::to_string(h.down) + R"(, "pointer": 1, "action": "down", "element": "BtnSwap"})");
+      add(R"({"frame": )" + std::to_string(h.up) + R"(, "pointer": 1, "action": "up"})");
+      continue;
+    }
     add(R"({"frame": )" + std::to_string(h.down) + R"(, "key": ")" + h.key + R"(", "action": "down"})");
     add(R"({"frame": )" + std::to_string(h.up) + R"(, "key": ")" + h.key + R"(", "action": "up"})");
   }

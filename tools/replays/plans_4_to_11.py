@@ -33,3 +33,46 @@ PLANS["5"] = [
     ("swap",),
     ("right",), ("stop_at", "Ice", 17.25),
 ]
+
+PLANS["6"] = [
+    # The ice character stands on the water plank's button from the start.
+    # Fire: fast over the snow, over the risen plank, on to the lava plank's button.
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 13.95),
+    ("swap",),
+    # Ice: slowly over the snow, through the water (the plank sinks behind the
+    # fire character), out of the pool, over the fire character, slowly over the
+    # frost and over the risen lava plank to its door.
+    ("right",), ("jump_at", "Ice", 10.6), ("stop_at", "Ice", 12.9), ("settle", "Ice"),
+    ("jump",), ("right_above", "Ice", 1.4), ("stop_at", "Ice", 26.45),
+    ("swap",),
+    # Fire: down into the lava for the red diamond once the plank has sunk, out, to its door.
+    ("wait", 60), ("right",), ("jump_at", "Fire", 21.0), ("stop_at", "Fire", 24.95),
+]
+
+PLANS["7"] = [
+    # Fire holds the first button; ice jumps over it, passes the gate and holds
+    # the far button.
+    ("swap",), ("right",), ("stop_at", "Fire", 2.95),
+    ("swap",), ("right",), ("jump_at", "Ice", 1.9), ("stop_at", "Ice", 7.45),
+    ("swap",),
+    # Fire passes the gate, jumps over the ice character, pushes the knob to
+    # the end of its rail (the beam reaches the crystal and the last gate
+    # rises), jumps over the knob and the water, to its door.
+    ("right",), ("jump_at", "Fire", 6.4), ("stop_when_blocked", "Fire"), ("settle", "Fire"),
+    ("jump",), ("right_above", "Fire", 1.4), ("stop_at", "Fire", 18.25),
+    ("swap",),
+    # Ice over the knob (the blue diamond high over the water) to its door.
+    ("right",), ("stop_when_blocked", "Ice"), ("settle", "Ice"),
+    ("jump",), ("right_above", "Ice", 1.4), ("stop_at", "Ice", 16.95),
+]
+
+PLANS["8"] = [
+    # Ice swings the first lever (the gate rises), wades the water, jumps the
+    # lava, swings the second lever and waits while the mirror turns and the
+    # last gate rises.
+    ("right",), ("jump_at", "Ice", 10.3), ("stop_at", "Ice", 14.9), ("wait", 330),
+    ("right",), ("stop_at", "Ice", 18.25),
+    ("swap",),
+    ("right",), ("jump_at", "Fire", 7.2), ("stop_at", "Fire", 16.95),
+]

@@ -94,7 +94,135 @@ def level5():
     return ms.finish_level(m, 1.0, 2.0, 5)
 
 
+L6_WIDTH = 28
+DIP = -0.5   # level 6's pools lie half a unit below the floor
+
+
+def level6():
+    """Larger than one screen: the camera follows. Snow before the water and
+    frost before the lava: on them neither character can jump, and each pool is
+    wider than a jump made after walking off an edge. A plank rises out of each
+    pool while the other character stands on its button: the ice character
+    holds the water's plank from the start for the fire character (fast on the
+    snow), the fire character then holds the lava's plank from the middle for
+    the ice character (slow on the frost)."""
+    m = mech.wide_room(L6_WIDTH, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 3.5, 0)
+    mech.snow_floor(m, "Snow", 3.5, -1.5, 6.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 6.5, 11, top=DIP)
+    ms.static_block(m, "FloorB", 11, -1.5, 14.5, 0)
+    mech.snow_floor(m, "Frost", 14.5, -1.5, 17, 0, tag="freeze")
+    ms.pool(m, "Lava", "Fire", "pool.fire", 17, 21.5, top=DIP)
+    ms.static_block(m, "FloorC", 21.5, -1.5, L6_WIDTH, 0)
+
+    # The planks rest at the pools' surface and rise flush with the floor.
+    mech.slab(m, "PlankWater", 6.5, DIP - 0.25, 11, DIP, open_dy=-DIP)
+    mech.button(m, "ButtonWater", 1.0, "PlankWater", boxes=True)
+    mech.slab(m, "PlankLava", 17, DIP - 0.25, 21.5, DIP, open_dy=-DIP)
+    mech.button(m, "ButtonLava", 14.0, "PlankLava", boxes=True)
+
+    ms.sign(m, "SignWater", "water", 8.75)
+    ms.sign(m, "SignFire", "fire", 19.25)
+    ms.torches(m, [2.0, 12.75, 23.5, 26.5])
+
+    ms.diamond(m, "DiamondBlue", 0, 8.75, DIP + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 19.25, DIP + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 12.0, 0.6)
+
+    ms.door(m, True, 25.0)
+    ms.door(m, False, 26.5)
+    mech.apply_theme(m, "ice-cavern")
+    ms.finish_level(m, 2.5, 1.0, 6)
+    mech.camera_bounds(m, ms.CAMERA[0], L6_WIDTH - ms.CAMERA[0])
+    return m
+
+
+def level7():
+    """A lamp's beam goes through a prism on to a mirror that a knob on a rail
+    below turns, and from there to a second mirror and a crystal, which opens
+    the last gate. The first gate opens while somebody stands on either of its
+    buttons: the fire character holds it for the ice character, the ice
+    character then holds it from the far side; the fire character pushes the
+    knob to the end of its rail."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 12.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 12.5, 14)
+    ms.static_block(m, "FloorB", 14, -1, ms.ROOM_W, 0)
+
+    # The first gate rises only 2, so that open it stays under the beam.
+    mech.gate(m, "GateA", 6.0, lift=2.0)
+    mech.button(m, "ButtonA", 3.0, "GateA")
+    # The far button's own gate is a flag on the wall; both buttons open the gate.
+    mech.gate(m, "Flag", 7.5, floor=2.75, height=0.75, lift=0.75, width=0.25)
+    mech.button(m, "ButtonB", 7.5, "Flag")
+
+    mech.beam_tia(m, "Lamp", 0.75, 7.5, (1, 0), blue=False, gate_name="GateB",
+                  aims=((10.5, 4.0), (17.5, 4.0), (18.3, 5.5)))
+    mech.prism(m, "Prism", 3.0, 7.5)
+    mech.mirror(m, "MirrorTurned", 10.5, 4.0, 0)
+    mech.mirror(m, "MirrorFixed", 16.56, 7.5, 45)
+    mech.target(m, "Crystal", 18.3, 5.5)
+    # The second and third aim points turn with their mirrors.
+    mech.set_parent(m, "LampAim3", "MirrorTurned")
+    mech.set_parent(m, "LampAim4", "MirrorFixed")
+    # 2 units of rail turn the mirror 30 degrees: the beam meets the second mirror.
+    mech.mirror_handle(m, "Knob", 10.0, 0.8, 2.0, 15.0, "MirrorTurned")
+    mech.gate(m, "GateB", 15.5)
+
+    ms.sign(m, "SignWater", "water", 13.25)
+    ms.torches(m, [2.0, 12.0, 17.0], 4.25)
+
+    ms.diamond(m, "DiamondWhite", 2, 7.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 10.9, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 13.25, 2.6)
+
+    ms.door(m, False, 17.0)
+    ms.door(m, True, 18.3)
+    mech.apply_theme(m, "forest-ruin")
+    return ms.finish_level(m, 2.5, 1.0, 7)
+
+
+def level8():
+    """Two levers hang over the floor; walking under one swings it off, and it
+    stays so. The first moves a gate; the second turns a mirror high over the
+    room, so that the beam of a lamp by the right wall goes on from it to a
+    crystal over the start, which opens the last gate."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 8, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 8, 9.5)
+    ms.static_block(m, "FloorB", 9.5, -1, 11, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 11, 12.5)
+    ms.static_block(m, "FloorC", 12.5, -1, ms.ROOM_W, 0)
+
+    mech.gate(m, "GateA", 6.0, lift=2.0)
+    mech.hanging_lever(m, "LeverGate", 3.5, gate_name="GateA")
+    mech.gate(m, "GateB", 15.5)
+    mech.beam_tia2(m, "Lamp", 18.5, 7.0, (9.5, 7.0), mirror_aim=(7.5, 13.0), gates=(None, "GateB", None))
+    mech.mirror(m, "Mirror", 9.5, 7.0, 0)
+    mech.mirror(m, "MirrorHigh", 12.5, 8.4, 0, length=1.0)
+    # The second segment's aim turns with the mirror: at 90 degrees it points at the crystal.
+    mech.set_parent(m, "LampAim2", "Mirror")
+    mech.target(m, "Crystal", 3.5, 5.0)
+    mech.hanging_lever(m, "LeverMirror", 14.0, mirrors=("Mirror", "MirrorHigh"))
+
+    ms.sign(m, "SignWater", "water", 8.75)
+    ms.sign(m, "SignFire", "fire", 11.75)
+    ms.torches(m, [1.5, 10.25, 17.5], 4.0)
+
+    ms.diamond(m, "DiamondBlue", 0, 8.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 11.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 14.0, 0.6)
+
+    ms.door(m, True, 17.0)
+    ms.door(m, False, 18.3)
+    mech.apply_theme(m, "forge")
+    return ms.finish_level(m, 1.0, 2.0, 8)
+
+
 LEVELS = {
     "4": level4,
     "5": level5,
+    "6": level6,
+    "7": level7,
+    "8": level8,
 }

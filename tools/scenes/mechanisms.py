@@ -293,8 +293,9 @@ def mirror(m, name, cx, cy, degrees, length=1.5, thickness=0.125, aim=None):
     """A mirror ("guong") centred on (cx, cy), turned by `degrees`. aim=(x, y):
     also a point `name`Aim that turns with the mirror (its child), for a beam
     that goes on from it. Makes `name` (and `name`Aim)."""
+    # A kinematic body: the mirror is turned by writing its rotation.
     rotated_box(m, name, cx, cy, length, thickness, degrees, tag="guong", components={
-        "Collider": {}, "Sprite": {"sprite": "mirror", "size": Vec(length, thickness * 2), "sortingOrder": 6}})
+        "Body": {"type": 1, "canSleep": False}, "Collider": {}, "Sprite": {"sprite": "mirror", "size": Vec(length, thickness * 2), "sortingOrder": 6}})
     if aim:
         m.point(name + "Aim", aim[0], aim[1], parent=name)
 
@@ -383,7 +384,10 @@ def hanging_lever(m, name, x, pivot_y=2.7, gate_name=None, mirrors=None, off_ope
     rotated_box(m, name, cx, cy, 0.16, h, a, components={
         "Body": {"type": 2, "canSleep": False, "gravityScale": 0.0},
         "Collider": {"density": 0.5},
-        "JointHinge": {"anchor": Vec(0, -h / 2), "useLimits": True, "lowerAngle": -10.0, "upperAngle": 45.0},
+        # A motor held at speed 0 with a little torque is the hinge's friction:
+        # the lever stays where it was swung instead of swinging back.
+        "JointHinge": {"anchor": Vec(0, -h / 2), "useLimits": True, "lowerAngle": -45.0, "upperAngle": 45.0,
+                       "useMotor": True, "motorSpeed": 0.0, "maxMotorTorque": 0.05},
         "gatCan": settings,
         "Sprite": {"sprite": "lever", "size": Vec(0.16, h), "sortingOrder": 6}})
     m.box(name + "Mount", x - 0.3, pivot_y - 0.1, x + 0.3, pivot_y + 0.3, components={
