@@ -54,6 +54,8 @@ const Loss kLosses[] = {
             {"Up", 110, 900}}, 900},
     {"8", "the ice character walks on under the first lever, through the water and into the lava", false,
      {{"Right", 8, 500}}, 500},
+    {"9", "the ice character wades into the pond, and the fire character follows it before the pond is frozen",
+     false, {{"Right", 8, 150}, {"Swap", 152, 156}, {"Right", 160, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

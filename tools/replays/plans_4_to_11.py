@@ -76,3 +76,17 @@ PLANS["8"] = [
     ("swap",),
     ("right",), ("jump_at", "Fire", 7.2), ("stop_at", "Fire", 16.95),
 ]
+
+PLANS["9"] = [
+    # Ice wades the pond and opens the blue lamp: the pond freezes.
+    ("right",), ("stop_at", "Ice", 9.95), ("wait", 150),
+    ("swap",),
+    # Fire over the ice of the pond, over the ice character, on to the red
+    # lamp's button: the wall thaws.
+    ("right",), ("jump_at", "Fire", 9.1), ("stop_at", "Fire", 11.7), ("settle", "Fire"), ("wait", 30),
+    ("swap",),
+    # Ice over the fire character, through the meltwater to its door.
+    ("right",), ("jump_at", "Ice", 10.4), ("stop_at", "Ice", 18.25),
+    ("swap",),
+    ("right",), ("jump_at", "Fire", 12.2), ("stop_at", "Fire", 16.95),
+]

@@ -219,10 +219,46 @@ def level8():
     return ms.finish_level(m, 1.0, 2.0, 8)
 
 
+def level9():
+    """A pond too wide to jump and a wall of ice too high. A blue lamp over the
+    pond and a red lamp by the doors are shut behind shutters, each opened by
+    a button: the ice character wades the pond and opens the blue lamp, whose
+    beam freezes the pond for the fire character (fast on the ice, and
+    unable to jump on it); the fire character opens the red lamp, whose beam
+    thaws the wall into a pool the ice character wades and the fire character
+    jumps."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 4, 0)
+    mech.freezable_pool(m, "Pond", 4, 9)
+    ms.static_block(m, "FloorB", 9, -1, 12.5, 0)
+    mech.thawable_ice(m, "IceWall", 12.5, -1, 14.5, 2.75, water=(12.5, 14.5, 0.0, 1.0))
+    ms.static_block(m, "FloorC", 14.5, -1, ms.ROOM_W, 0)
+
+    mech.beam_straight(m, "LampBlue", 6.5, 7.5, (6.5, -0.5), red=False)
+    mech.slab(m, "ShutterBlue", 5.75, 5.5, 7.25, 5.875, open_dx=2.0, sprite="gate")
+    mech.button(m, "ButtonBlue", 10.0, "ShutterBlue", boxes=True)
+    mech.beam_straight(m, "LampRed", 16.5, 6.0, (13.5, 1.0), red=True)
+    mech.slab(m, "ShutterRed", 15.75, 4.75, 16.125, 6.5, open_dy=2.5, sprite="gate")
+    mech.button(m, "ButtonRed", 11.75, "ShutterRed", boxes=True)
+
+    ms.sign(m, "SignWater", "water", 5.0, 3.0)
+    ms.torches(m, [2.0, 10.75, 18.0], 4.25)
+
+    ms.diamond(m, "DiamondBlue", 0, 5.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 11.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 15.5, 0.6)
+
+    ms.door(m, True, 17.0)
+    ms.door(m, False, 18.3)
+    mech.apply_theme(m, "ice-cavern")
+    return ms.finish_level(m, 1.0, 2.0, 9)
+
+
 LEVELS = {
     "4": level4,
     "5": level5,
     "6": level6,
     "7": level7,
     "8": level8,
+    "9": level9,
 }
