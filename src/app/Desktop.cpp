@@ -118,8 +118,8 @@ int runDesktop(const CommandLine& cl) {
   {
     Engine engine(configFor(cl, 1));
     SoundOutput sound(engine);
-    if (!prepareEngine(engine) || !startFirstScene(engine, cl.scene)) {
-      std::cerr << "emberfrost: there is no scene \"" << cl.scene << "\" to start\n";
+    if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, cl.scene, &why)) {
+      std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
       status = 2;
     } else {
       DesktopInput input(engine);
@@ -197,8 +197,8 @@ int runScreenshot(const CommandLine& cl) {
     Engine engine(configFor(cl, script.seed));
     engine.input().setScreenSize({float(width), float(height)});
     const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
-    if (!prepareEngine(engine) || !startFirstScene(engine, scene)) {
-      std::cerr << "emberfrost: there is no scene \"" << scene << "\" to start\n";
+    if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, scene, &why)) {
+      std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
       status = 2;
     } else {
       Renderer renderer(sdlRenderer);

@@ -52,8 +52,8 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
     return 2;
   }
   if (prepare) prepare(engine);
-  if (!startFirstScene(engine, scene)) {
-    err << "emberfrost: there is no scene \"" << scene << "\" in the build list\n";
+  if (std::string why; !startFirstScene(engine, scene, &why)) {
+    err << "emberfrost: " << why << "\n";
     return 2;
   }
 

@@ -9,7 +9,8 @@ class Engine;
 
 /// Starts `scene`: a name of the build list is that scene, otherwise a number
 /// is a build index; empty starts the first scene of the build list. False
-/// when there is no such scene.
-bool startFirstScene(Engine& engine, const std::string& scene);
+/// when there is no such scene or it cannot be loaded; `why` (when given) then
+/// says which, with every problem of a bad scene file, one line each.
+bool startFirstScene(Engine& engine, const std::string& scene, std::string* why = nullptr);
 
 }  // namespace ef
