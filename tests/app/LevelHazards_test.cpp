@@ -56,6 +56,7 @@ const Loss kLosses[] = {
      {{"Right", 8, 500}}, 500},
     {"9", "the ice character wades into the pond, and the fire character follows it before the pond is frozen",
      false, {{"Right", 8, 150}, {"Swap", 152, 156}, {"Right", 160, 400}}, 400},
+    {"10", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
 };
 
 std::string script(const Loss& l) {

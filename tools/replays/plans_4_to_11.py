@@ -90,3 +90,13 @@ PLANS["9"] = [
     ("swap",),
     ("right",), ("jump_at", "Fire", 12.2), ("stop_at", "Fire", 16.95),
 ]
+
+PLANS["10"] = [
+    # Ice wades the water, jumps the lava, pushes the weight off its pedestal
+    # (the chains run, the curtain draws up) and on against the gate, whose
+    # button it then holds; over the weight, under the gate and the curtain.
+    ("right",), ("jump_at", "Ice", 5.2), ("stop_when_blocked", "Ice"), ("wait", 150),
+    ("jump",), ("right_above", "Ice", 1.5), ("stop_at", "Ice", 17.95),
+    ("swap",),
+    ("right",), ("jump_at", "Fire", 2.9), ("jump_at", "Fire", 8.2), ("stop_at", "Fire", 16.45),
+]

@@ -254,6 +254,42 @@ def level9():
     return ms.finish_level(m, 1.0, 2.0, 9)
 
 
+def level10():
+    """A curtain of chain hangs to the floor before the doors, higher than a
+    jump. Its weight stands on a narrow pedestal: pushed off it, the chains run
+    and the curtain draws up, and pushed on against the gate, the weight stands
+    on the gate's button and holds it open. The pools between sort out the
+    diamonds."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 3.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 3.5, 5)
+    ms.static_block(m, "FloorB", 5, -1, 6, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 6, 7.5)
+    ms.static_block(m, "FloorC", 7.5, -1, ms.ROOM_W, 0)
+
+    # The weight overhangs its pedestal, so a character walking up meets the weight.
+    mech.support(m, "Pedestal", 8.875, 0, 9.125, 0.5)
+    mech.chain_head(m, "Weight", 8.5625, 0.5, side=0.875)
+    mech.gate(m, "Gate", 11.5)
+    mech.button(m, "Button", 10.875, "Gate", boxes=True)
+    # The curtain hangs to half a unit over the floor; drawn up, its lower end
+    # clears a character in about 2.5 s.
+    mech.chain(m, "Curtain", 14.0, 3.0, 5.0, shortens=True, width=0.35)
+
+    ms.sign(m, "SignWater", "water", 4.25)
+    ms.sign(m, "SignFire", "fire", 6.75)
+    ms.torches(m, [2.0, 10.0, 17.25], 4.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 4.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 6.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 12.75, 0.6)
+
+    ms.door(m, True, 16.5)
+    ms.door(m, False, 18.0)
+    mech.apply_theme(m, "forge")
+    return ms.finish_level(m, 1.0, 2.0, 10)
+
+
 LEVELS = {
     "4": level4,
     "5": level5,
@@ -261,4 +297,5 @@ LEVELS = {
     "7": level7,
     "8": level8,
     "9": level9,
+    "10": level10,
 }
