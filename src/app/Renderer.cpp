@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/LevelTheme.hpp"
+#include "app/LineStroke.hpp"
+#include "app/MechanismLooks.hpp"
 #include "app/MotionSmoothing.hpp"
 #include "app/art/Themes.hpp"
 #include "platform/Animator.hpp"
@@ -14,6 +18,7 @@
 #include "platform/Gui.hpp"
 #include "platform/Image.hpp"
 #include "platform/Line.hpp"
+#include "platform/SceneObject.hpp"
 #include "platform/ScrollView.hpp"
 #include "platform/Sprite.hpp"
 #include "platform/Text.hpp"
@@ -33,6 +38,125 @@ bool isTiled(const std::string& name) { return name == "stone" || name == "stone
 constexpr int kArtPixelsPerUnit = 64;
 // Tiled sprites whose top edge is lit (walkable surfaces).
 bool hasLitTop(const std::string& name) { return name == "stone"; }
+
+
+// -- the drawn state of mechanisms ----------------------------------------------
+
+// A picture that repeats along the height of `dst`, every copy `tile` pixels
+// tall, shifted along by `offset` copies (a scrolling texture).
+void drawScrolled(SDL_Renderer* r, SDL_Texture* tex, const SDL_FRect& dst, float tile, float offset) {
+  int tw = 0, th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  if (tw <= 0 || th <= 0 || dst.h <= 0) return;
+  tile = std::max(tile, dst.h / 64);   // at most 65 copies
+  const float shift = offset - std::floor(offset);
+  for (float y = dst.y - (1 - shift) * tile; y < dst.y + dst.h; y += tile) {
+    const float top = std::max(y, dst.y), bottom = std::min(y + tile, dst.y + dst.h);
+    if (bottom - top < 0.5f) continue;
+    const int srcTop = int(std::lround((top - y) / tile * float(th)));
+    const int srcH = std::max(1, int(std::lround((bottom - top) / tile * float(th))));
+    const SDL_Rect src{0, std::min(srcTop, th - 1), tw, std::min(srcH, th - std::min(srcTop, th - 1))};
+    const SDL_FRect d{dst.x, top, dst.w, bottom - top};
+    SDL_RenderCopyF(r, tex, &src, &d);
+  }
+}
+
+void fillRect(SDL_Renderer* r, SDL_FRect rect, SDL_Color c) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRectF(r, &rect);
+}
+
+// Draws an upright mechanism sprite with its state (`r`: where its picture
+// goes on screen, `ppu`: pixels per world unit). False: not a mechanism with
+// a drawn state; the picture is drawn as any other.
+bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObject& o, const Sprite& s,
+                       const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint) {
+  auto picture = [&](const std::string& pic, const SDL_FRect& at) {
+    if (SDL_Texture* tex = textures.sprite(pic)) {
+      textures.tint(tex, tint);
+      SDL_RenderCopyF(sdl, tex, nullptr, &at);
+    }
+  };
+  const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+  if (name == "chain" || s.textureOffset.y != 0) {
+    // Chain links keep their shape at any length, and run while the texture scrolls.
+    SDL_Texture* tex = textures.sprite(name);
+    if (!tex) return true;
+    textures.tint(tex, tint);
+    int tw = 1, th = 1;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float tile = name == "chain" ? r.w * float(th) / float(tw) : r.h;
+    drawScrolled(sdl, tex, r, tile, s.textureOffset.y);
+    return true;
+  }
+  if (name == "gate") {
+    // Its rope runs up out of sight from the top of the gate.
+    const float rope = std::max(2.0f, 0.05f * ppu);
+    fillRect(sdl, {cx - rope, r.y - 12 * ppu, 2 * rope, 12 * ppu + 2}, {70, 48, 26, 255});
+    fillRect(sdl, {cx - rope * 0.4f, r.y - 12 * ppu, rope * 0.8f, 12 * ppu + 2}, {150, 112, 64, 255});
+    picture(name, r);
+    return true;
+  }
+  if (name == "plate" || name == "plate.timed") {
+    picture(name, r);
+    // A light in the plate: green while pressed, dark red while up.
+    if (const std::optional<bool> pressed = platePressed(o)) {
+      const float w = std::min(r.w * 0.3f, 0.3f * ppu), h = std::max(3.0f, r.h * 0.45f);
+      const SDL_Color on{120, 255, 120, 255}, off{110, 30, 24, 255};
+      if (*pressed) fillRect(sdl, {cx - w, cy - h * 1.2f, 2 * w, h * 2.4f}, {120, 255, 120, 70});
+      fillRect(sdl, {cx - w / 2, cy - h / 2, w, h}, *pressed ? on : off);
+    }
+    return true;
+  }
+  if (name == "lamp.blue" || name == "lamp.red") {
+    if (lampLit(o)) {
+      // A lit lamp glows in the colour of its beam.
+      const Line* line = o.getComponent<Line>();
+      SDL_Texture* glow = textures.sprite("glow");
+      if (glow && line) {
+        const Color c = line->startColor;
+        SDL_SetTextureColorMod(glow, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255));
+        SDL_SetTextureAlphaMod(glow, 200);
+        const float g = r.w * 2.2f;
+        const SDL_FRect at{cx - g / 2, cy - g / 2, g, g};
+        SDL_RenderCopyF(sdl, glow, nullptr, &at);
+      }
+    }
+    picture(name, r);
+    return true;
+  }
+  if (name == "updraft") {
+    // Streaks of air rise through it at all times.
+    picture(name, r);
+    const float time = float(o.engine().time().time());
+    const int streaks = std::max(3, int(r.w / (0.3f * ppu)));
+    const float len = 0.5f * ppu, speed = 2.5f * ppu;
+    for (int k = 0; k < streaks; ++k) {
+      const float x = r.x + (float(k) + 0.5f) * r.w / float(streaks);
+      const float phase = std::fmod(time * speed + float((k * 53) % 97) / 97 * r.h, r.h + len);
+      const float bottom = r.y + r.h - phase + len;
+      const float top = std::max(r.y, bottom - len), low = std::min(r.y + r.h, bottom);
+      if (low > top) fillRect(sdl, {x - 1.5f, top, 3, low - top}, {235, 250, 255, 150});
+    }
+    return true;
+  }
+  if (name == "platform.moving") {
+    // The track it runs along, faint, with a stop at each end.
+    if (const auto track = groundTrack(o)) {
+      const Vec2 here = o.transform().position().xy();
+      auto screen = [&](Vec2 w) { return SDL_FPoint{cx + (w.x - here.x) * ppu, cy - (w.y - here.y) * ppu}; };
+      const SDL_FPoint a = screen(track->first), b = screen(track->second);
+      SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(sdl, 240, 200, 96, 110);
+      for (int k = -1; k <= 1; ++k) SDL_RenderDrawLineF(sdl, a.x, a.y + float(k), b.x, b.y + float(k));
+      for (const SDL_FPoint& p : {a, b}) fillRect(sdl, {p.x - 3, p.y - 3, 6, 6}, {240, 200, 96, 180});
+    }
+    picture(name, r);
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -260,9 +384,11 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
+  const float angle = -t.rotation();
+  if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, name, r, v.pixelsPerUnit, tint)) return;
+  if (name == "lever" && size.x > 0.5f * size.y) name = "lever.knob";   // a handle's knob, not a stick
   const bool mirrored = s.flipX != (scale.x < 0);
   const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  const float angle = -t.rotation();
   if (angle == 0 && flip == 0) {
     // Upright pictures are copied from a texture of their size on screen.
     const SDL_Rect at{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h))};
@@ -435,22 +561,34 @@ void Renderer::drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View
 void Renderer::drawLine(const Line& l, const View& v) {
   const std::size_t n = l.pointCount();
   if (n < 2) return;
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
+  std::vector<Vec2> points;
+  std::vector<float> widths;
   for (std::size_t i = 0; i < n; ++i) {
-    const float t = float(i) / float(n - 1);
-    const Vec2 p = l.worldPoint(i);
-    const Vec2 along = (i + 1 < n ? l.worldPoint(i + 1) - p : p - l.worldPoint(i - 1)).normalized();
-    const Vec2 side = Vec2{-along.y, along.x} * (l.widthAt(t) / 2);
-    const SDL_Color c = sdlColor(l.colorAt(t));
-    verts.push_back({toScreen(v, p + side), c, {0, 0}});
-    verts.push_back({toScreen(v, p - side), c, {0, 0}});
-    if (i > 0) {
-      const int b = int(2 * i);
-      indices.insert(indices.end(), {b - 2, b - 1, b, b, b - 1, b + 1});
-    }
+    points.push_back(l.worldPoint(i));
+    widths.push_back(l.widthAt(float(i) / float(n - 1)));
   }
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+  // A beam of light: a wide faint glow, the line at its width, a hot core.
+  // Each is stroked at full width round every bend (see LineStroke).
+  struct Pass {
+    float width, alpha, white;
+  };
+  for (const Pass& pass : {Pass{3.0f, 0.22f, 0.0f}, Pass{1.0f, 1.0f, 0.0f}, Pass{0.35f, 1.0f, 0.7f}}) {
+    std::vector<float> w = widths;
+    for (float& x : w) x *= pass.width;
+    const LineStroke stroke = strokePolyline(points, w);
+    std::vector<SDL_Vertex> verts;
+    verts.reserve(stroke.positions.size());
+    for (std::size_t i = 0; i < stroke.positions.size(); ++i) {
+      Color c = l.colorAt(stroke.along[i]);
+      c.r += (1 - c.r) * pass.white;
+      c.g += (1 - c.g) * pass.white;
+      c.b += (1 - c.b) * pass.white;
+      c.a *= pass.alpha;
+      verts.push_back({toScreen(v, stroke.positions[i]), sdlColor(c), {0, 0}});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), stroke.indices.data(),
+                       int(stroke.indices.size()));
+  }
 }
 
 void Renderer::drawUi(Engine& engine, int width, int height) {

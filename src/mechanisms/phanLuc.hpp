@@ -7,6 +7,13 @@
 // With 50 physics steps per second an object rises 10 x 50 / 60, about 8.3
 // world units per second of game time (less what gravity takes back from a
 // body), whatever the display's frame rate.
+//
+// What it lifts are dynamic bodies (characters, boxes, chain heads, handles):
+// the updraft's area has no body, and an area without a body never meets a
+// static or kinematic one. Moving ground, gates and lifts therefore pass
+// through an updraft on their own tracks, unlifted; were they lifted, the
+// mechanism that steps them at 1 unit/s would lose the tug of war and they
+// would climb out of their tracks.
 
 #include "platform/Component.hpp"
 

@@ -346,6 +346,18 @@ Picture leverStick() {
   return finish(c);
 }
 
+// A mirror handle's knob: a round brass grip with a dark ring and a lit top,
+// plain to see as the thing to push.
+Picture leverKnob() {
+  Canvas c(64, 64);
+  c.glow(circle({32, 32}, 24), 6, hex(0xffe0a0, 0.45f));
+  c.fill(circle({32, 32}, 25), radial(hex(0xffe9a8), hex(0xa86a18), {26, 24}, 30));
+  c.outline(circle({32, 32}, 25), 4, hex(0x4a2a08));
+  c.outline(circle({32, 32}, 14), 3, hex(0x6a4210, 0.8f));
+  c.fill(circle({25, 23}, 6), solid(hex(0xffffff, 0.55f)));
+  return finish(c);
+}
+
 Picture chain() {
   Canvas c(32, 64);
   for (float y : {8.0f, 40.0f}) c.outline(ellipse({16, y + 8}, {7, 13}), 4, hex(0x6a6e76));
@@ -438,6 +450,8 @@ const std::map<std::string_view, Painter>& painters() {
       {"updraft", updraft},
       {"mirror", mirror},
       {"lever", leverStick},
+      {"lever.knob", leverKnob},
+      {"glow", [] { return glowSprite(0xffffff); }},
       {"chain", chain},
       {"ice.slab", iceSlab},
       {"lamp.blue", [] { return lamp(0x60c8ff); }},

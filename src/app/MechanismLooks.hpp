@@ -1,0 +1,27 @@
+#pragma once
+// What the window shows of a mechanism's state beside its picture, read from
+// the mechanism components: whether a button's plate is pressed, whether a
+// lamp's beam is lit, which track a moving ground runs along.
+
+#include <optional>
+#include <utility>
+
+#include "platform/Vec.hpp"
+
+namespace ef {
+
+class SceneObject;
+
+/// For a button's plate (the object a rope gate sinks): whether its button is
+/// pressed now; nothing when no rope gate moves the object.
+std::optional<bool> platePressed(const SceneObject& plate);
+
+/// For a lamp: whether its own beam is drawn (an enabled line of two or more
+/// distinct points).
+bool lampLit(const SceneObject& lamp);
+
+/// For a moving ground: the two world places it shuttles between; nothing
+/// when the object has no moving-ground component or a place is missing.
+std::optional<std::pair<Vec2, Vec2>> groundTrack(const SceneObject& ground);
+
+}  // namespace ef
