@@ -57,6 +57,9 @@ const Loss kLosses[] = {
     {"9", "the ice character wades into the pond, and the fire character follows it before the pond is frozen",
      false, {{"Right", 8, 150}, {"Swap", 152, 156}, {"Right", 160, 400}}, 400},
     {"10", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
+    {"11", "the fire character holds the vent's button, the ice character hops over it, rides the updraft on to "
+           "the shelf and walks off its far end into the lava",
+     true, {{"Left", 10, 34}, {"Swap", 40, 44}, {"Right", 300, 900}, {"Up", 300, 600}}, 900},
 };
 
 std::string script(const Loss& l) {

@@ -100,3 +100,18 @@ PLANS["10"] = [
     ("swap",),
     ("right",), ("jump_at", "Fire", 2.9), ("jump_at", "Fire", 8.2), ("stop_at", "Fire", 16.45),
 ]
+
+PLANS["11"] = [
+    # Ice holds the vent's button until the updraft has risen into its shaft.
+    ("right",), ("stop_at", "Ice", 2.95), ("wait", 270),
+    ("swap",),
+    # Fire rides the updraft, steps on to the shelf and holds its button.
+    ("right",), ("stop_at", "Fire", 5.75), ("right_above", "Fire", 3.7), ("stop_at", "Fire", 8.95),
+    ("swap",),
+    # Ice rides up (the blue diamond in the shaft), jumps over the fire
+    # character, drops off the shelf, jumps the lava.
+    ("right",), ("stop_at", "Ice", 5.75), ("right_above", "Ice", 3.7), ("jump_at", "Ice", 7.7),
+    ("jump_at", "Ice", 13.9), ("stop_at", "Ice", 18.45),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 17.25),
+]

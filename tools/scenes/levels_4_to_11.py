@@ -290,6 +290,46 @@ def level10():
     return ms.finish_level(m, 1.0, 2.0, 10)
 
 
+L11_SHELF = 3.0
+
+
+def level11():
+    """A shelf three units high stands between the start and the doors. A vent
+    in front of it blows only while somebody stands on a button: the ice
+    character holds the button on the floor, the fire character rides the
+    updraft up and holds the button on the shelf (both buttons work the vent),
+    and the ice character rides up after it. The picture beside the swap
+    button shows who has control."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 6.5, 0)
+    ms.static_block(m, "Shelf", 6.5, -1, 12.5, L11_SHELF)
+    ms.static_block(m, "FloorC", 12.5, -1, 14.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 14.5, 16)
+    ms.static_block(m, "FloorD", 16, -1, ms.ROOM_W, 0)
+
+    # The updraft rests in the rock under its shaft and rises into it while pressed.
+    mech.updraft(m, "Updraft", 5.0, 6.5, -4.25, -0.25)
+    mech.marker(m, "UpdraftRest", 5.75, -2.25)
+    mech.marker(m, "UpdraftOpen", 5.75, 2.0)
+    mech.button(m, "ButtonLow", 3.0, "Updraft")
+    mech.gate(m, "Flag", 9.0, floor=L11_SHELF + 2.25, height=0.75, lift=0.75, width=0.25)
+    mech.button(m, "ButtonHigh", 9.0, "Flag", floor=L11_SHELF)
+
+    ms.sign(m, "SignFire", "fire", 15.25)
+    ms.torches(m, [2.0, 9.5, 17.5], 5.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 5.75, 3.0)
+    ms.diamond(m, "DiamondWhite", 2, 9.0, L11_SHELF + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 15.25, 0.6)
+
+    ms.door(m, True, 17.3)
+    ms.door(m, False, 18.5)
+    mech.apply_theme(m, "forest-ruin")
+    ms.finish_level(m, 4.0, 1.0, 11)
+    mech.control_indicator(m)
+    return m
+
+
 LEVELS = {
     "4": level4,
     "5": level5,
@@ -298,4 +338,5 @@ LEVELS = {
     "8": level8,
     "9": level9,
     "10": level10,
+    "11": level11,
 }
