@@ -1,0 +1,92 @@
+// Each of the levels "12" to "20" can be lost: from the start of the level a
+// short input (the wrong character walking on, a jump or two) takes a
+// character into a pool that kills it. Run through the binary, so the level's
+// own file, mechanisms and rules decide; a level whose pools were made
+// harmless, unreachable or swapped round fails here.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::string run(const std::string& args) {
+  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
+  if (pipe) pclose(pipe);
+  return out;
+}
+
+// A key held from one frame to another; "Swap" holds the swap button.
+struct Hold {
+  const char* key;
+  int down, up;
+};
+
+struct Loss {
+  const char* level;
+  const char* how;        // what the input does, for the failure message
+  bool fire;              // the fire character is steered (a swap first)
+  std::vector<Hold> keys;
+  int frames;
+};
+
+const Loss kLosses[] = {
+    {"12", "the fire character walks into the water before the lamp has frozen it", false,
+     {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
+    {"12", "the ice character wades the water and walks on past the box into the lava", false,
+     {{"Right", 8, 700}, {"Up", 200, 204}}, 700},
+    {"13", "the ice character walks over the timed button and into the black pool", false, {{"Right", 8, 700}}, 700},
+};
+
+std::string script(const Loss& l) {
+  std::string events;
+  auto add = [&](const std::string& e) { events += (events.empty() ? "" : ",\n") + e; };
+  if (l.fire) {
+    add(R"({"frame": 2, "pointer": 1, "action": "down", "element": "BtnSwap"})");
+    add(R"({"frame": 6, "pointer": 1, "action": "up"})");
+  }
+  for (const Hold& h : l.keys) {
+    if (std::string(h.key) == "Swap") {
+      add(R"({"frame": )" + std::to_string(h.down) + R"(, "pointer": 1, "action": "down", "element": "BtnSwap"})");
+      add(R"({"frame": )" + std::to_string(h.up) + R"(, "pointer": 1, "action": "up"})");
+      continue;
+    }
+    add(R"({"frame": )" + std::to_string(h.down) + R"(, "key": ")" + h.key + R"(", "action": "down"})");
+    add(R"({"frame": )" + std::to_string(h.up) + R"(, "key": ")" + h.key + R"(", "action": "up"})");
+  }
+  return std::string(R"({"version": 1, "scene": ")") + l.level + R"(", "events": [)" + events + "]}";
+}
+
+class LateLevelCanBeLost : public ::testing::TestWithParam<Loss> {};
+
+TEST_P(LateLevelCanBeLost, ACharacterReachesADeadlyPool) {
+  const Loss& l = GetParam();
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("ef-late-level-lost-" + std::string(l.level) + "-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "lose.json").string();
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(script(l).c_str(), f);
+  std::fclose(f);
+  const std::string out =
+      run("--headless --frames " + std::to_string(l.frames) + " --input " + path + " --data-dir " + dir.string());
+  EXPECT_NE(out.find(" won=false deaths=1 "), std::string::npos) << "level " << l.level << ": " << l.how << "\n" << out;
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LateLevelCanBeLost, ::testing::ValuesIn(kLosses),
+                         [](const ::testing::TestParamInfo<Loss>& info) {
+                           return "level" + std::string(info.param.level) + "_" + std::to_string(info.index);
+                         });
+
+}  // namespace

@@ -1,0 +1,33 @@
+"""Winning plans of levels "12" to "20" for tune.py: steps that wait for
+positions, the ice character first (it has control at the start)."""
+
+PLANS = {
+    "12": [
+        # Ice wades the water (the blue diamond), pushes the box along the far
+        # floor against the kerb, where it stands on the shutter's button; up
+        # on the box, over the kerb and the lava, over the black pool.
+        ("right",), ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 1.0),
+        ("jump_at", "Ice", 12.8), ("stop_at", "Ice", 14.6), ("settle", "Ice"),
+        ("right",), ("jump_at", "Ice", 15.5), ("stop_at", "Ice", 18.45),
+        ("swap",),
+        # Fire runs over the frozen pool, jumps the box, through the lava (the
+        # red diamond), over the black pool to its door.
+        ("right",), ("jump_at", "Fire", 11.0), ("stop_at", "Fire", 14.6), ("settle", "Fire"),
+        ("right",), ("jump_at", "Fire", 15.5), ("stop_at", "Fire", 17.55),
+    ],
+}
+
+PLANS["13"] = [
+    # Ice holds the timed button, runs through the gate, jumps the black pool
+    # (the white diamond) and stands on the water plank's button.
+    ("right",), ("stop_at", "Ice", 3.45), ("wait", 90), ("right",), ("jump_at", "Ice", 5.5), ("stop_at", "Ice", 10.2),
+    ("swap",),
+    # Fire does the same, jumps over the ice character on to the risen plank,
+    # wades the lava (the red diamond), climbs out and swings the lever.
+    ("right",), ("stop_at", "Fire", 3.45), ("wait", 90), ("right",), ("jump_at", "Fire", 5.5),
+    ("jump_at", "Fire", 9.3), ("jump_at", "Fire", 22.9), ("stop_at", "Fire", 26.45),
+    ("swap",),
+    # Ice wades the water (the plank has sunk), climbs out and walks over the
+    # lava's plank to its door.
+    ("right",), ("jump_at", "Ice", 15.9), ("stop_at", "Ice", 25.45),
+]

@@ -1,0 +1,113 @@
+"""Levels "12" to "20": the mechanisms combined, each level a puzzle in which
+one character clears the way for the other. Built from the pieces of
+make_scenes.py and mechanisms.py; make_scenes.py writes them
+(python3 tools/scenes/make_scenes.py --force 12).
+
+Every room is 19 units wide with its floor at y = 0 unless a level says
+otherwise; the ice character has control at the start. Each level shows the
+picture of the character in control beside the swap button.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_scenes as ms  # noqa: E402
+import mechanisms as mech  # noqa: E402
+
+
+def level12():
+    """The cold lamp: a blue lamp high over a water pool wider than any jump
+    shines on a shutter. A box pushed on to the button beyond the pool slides
+    the shutter aside, the beam freezes the pool, and the fire character runs
+    over the ice (it cannot jump there). The ice character wades the water with
+    the box's help from the far side; a black pool on the doors' floor is
+    jumped by both."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 4, 0)
+    mech.freezable_pool(m, "Water", 4, 9.5)
+    ms.static_block(m, "FloorB", 9.5, -1, 12.625, 0)
+    # A kerb at the lava's edge stops the box on the button.
+    ms.static_block(m, "Kerb", 12.625, -1, 13, 0.5)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 13, 14.25)
+    ms.static_block(m, "FloorC", 14.25, -1, 16, 0)
+    ms.static_block(m, "PoisonBed", 16, -1, 17, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 16, 17, top=-0.25, depth=0.25)
+    ms.static_block(m, "FloorD", 17, -1, ms.ROOM_W, 0)
+
+    # The lamp shines straight down on the middle of the pool; the shutter
+    # under it slides right, off the beam, while the button is pressed.
+    mech.beam_straight(m, "ColdLamp", 6.75, 6.5, (6.75, -1.0), red=False)
+    mech.slab(m, "Shutter", 5.75, 5.0, 7.75, 5.375, open_dx=3.0)
+    ms.box(m, "Box", 10.25, 0.75)
+    mech.button(m, "ButtonShutter", 12.25, "Shutter", boxes=True)
+
+    ms.sign(m, "SignWater", "water", 5.0)
+    ms.sign(m, "SignFire", "fire", 13.625)
+    ms.torches(m, [2.0, 11.0, 15.2])
+
+    ms.diamond(m, "DiamondBlue", 0, 8.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 13.625, 0.9)
+    ms.diamond(m, "DiamondWhite", 2, 16.5, 1.6)
+
+    ms.door(m, True, 17.6)
+    ms.door(m, False, 18.5)
+    mech.apply_theme(m, "ice-cavern")
+    ms.finish_level(m, 1.0, 2.0, 12)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    return m
+
+
+L13_WIDTH = 27
+DIP = -0.5   # the pools of level 13 lie half a unit below the floor
+
+
+def level13():
+    """Larger than one screen: the camera follows. A timed gate: each character
+    holds its button, runs through before it shuts and jumps the black pool.
+    Then the ice character stands on a button that lifts a plank out of the
+    wide water for the fire character; the fire character wades the wide lava
+    and walks under a hanging lever, which lifts the lava's plank for the ice
+    character and keeps it up."""
+    w = L13_WIDTH
+    m = mech.wide_room(w, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 6, 0)
+    ms.static_block(m, "PoisonBed", 6, -1.5, 7.5, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 6, 7.5, top=-0.25, depth=0.25)
+    ms.static_block(m, "FloorB", 7.5, -1.5, 11, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 11, 16.5, top=DIP)
+    ms.static_block(m, "FloorC", 16.5, -1.5, 18, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 18, 23.5, top=DIP)
+    ms.static_block(m, "FloorD", 23.5, -1.5, w, 0)
+
+    mech.timer_slider(m, "TimerBar")
+    mech.gate(m, "GateTimed", 9.25)
+    mech.button(m, "ButtonTimed", 3.5, "GateTimed", timed=5.0, slider="TimerBar")
+    # The planks rest at the pools' surface and rise flush with the floor.
+    mech.slab(m, "PlankWater", 11, DIP - 0.25, 16.5, DIP, open_dy=-DIP)
+    mech.button(m, "ButtonWater", 10.25, "PlankWater")
+    mech.slab(m, "PlankLava", 18, DIP - 0.25, 23.5, DIP, open_dy=-DIP)
+    mech.hanging_lever(m, "Lever", 24.5, gate_name="PlankLava")
+
+    ms.sign(m, "SignPoison", "black", 6.75, 3.5)
+    ms.sign(m, "SignWater", "water", 13.75)
+    ms.sign(m, "SignFire", "fire", 20.75)
+    ms.torches(m, [2.0, 9.0, 17.25, 25.5])
+
+    ms.diamond(m, "DiamondWhite", 2, 6.75, 1.6)
+    ms.diamond(m, "DiamondBlue", 0, 13.75, DIP + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 20.75, DIP + 0.6)
+
+    ms.door(m, False, 25.5)
+    ms.door(m, True, 26.5)
+    mech.apply_theme(m, "forest-ruin")
+    ms.finish_level(m, 1.0, 2.0, 13)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    mech.camera_bounds(m, ms.CAMERA[0], w - ms.CAMERA[0])
+    return m
+
+
+LEVELS = {
+    "12": level12,
+    "13": level13,
+}
