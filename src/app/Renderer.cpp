@@ -102,8 +102,8 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     picture(name, r);
     // A light in the plate: green while pressed, dark red while up.
     if (const std::optional<bool> pressed = platePressed(o)) {
-      const float w = std::min(r.w * 0.3f, 0.3f * ppu), h = std::max(3.0f, r.h * 0.45f);
-      const SDL_Color on{120, 255, 120, 255}, off{110, 30, 24, 255};
+      const float w = std::min(r.w * 0.4f, 0.4f * ppu), h = std::max(4.0f, r.h * 0.6f);
+      const SDL_Color on{120, 255, 120, 255}, off{200, 48, 32, 255};
       if (*pressed) fillRect(sdl, {cx - w, cy - h * 1.2f, 2 * w, h * 2.4f}, {120, 255, 120, 70});
       fillRect(sdl, {cx - w / 2, cy - h / 2, w, h}, *pressed ? on : off);
     }
