@@ -1,20 +1,28 @@
 // Drawing cost of the desktop front end, with SDL's software renderer at
-// 1280 x 720: one frame of level "1", and the time from nothing to the first
-// drawn frame (engine, scene load, art painted, first draw).
+// 1280 x 720: one frame of every level "1" to "20" (in the middle of its
+// winning replay when it has one, else just after the start), and the time
+// from nothing to the first drawn frame (engine, scene load, art, first draw).
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <string>
+
 #include "app/EngineSetup.hpp"
+#include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
+#include "gameplay/ClassWide.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Paths.hpp"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kLevels = 20;
 
 struct Target {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -25,23 +33,40 @@ struct Target {
   }
 };
 
-void DrawLevel1Frame(benchmark::State& state) {
-  Target target;
-  ef::Engine engine;
+// Plays the first half of the level's replay (or 30 idle frames without one).
+bool playToMiddle(ef::Engine& engine, const std::string& level) {
+  const std::filesystem::path file = ef::assetDir() / "replays" / (level + ".json");
+  std::string error;
+  const std::optional<ef::InputScript> script =
+      std::filesystem::exists(file) ? ef::readInputScript(file, error) : std::nullopt;
+  engine.input().setScreenSize(script ? script->screen : ef::Vec2{float(kWidth), float(kHeight)});
+  if (!ef::startFirstScene(engine, level)) return false;
+  const int frames = script && script->frames > 0 ? script->frames / 2 : 30;
+  for (int f = 0; f < frames; ++f) {
+    if (script && !ef::applyScriptFrame(*script, f, engine, error)) return false;
+    engine.frame(script && f < int(script->steps.size()) ? script->steps[f] : 1.0 / 60);
+  }
   engine.input().setScreenSize({float(kWidth), float(kHeight)});
-  if (!ef::prepareEngine(engine) || !ef::startFirstScene(engine, "1")) {
-    state.SkipWithError("level 1 does not load");
+  return true;
+}
+
+void DrawLevelFrame(benchmark::State& state) {
+  const std::string level = std::to_string(state.range(0));
+  Target target;
+  game::resetClassWide();
+  ef::Engine engine;
+  if (!ef::prepareEngine(engine) || !playToMiddle(engine, level)) {
+    state.SkipWithError(("level " + level + " does not load or its replay does not run").c_str());
     return;
   }
   ef::Renderer renderer(target.renderer);
-  for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);
-  renderer.draw(engine, kWidth, kHeight);   // paints every sprite once
+  renderer.draw(engine, kWidth, kHeight);   // rasterises and paints every picture once
   for (auto _ : state) {
     renderer.draw(engine, kWidth, kHeight);
     SDL_RenderPresent(target.renderer);
   }
 }
-BENCHMARK(DrawLevel1Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawLevelFrame)->DenseRange(1, kLevels)->Unit(benchmark::kMillisecond);
 
 void StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {

@@ -389,10 +389,10 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   if (name == "lever" && size.x > 0.5f * size.y) name = "lever.knob";   // a handle's knob, not a stick
   const bool mirrored = s.flipX != (scale.x < 0);
   const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (angle == 0 && flip == 0) {
-    // Upright pictures are copied from a texture of their size on screen.
+  if (angle == 0) {
+    // Upright pictures are copied from a texture of their size on screen (mirrored once, if they are).
     const SDL_Rect at{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h))};
-    SDL_Texture* tex = textures_.sprite(name, at.w, at.h);
+    SDL_Texture* tex = textures_.sprite(name, at.w, at.h, static_cast<SDL_RendererFlip>(flip));
     if (!tex) return;
     textures_.tint(tex, tint);
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
@@ -413,7 +413,8 @@ bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_C
   if (!textures_.hasSvg(tileName)) return false;
   const float cells = float(std::max(1, TextureCache::size(textures_.sprite(tileName)).x / kArtPixelsPerUnit));
   const int n = int(std::ceil(v.pixelsPerUnit * cells - 1e-3f));
-  SDL_Texture* tex = textures_.sprite(tileName, n, n);
+  // An opaque tint is baked into the tile once.
+  SDL_Texture* tex = tint.a == 255 ? textures_.sprite(tileName, n, n, SDL_FLIP_NONE, tint) : textures_.sprite(tileName, n, n);
   if (!tex) return false;
   const Vec2 lo{centre.x - size.x / 2, centre.y - size.y / 2}, hi{centre.x + size.x / 2, centre.y + size.y / 2};
   const SDL_FPoint a = toScreen(v, {lo.x, hi.y}), b = toScreen(v, {hi.x, lo.y});
@@ -422,7 +423,7 @@ bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_C
   clip.w = std::min(width_, x1) - clip.x;
   clip.h = std::min(height_, y1) - clip.y;
   if (clip.w > 0 && clip.h > 0) {
-    textures_.tint(tex, tint);
+    if (tint.a != 255) textures_.tint(tex, tint);
     SDL_RenderSetClipRect(renderer_, &clip);
     // The world cells under the visible part of the block.
     const float left = v.eye.x + (clip.x - v.centre.x) / v.pixelsPerUnit;
@@ -666,7 +667,9 @@ void Renderer::drawImage(const Image& img, const SDL_FRect& dst) {
   if (fill <= 0) return;
   SDL_FRect part = dst;
   part.w *= fill;
-  if (img.sprite.empty()) {
+  // A plain white picture is a colour: filled, which the software renderer
+  // blends many times faster than a tinted copy.
+  if (img.sprite.empty() || img.sprite == "white") {
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &part);
     return;

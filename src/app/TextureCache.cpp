@@ -134,6 +134,39 @@ void TextureCache::dropSized() {
   sized_.clear();
 }
 
+SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height, SDL_RendererFlip flip,
+                                  SDL_Color tint) {
+  SDL_Texture* upright = sprite(name, width, height);
+  tint.a = 255;
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  if (!upright || (flip == SDL_FLIP_NONE && plain) || width <= 0 || height <= 0) return upright;
+  // Mirrored and tinted pictures are kept beside the sized ones, under a name no sprite has.
+  const Uint32 colour = (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b;
+  const auto key = std::make_tuple(name + "\n" + std::to_string(int(flip)) + "\n" + std::to_string(colour), width, height);
+  if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+  const SDL_Point own = size(upright);
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, own.x, own.y);
+  if (!t) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(upright, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(upright, 255);
+  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);   // copy the pixels, alpha included
+  SDL_RenderCopyEx(renderer_, upright, nullptr, nullptr, 0, nullptr, flip);
+  SDL_SetTextureColorMod(upright, 255, 255, 255);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const bool opaque = opaque_[upright];
+  SDL_SetTextureBlendMode(upright, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  opaque_[t] = opaque;
+  sized_[key] = t;
+  return t;
+}
+
 TextureCache::~TextureCache() {
   for (auto& [k, t] : sized_) SDL_DestroyTexture(t);
   for (auto& [k, t] : sprites_)

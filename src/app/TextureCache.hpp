@@ -28,6 +28,12 @@ class TextureCache {
   /// size, a painted picture scaled once. Copying it at that size is the
   /// software renderer's fast path.
   SDL_Texture* sprite(const std::string& name, int width, int height);
+  /// The sprite's picture at `width` × `height` pixels, mirrored as `flip`
+  /// says and its colour multiplied by the opaque colour `tint`, made once: a
+  /// plain copy of it is much faster than a flipped or tinted copy in the
+  /// software renderer.
+  SDL_Texture* sprite(const std::string& name, int width, int height, SDL_RendererFlip flip,
+                      SDL_Color tint = {255, 255, 255, 255});
   /// True when the sprite `name` is drawn from data/art/`name`.svg (a name may
   /// hold folders, as "forge/ground").
   bool hasSvg(const std::string& name);
