@@ -402,6 +402,15 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   if (!tex) return;
   textures_.tint(tex, tint);
   SDL_RenderCopyExF(renderer_, tex, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (name == "lever") {
+    // A lever's knob, larger than the stick is wide, on the stick's free end.
+    const float a = t.rotation() * 3.14159265f / 180, reach = (size.y - size.x) / 2;
+    const Vec2 end = centre + Vec2{-std::sin(a), std::cos(a)} * reach;
+    const SDL_FPoint e = toScreen(v, end);
+    const float k = 0.36f * v.pixelsPerUnit;
+    const SDL_FRect at{e.x - k / 2, e.y - k / 2, k, k};
+    if (SDL_Texture* knob = textures_.sprite("lever.knob")) SDL_RenderCopyF(renderer_, knob, nullptr, &at);
+  }
 }
 
 bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
