@@ -40,8 +40,9 @@ struct Loss {
 };
 
 const Loss kLosses[] = {
-    {"4", "the ice character walks on through the gate the box opens and into the lava", false,
-     {{"Right", 8, 900}}, 900},
+    {"4", "the ice character pushes the box against the step, jumps on to it, walks on through the gate the box "
+          "opens and into the lava",
+     false, {{"Right", 8, 900}, {"Up", 300, 304}}, 900},
     {"5", "the ice character walks into the lava before the lift", false, {{"Right", 8, 400}}, 400},
     {"5", "the ice character jumps the lava and walks on into the lift's black well while the lift is up", false,
      {{"Right", 8, 600}, {"Up", 128, 132}}, 600},

@@ -3,17 +3,19 @@ positions, the ice character first (it has control at the start)."""
 
 PLANS = {
     "4": [
-        # Ice pushes the box on to the button in front of the first gate, jumps
-        # over it once the gate is up, wades through the water, holds the
-        # timed button until its gate is up and runs for it over the lava
-        # before the time is out.
-        ("right",), ("stop_when_blocked", "Ice"), ("wait", 150), ("jump",), ("right_above", "Ice", 0.9), ("stop_at", "Ice", 11.45), ("wait", 220),
-        ("right",), ("jump_at", "Ice", 11.9), ("stop_at", "Ice", 18.25),
+        # Ice pushes the box against the step, where it stands on the gate's
+        # button, jumps on to the step once the gate is up, wades through the
+        # water, holds the timed button until its gate is up and runs for it
+        # over the lava before the time is out.
+        ("right",), ("stop_when_blocked", "Ice"), ("wait", 150), ("jump",), ("right_above", "Ice", 1.9),
+        ("stop_at", "Ice", 12.95), ("wait", 220),
+        ("right",), ("jump_at", "Ice", 13.5), ("stop_at", "Ice", 18.45),
         ("swap",),
-        # Fire over the box, over the water on to the timed button, then
-        # through the lava and under the gate.
-        ("right",), ("jump_at", "Fire", 8.3), ("stop_at", "Fire", 11.45), ("settle", "Fire"), ("wait", 220),
-        ("right",), ("stop_at", "Fire", 16.95),
+        # Fire over the box and the step, over the water on to the timed
+        # button, then through the lava and under the gate.
+        ("right",), ("jump_at", "Fire", 6.3), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 12.95),
+        ("settle", "Fire"), ("wait", 220),
+        ("right",), ("stop_at", "Fire", 17.35),
     ],
 }
 

@@ -15,37 +15,40 @@ import mechanisms as mech  # noqa: E402
 
 
 def level4():
-    """A box pushed against the first gate presses the button in front of it and
-    holds the gate open; the second gate is timed: it rises while somebody stands
-    on its button and stays up for four seconds after, shown on the bar under
-    the level label. Each character holds it for itself; the pools between
-    sort out who takes which diamond."""
+    """A box pushed against the foot of a step stands on the button there and
+    holds the gate on the step open (it cannot be pushed on, up the step); the
+    box and the step are jumped. The second gate is timed: it rises while
+    somebody stands on its button and stays up for four seconds after, shown
+    on the bar under the level label. Each character holds it for itself; the
+    pools between sort out who takes which diamond."""
     m = ms.room(-1)
-    ms.static_block(m, "FloorA", 0, -1, 9, 0)
-    ms.pool(m, "Water", "watter", "pool.water", 9, 10.5)
-    ms.static_block(m, "FloorC", 10.5, -1, 12.5, 0)
-    ms.pool(m, "Lava", "Fire", "pool.fire", 12.5, 14)
-    ms.static_block(m, "FloorD", 14, -1, ms.ROOM_W, 0)
+    up = 1.0   # the floor past the step
+    ms.static_block(m, "FloorA", 0, -1, 8, 0)
+    ms.static_block(m, "FloorB", 8, -1, 10.5, up)
+    ms.static_block(m, "WaterBed", 10.5, -1, 12, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 10.5, 12, top=up)
+    ms.static_block(m, "FloorC", 12, -1, 14, up)
+    ms.static_block(m, "LavaBed", 14, -1, 15.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 14, 15.5, top=up)
+    ms.static_block(m, "FloorD", 15.5, -1, ms.ROOM_W, up)
 
     ms.box(m, "Box", 3.0, 0.75)
-    mech.gate(m, "GateBox", 7.75)
-    # Pushed against the shut gate the box stands on the button: the gate rises
-    # and stays up, and the box is a step to jump over.
-    mech.button(m, "ButtonBox", 7.1875, "GateBox", boxes=True)
+    mech.button(m, "ButtonBox", 7.6, "GateBox", boxes=True)
+    mech.gate(m, "GateBox", 9.25, floor=up)
     mech.timer_slider(m, "TimerBar")
-    mech.gate(m, "GateTimed", 15.5)
-    mech.button(m, "ButtonTimed", 11.5, "GateTimed", timed=4.0, slider="TimerBar")
+    mech.gate(m, "GateTimed", 16.25, floor=up)
+    mech.button(m, "ButtonTimed", 13.0, "GateTimed", floor=up, timed=4.0, slider="TimerBar")
 
-    ms.sign(m, "SignWater", "water", 9.75)
-    ms.sign(m, "SignFire", "fire", 13.25)
-    ms.torches(m, [2.0, 11.5, 17.5])
+    ms.sign(m, "SignWater", "water", 11.25, 4.5)
+    ms.sign(m, "SignFire", "fire", 14.75, 4.5)
+    ms.torches(m, [2.0, 13.0, 18.0], 5.25)
 
-    ms.diamond(m, "DiamondWhite", 2, 7.2, 1.9)
-    ms.diamond(m, "DiamondBlue", 0, 9.75, 0.6)
-    ms.diamond(m, "DiamondRed", 1, 13.25, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 7.6, 1.9)
+    ms.diamond(m, "DiamondBlue", 0, 11.25, up + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 14.75, up + 0.6)
 
-    ms.door(m, True, 17.0)
-    ms.door(m, False, 18.3)
+    ms.door(m, True, 17.4, up)
+    ms.door(m, False, 18.5, up)
     mech.apply_theme(m, "temple")
     return ms.finish_level(m, 1.0, 2.0, 4)
 
