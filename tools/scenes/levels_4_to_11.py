@@ -278,6 +278,9 @@ def level10():
     # The curtain hangs to half a unit over the floor; drawn up, its lower end
     # clears a character in about 2.5 s.
     mech.chain(m, "Curtain", 14.0, 3.0, 5.0, shortens=True, width=0.35)
+    # A low hump of rock between the gate and the curtain, walked up and down.
+    m.polygon("Hump", 12.0, 0, [(0, 0), (1.5, 0), (0.75, 0.5)], components={
+        "Collider": {}, "Sprite": {"sprite": "stone", "size": ms.Vec(1.5, 0.5)}})
 
     ms.sign(m, "SignWater", "water", 4.25)
     ms.sign(m, "SignFire", "fire", 6.75)
@@ -285,7 +288,7 @@ def level10():
 
     ms.diamond(m, "DiamondBlue", 0, 4.25, 0.6)
     ms.diamond(m, "DiamondRed", 1, 6.75, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 12.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 12.75, 1.1)
 
     ms.door(m, True, 16.5)
     ms.door(m, False, 18.0)
