@@ -83,6 +83,9 @@ struct SettingDecl {
   std::type_index target = typeid(void);   ///< for Component and ComponentList: the component's C++ type
   /// Stores the value into a component of the class; returns an error text, empty on success.
   std::function<std::string(Component&, const SettingValue&)> assign;
+  /// The value a component of the class holds (a new one: the default); none
+  /// for references, which a new component never has.
+  std::function<std::optional<SettingValue>(const Component&)> read;
   /// Strings: the only values accepted; empty for any string.
   std::vector<std::string> choices;
 
@@ -265,6 +268,17 @@ class ClassBuilder {
     } else {
       static_assert(sizeof(M) == 0, "this member type cannot be a level setting");
     }
+    d.read = [member](const Component& c) -> std::optional<SettingValue> {
+      const M& v = static_cast<const T&>(c).*member;
+      if constexpr (std::is_same_v<M, Key>) return SettingValue(std::string(keyName(v)));
+      else if constexpr (std::is_same_v<M, bool>) return SettingValue(v);
+      else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>) return SettingValue(static_cast<int>(v));
+      else if constexpr (std::is_floating_point_v<M>) return SettingValue(static_cast<float>(v));
+      else if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> || std::is_same_v<M, Color> ||
+                         std::is_same_v<M, std::vector<float>> || std::is_same_v<M, std::vector<std::string>>)
+        return SettingValue(v);
+      else return std::nullopt;
+    };
     cls_.settings.push_back(std::move(d));
     return *this;
   }

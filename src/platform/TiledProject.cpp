@@ -1,6 +1,12 @@
 #include "platform/TiledProject.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -15,25 +21,64 @@ json member(const std::string& name, const char* type, json value) {
   return {{"name", name}, {"type", type}, {"value", std::move(value)}};
 }
 
-json classMember(const std::string& name, const char* cls) {
-  return {{"name", name}, {"propertyType", cls}, {"type", "class"}, {"value", json::object()}};
+json classMember(const std::string& name, const char* cls, json value) {
+  return {{"name", name}, {"propertyType", cls}, {"type", "class"}, {"value", std::move(value)}};
 }
 
-/// A setting as a member of a Tiled class; references are object members.
-json settingMember(const SettingDecl& s) {
+/// A colour as Tiled writes it: "#AARRGGBB".
+std::string colorText(const Color& c) {
+  auto channel = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char buf[10];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", channel(c.a), channel(c.r), channel(c.g), channel(c.b));
+  return buf;
+}
+
+/// A float as the shortest decimal that reads back as the same float (0.6, not 0.6000000238418579).
+double tidy(float f) {
+  char buf[32];
+  for (int digits = 6; digits < 9; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, f);
+    if (std::strtof(buf, nullptr) == f) return std::strtod(buf, nullptr);
+  }
+  std::snprintf(buf, sizeof buf, "%.9g", f);
+  return std::strtod(buf, nullptr);
+}
+
+template <class V>
+V valueOr(const std::optional<SettingValue>& v, V otherwise) {
+  const V* held = v ? std::get_if<V>(&*v) : nullptr;
+  return held ? *held : otherwise;
+}
+
+/// A setting as a member of a Tiled class, with the value a new component
+/// holds, so that the editor shows what the game uses for a member left unset.
+/// References are object members (0: none).
+json settingMember(const SettingDecl& s, const std::optional<SettingValue>& fresh) {
   switch (s.type) {
-    case SettingType::Bool: return member(s.name, "bool", false);
-    case SettingType::Int: return member(s.name, "int", 0);
-    case SettingType::Float: return member(s.name, "float", 0);
-    case SettingType::String: return member(s.name, "string", "");
-    case SettingType::Vec2: return classMember(s.name, "Vec2");
-    case SettingType::Color: return member(s.name, "color", "");
+    case SettingType::Bool: return member(s.name, "bool", valueOr(fresh, false));
+    case SettingType::Int: return member(s.name, "int", valueOr(fresh, 0));
+    case SettingType::Float: return member(s.name, "float", tidy(valueOr(fresh, 0.0f)));
+    case SettingType::String: return member(s.name, "string", valueOr(fresh, std::string()));
+    case SettingType::Vec2: {
+      const Vec2 v = valueOr(fresh, Vec2{});
+      return classMember(s.name, "Vec2", v == Vec2{} ? json::object() : json{{"x", tidy(v.x)}, {"y", tidy(v.y)}});
+    }
+    case SettingType::Color: return member(s.name, "color", colorText(valueOr(fresh, Color{1, 1, 1, 1})));
     case SettingType::Object:
     case SettingType::Component: return member(s.name, "object", 0);
+    case SettingType::FloatList: {
+      json items = json::array();
+      for (float f : valueOr(fresh, std::vector<float>())) items.push_back({{"type", "float"}, {"value", tidy(f)}});
+      return member(s.name, "list", std::move(items));
+    }
+    case SettingType::StringList: {
+      json items = json::array();
+      for (const std::string& t : valueOr(fresh, std::vector<std::string>()))
+        items.push_back({{"type", "string"}, {"value", t}});
+      return member(s.name, "list", std::move(items));
+    }
     case SettingType::ObjectList:
-    case SettingType::ComponentList:
-    case SettingType::FloatList:
-    case SettingType::StringList: return member(s.name, "list", json::array());
+    case SettingType::ComponentList: return member(s.name, "list", json::array());
   }
   return member(s.name, "string", "");
 }
@@ -57,7 +102,9 @@ std::string tiledProjectText(const ComponentRegistry& registry) {
                             "object"));
   for (const ComponentClass* cls : registry.all()) {
     json members = json::array();
-    for (const SettingDecl& s : cls->settings) members.push_back(settingMember(s));
+    const std::unique_ptr<Component> fresh = cls->create ? cls->create() : nullptr;
+    for (const SettingDecl& s : cls->settings)
+      members.push_back(settingMember(s, fresh && s.read ? s.read(*fresh) : std::nullopt));
     types.push_back(classType(id++, cls->name, "#ffe0a040", std::move(members), "property"));
   }
   const json project = {

@@ -2,8 +2,10 @@
 // The Tiled project file (data/scenes/emberfrost.tiled-project): it declares
 // every registered component class as a Tiled class with its settings as
 // typed members, so that the editor offers components and their settings by
-// name. It is written from the component registry; the same registry always
-// gives the same bytes (classes by name, members in declaration order).
+// name. Each member holds the value a new component has, so that the editor
+// shows, for a setting left unset, what the game uses. It is written from the
+// component registry; the same registry always gives the same bytes (classes
+// by name, members in declaration order).
 
 #include <filesystem>
 #include <string>
