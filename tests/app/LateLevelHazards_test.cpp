@@ -42,9 +42,13 @@ struct Loss {
 const Loss kLosses[] = {
     {"12", "the fire character walks into the water before the lamp has frozen it", false,
      {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
-    {"12", "the ice character wades the water and walks on past the box into the lava", false,
+    {"12", "the ice character wades the water, jumps over the box and the kerb and lands in the lava", false,
      {{"Right", 8, 700}, {"Up", 200, 204}}, 700},
     {"13", "the ice character walks over the timed button and into the black pool", false, {{"Right", 8, 700}}, 700},
+    {"14", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
+    {"14", "the ice character jumps the lava, walks through the first gate, under the lever and into the black "
+           "pool",
+     false, {{"Right", 8, 800}, {"Up", 100, 104}}, 800},
 };
 
 std::string script(const Loss& l) {

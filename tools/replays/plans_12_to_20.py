@@ -31,3 +31,17 @@ PLANS["13"] = [
     # lava's plank to its door.
     ("right",), ("jump_at", "Ice", 15.9), ("stop_at", "Ice", 25.45),
 ]
+
+PLANS["14"] = [
+    # Ice wades the water, jumps the lava, up the slope and through the first
+    # gate; it waits short of the lever.
+    ("right",), ("jump_at", "Ice", 6.1), ("stop_at", "Ice", 14.15),
+    ("swap",),
+    # Fire jumps the water, wades the lava, through the first gate to its door.
+    ("right",), ("jump_at", "Fire", 3.1), ("stop_at", "Fire", 13.45),
+    ("swap",),
+    # Ice swings the lever: the mirror turns into the beam, the second gate
+    # rises, and the ice character jumps the black pool to its door.
+    ("right",), ("stop_at", "Ice", 15.55), ("wait_near_y", "GateIce", 4.22), ("right",), ("jump_at", "Ice", 16.1),
+    ("stop_at", "Ice", 18.45),
+]

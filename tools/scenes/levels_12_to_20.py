@@ -107,7 +107,64 @@ def level13():
     return m
 
 
+L14_TOP = 1.0   # the raised floor of level 14, reached by a slope
+
+
+def level14():
+    """A lamp by the left wall shines over the room on to a crystal by the
+    right wall, which holds the first gate open. Walking under the hanging
+    lever turns a mirror into the beam: its second segment goes down on to a
+    crystal over the slope, which opens the second gate and shuts the first.
+    So the ice character waits between the fire character's door and the
+    lever until the fire character is through, then swings the lever and
+    jumps the black pool to its own gate."""
+    m = ms.room(-1)
+    top = L14_TOP
+    ms.static_block(m, "FloorA", 0, -1, 3.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 3.5, 5)
+    ms.static_block(m, "FloorB", 5, -1, 6.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 6.5, 8)
+    ms.static_block(m, "FloorC", 8, -1, 9, 0)
+    m.polygon("Slope", 9, 0, [(0, 0), (2, top), (2, 0)], components={
+        "Collider": {}, "Sprite": {"sprite": "stone", "size": ms.Vec(2, top)}})
+    ms.static_block(m, "Upper", 9, -1, 17.375, 0)
+    ms.static_block(m, "UpperA", 11, 0, 16.5, top)
+    ms.static_block(m, "PoisonBed", 16.5, 0, 17.375, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 16.5, 17.375, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "UpperB", 17.375, -1, ms.ROOM_W, top)
+
+    # Both gates rise only 2, so that open they stay under the beam.
+    mech.gate(m, "GateFire", 12.25, floor=top, lift=2.0)
+    mech.gate(m, "GateIce", 17.8, floor=top, lift=2.0)
+    mech.beam_tia2(m, "Lamp", 0.75, 6.5, (18.0, 6.5), mirror_aim=(6.0, 6.1), gates=("GateFire", "GateIce", None))
+    mech.target(m, "CrystalFar", 18.6, 6.5)
+    # Level, the mirror lies under the beam; turned upright it catches it and
+    # its aim point (its child) turns to just left of it, over the crystal below.
+    mech.mirror(m, "Mirror", 10.0, 6.0, 0)
+    mech.set_parent(m, "LampAim2", "Mirror")
+    mech.target(m, "CrystalLow", 9.9, 2.85)
+    mech.mirror(m, "MirrorHigh", 5.0, 8.5, 0, length=1.0)
+    mech.hanging_lever(m, "Lever", 14.9, pivot_y=top + 2.7, mirrors=("Mirror", "MirrorHigh"))
+
+    ms.sign(m, "SignWater", "water", 4.25)
+    ms.sign(m, "SignFire", "fire", 7.25)
+    ms.sign(m, "SignPoison", "black", 16.9, 5.0)
+    ms.torches(m, [2.0, 8.5, 13.5], 4.25)
+
+    ms.diamond(m, "DiamondBlue", 0, 4.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 7.25, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 17.0, top + 1.6)
+
+    ms.door(m, True, 13.5, top)
+    ms.door(m, False, 18.5, top)
+    mech.apply_theme(m, "temple")
+    ms.finish_level(m, 1.0, 2.0, 14)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    return m
+
+
 LEVELS = {
     "12": level12,
     "13": level13,
+    "14": level14,
 }
