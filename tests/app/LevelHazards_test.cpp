@@ -34,7 +34,7 @@ struct Hold {
 struct Loss {
   const char* level;
   const char* how;        // what the input does, for the failure message
-  bool fire;              // the fire character is steered (a swap first)
+  bool fire;              // the fire character takes control first (a swap at the start)
   std::vector<Hold> keys;
   int frames;
 };

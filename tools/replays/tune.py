@@ -3,7 +3,8 @@
 
 A plan is a list of steps for the character in control: walk right until it
 reaches an x, jump there, stop there, stop once it makes no headway, wait
-until it stands still, walk on once it is above a height, swap. The script is built step by step:
+until it stands still, walk on once it is above a height, wait until an
+object (a lift) is near an x or a height, swap. The script is built step by step:
 each step runs the game with what is known so far and reads the frame at which
 the condition holds from --trace output.
 
