@@ -71,8 +71,7 @@ def level5():
     ms.static_block(m, "FloorC", 9, -1, 11.5, 0)
     # The lift's well holds a black pool: ride the lift while it is down. At
     # the bottom of its run its top is flush with the floor.
-    ms.static_block(m, "WellBed", 11.5, -1, 13, -0.625)
-    ms.pool(m, "Well", "black", "pool.black", 11.5, 13, top=-0.375, depth=0.25)
+    ms.pool(m, "Well", "black", "pool.black", 11.5, 13, top=-0.375, depth=0.625)
     ms.static_block(m, "Shelf", 13, -1, ms.ROOM_W, SHELF)
     # At the top of its run the lift stands a hair over the shelf, so what walks
     # off it meets no side.
