@@ -9,15 +9,23 @@
 
 #include <SDL.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/EngineSetup.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
+#include "app/art/Sprites.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Paths.hpp"
 #include "platform/SceneFile.hpp"
 
 namespace ef {
@@ -143,6 +151,50 @@ TEST(ThemeArt, EverySvgIsRasterisedAtTheSizeAskedAndKeptPerSize) {
         EXPECT_NE(cache.sprite(name, 40, 40), cache.sprite(name, 80, 80));
       }
     EXPECT_FALSE(cache.hasSvg("no-such-theme/ground"));
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// Every "sprite" value anywhere in a JSON document.
+void spriteNamesIn(const nlohmann::json& j, std::set<std::string>& out) {
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) {
+      if (key == "sprite" && value.is_string()) out.insert(value.get<std::string>());
+      // A class property: {"name": "Sprite", "value": {"sprite": ...}}.
+      if (key == "value" && value.is_object() && value.contains("sprite") && value["sprite"].is_string())
+        out.insert(value["sprite"].get<std::string>());
+      spriteNamesIn(value, out);
+    }
+  } else if (j.is_array()) {
+    for (const auto& item : j) spriteNamesIn(item, out);
+  }
+}
+
+TEST(ThemeArt, EverySpriteTheScenesAndAnimationsNameHasAPicture) {
+  std::set<std::string> names;
+  for (const char* folder : {"scenes", "animations"})
+    for (const auto& entry : std::filesystem::directory_iterator(assetDir() / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".tmj" && ext != ".json") continue;
+      std::ifstream in(entry.path());
+      spriteNamesIn(nlohmann::json::parse(in, nullptr, false), names);
+    }
+  ASSERT_GT(names.size(), 20u);
+  // Drawn by the renderer itself: nothing, the pools (moving liquid), and the
+  // ground, whose tiles are the theme's.
+  const std::set<std::string> drawnByCode{"", "none", "pool.water", "pool.fire", "pool.black", "stone", "stone.deep"};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    TextureCache cache(renderer);
+    for (const std::string& name : names) {
+      if (drawnByCode.count(name)) continue;
+      EXPECT_TRUE(cache.hasSvg(name) || art::paintSprite(name)) << "no picture for the sprite \"" << name << '"';
+      if (cache.hasSvg(name)) {
+        EXPECT_NE(cache.sprite(name), nullptr) << "art/" << name << ".svg cannot be read";
+      }
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

@@ -105,48 +105,6 @@ Picture groundTop() {
   return finish(c);
 }
 
-Picture box() {
-  Canvas c(64, 64);
-  const auto outer = roundedBox({32, 32}, {31, 31}, 5);
-  c.fill(outer, vertical(hex(0xc98a4b), hex(0x8c5a2b), 0, 64));
-  c.outline(outer, 4, hex(0x4a2c12));
-  c.fill(segment({10, 10}, {54, 54}, 4), solid(hex(0x6b4220)));
-  c.fill(segment({54, 10}, {10, 54}, 4), solid(hex(0x6b4220)));
-  c.outline(roundedBox({32, 32}, {24, 24}, 3), 3, hex(0x6b4220));
-  return finish(c);
-}
-
-Picture diamond(std::uint32_t light, std::uint32_t dark) {
-  Canvas c(48, 48);
-  const std::vector<Vec2> gem{{24, 44}, {4, 18}, {12, 6}, {36, 6}, {44, 18}};
-  const auto shape = polygon(gem);
-  c.glow(shape, 4, hex(light, 0.7f));
-  c.fill(shape, vertical(hex(light), hex(dark), 6, 44));
-  c.fill(polygon({{12, 6}, {24, 18}, {36, 6}}), solid(hex(0xffffff, 0.5f)));
-  c.fill(polygon({{4, 18}, {24, 18}, {24, 44}}), solid(hex(0xffffff, 0.2f)));
-  c.outline(shape, 2, hex(dark));
-  return finish(c);
-}
-
-Picture door(std::uint32_t frame, std::uint32_t inner, bool flame) {
-  Canvas c(96, 128);
-  const auto arch = unite(roundedBox({48, 84}, {40, 44}, 4), circle({48, 44}, 40));
-  c.fill(arch, vertical(hex(frame), hex(0x2a2320), 0, 128));
-  c.outline(arch, 3, hex(0x1a1412));
-  const auto hole = unite(roundedBox({48, 90}, {28, 38}, 2), circle({48, 52}, 28));
-  c.fill(hole, vertical(hex(inner), hex(0x120d14), 24, 128));
-  if (flame) {
-    c.fill(polygon({{48, 30}, {58, 50}, {54, 62}, {42, 62}, {38, 50}}), solid(hex(0xffb030)));
-  } else {
-    for (int i = 0; i < 3; ++i) {
-      const float a = i * kPi / 3;
-      c.fill(segment({48 - std::cos(a) * 12, 46 - std::sin(a) * 12}, {48 + std::cos(a) * 12, 46 + std::sin(a) * 12}, 2.5f),
-             solid(hex(0xbff3ff)));
-    }
-  }
-  return finish(c);
-}
-
 Picture doorLight(std::uint32_t colour) {
   Canvas c(96, 128);
   const auto hole = unite(roundedBox({48, 90}, {28, 38}, 2), circle({48, 52}, 28));
@@ -246,33 +204,6 @@ Picture background() {
       }
     }
   return finish(c);
-}
-
-// A hanging wooden sign with a picture on it: who may cross the pool below.
-Picture sign(const std::function<void(Canvas&)>& picture) {
-  Canvas c(128, 112);
-  c.fill(segment({30, 0}, {36, 30}, 2), solid(hex(0x3a2a1a)));
-  c.fill(segment({98, 0}, {92, 30}, 2), solid(hex(0x3a2a1a)));
-  const auto board = roundedBox({64, 66}, {58, 38}, 8);
-  c.fill(board, vertical(hex(0xb98a55), hex(0x7a5330), 28, 104));
-  c.outline(board, 3, hex(0x3a2410));
-  picture(c);
-  return finish(c);
-}
-
-void face(Canvas& c, Vec2 centre, std::uint32_t light, std::uint32_t dark) {
-  c.fill(circle(centre, 20), radial(hex(light), hex(dark), {centre.x - 4, centre.y - 6}, 26));
-  eyes(c, {centre.x, centre.y + 2}, 7, 4.5f, hex(0xffffff), hex(0x101020));
-}
-
-void tick(Canvas& c, Vec2 at) {
-  c.fill(segment({at.x - 8, at.y}, {at.x - 2, at.y + 7}, 3), solid(hex(0x3ad05a)));
-  c.fill(segment({at.x - 2, at.y + 7}, {at.x + 10, at.y - 8}, 3), solid(hex(0x3ad05a)));
-}
-
-void cross(Canvas& c, Vec2 at) {
-  c.fill(segment({at.x - 8, at.y - 8}, {at.x + 8, at.y + 8}, 3), solid(hex(0xff3a2a)));
-  c.fill(segment({at.x + 8, at.y - 8}, {at.x - 8, at.y + 8}, 3), solid(hex(0xff3a2a)));
 }
 
 Picture torch(float flicker) {
@@ -415,12 +346,6 @@ const std::map<std::string_view, Painter>& painters() {
       {"stone", stone},
       {"stone.deep", stone},
       {"ground.top", groundTop},
-      {"box", box},
-      {"diamond.red", [] { return diamond(0xff6a6a, 0xa3101a); }},
-      {"diamond.blue", [] { return diamond(0x8fe0ff, 0x1254b8); }},
-      {"diamond.white", [] { return diamond(0xffffff, 0x8a96a8); }},
-      {"door.fire", [] { return door(0x8c3a22, 0x3a0d08, true); }},
-      {"door.ice", [] { return door(0x2c5f8c, 0x08203a, false); }},
       {"door.fire.light", [] { return doorLight(0xff8a30); }},
       {"door.ice.light", [] { return doorLight(0x7fe0ff); }},
       {"ui.left", [] { return arrow(-1); }},
@@ -434,15 +359,6 @@ const std::map<std::string_view, Painter>& painters() {
       {"ui.button.blue", [] { return uiButton(0x8fdcff, 0x2f7fd0); }},
       {"bg.temple", background},
       {"white", white},
-      {"sign.water", [] { return sign([](Canvas& c) {
-         face(c, {36, 62}, 0xbff3ff, 0x2a7ac8); tick(c, {36, 92});
-         face(c, {92, 62}, 0xffd070, 0xc0281a); cross(c, {92, 92}); }); }},
-      {"sign.fire", [] { return sign([](Canvas& c) {
-         face(c, {36, 62}, 0xffd070, 0xc0281a); tick(c, {36, 92});
-         face(c, {92, 62}, 0xbff3ff, 0x2a7ac8); cross(c, {92, 92}); }); }},
-      {"sign.black", [] { return sign([](Canvas& c) {
-         face(c, {36, 62}, 0xffd070, 0xc0281a); cross(c, {36, 92});
-         face(c, {92, 62}, 0xbff3ff, 0x2a7ac8); cross(c, {92, 92}); }); }},
       {"gate", gate},
       {"plate", [] { return plate(0xd05040); }},
       {"plate.timed", [] { return plate(0xf0b030); }},

@@ -1,7 +1,8 @@
 #pragma once
-// The game's pictures, painted by code: characters, ground, pools, boxes,
-// diamonds, doors and the on-screen controls. Each sprite name of the scenes
-// maps to a painter here.
+// The game's pictures that are painted by code: characters, glows, the
+// mechanisms and the on-screen controls. Static pictures (ground, boxes,
+// diamonds, doors, signs) are SVG files under data/art/ instead; a sprite
+// name is looked up there first.
 
 #include <cstdint>
 #include <optional>
