@@ -49,6 +49,9 @@ const Loss kLosses[] = {
     {"14", "the ice character jumps the lava, walks through the first gate, under the lever and into the black "
            "pool",
      false, {{"Right", 8, 800}, {"Up", 100, 104}}, 800},
+    {"15", "the ice character pushes the box against the gate, jumps over it into the updraft, wades the water on "
+           "the ledge and walks on into the lava",
+     false, {{"Right", 5, 106}, {"Up", 257, 260}, {"Right", 261, 700}}, 700},
 };
 
 std::string script(const Loss& l) {

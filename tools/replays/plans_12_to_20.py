@@ -45,3 +45,18 @@ PLANS["14"] = [
     ("right",), ("stop_at", "Ice", 15.55), ("wait_near_y", "GateIce", 4.22), ("right",), ("jump_at", "Ice", 16.1),
     ("stop_at", "Ice", 18.45),
 ]
+
+PLANS["15"] = [
+    # Ice pushes the box against the gate, on to its button; over the box
+    # into the updraft (the white diamond), on to the ledge, through the
+    # water, over the lava into the second updraft, over the black pool.
+    ("right",), ("stop_when_blocked", "Ice"), ("wait", 150), ("jump",), ("right_above", "Ice", 0.9),
+    ("jump_at", "Ice", 11.2), ("stop_at", "Ice", 14.0), ("right_above", "Ice", 6.3), ("jump_at", "Ice", 15.6),
+    ("stop_at", "Ice", 18.45),
+    ("swap",),
+    # Fire the same way, over the water and through the lava.
+    ("right",), ("jump_at", "Fire", 5.0), ("jump_at", "Fire", 9.6), ("stop_at", "Fire", 11.7),
+    ("settle", "Fire"), ("right",), ("stop_at", "Fire", 14.0),
+    ("settle", "Fire"), ("jump",), ("right_above", "Fire", 6.3), ("stop_at", "Fire", 15.0),
+    ("settle", "Fire"), ("right",), ("jump_at", "Fire", 15.6), ("stop_at", "Fire", 17.55),
+]

@@ -163,8 +163,56 @@ def level14():
     return m
 
 
+L15_LEDGE, L15_SHELF = 3.0, 6.0   # the two floors above the ground in level 15
+
+
+def level15():
+    """Taller than one screen: the camera follows the character in control
+    upwards. A box pushed against the first gate holds it open from its
+    button; behind it an updraft lifts each character on to a ledge with a
+    pool for each character to jump and one to wade, and a second updraft on
+    the ledge to the doors' shelf, past a black pool."""
+    ledge, shelf = L15_LEDGE, L15_SHELF
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 9, 0)
+    ms.static_block(m, "LedgeBase", 9, -1, 14.5, ledge - 1)
+    ms.static_block(m, "LedgeA", 9, ledge - 1, 10, ledge)
+    ms.pool(m, "Water", "watter", "pool.water", 10, 11, top=ledge)
+    ms.static_block(m, "LedgeB", 11, ledge - 1, 11.5, ledge)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 11.5, 12.5, top=ledge)
+    ms.static_block(m, "LedgeC", 12.5, ledge - 1, 14.5, ledge)
+    ms.static_block(m, "ShelfBase", 14.5, -1, ms.ROOM_W, shelf - 0.5)
+    ms.static_block(m, "ShelfA", 14.5, shelf - 0.5, 16, shelf)
+    ms.pool(m, "Poison", "black", "pool.black", 16, 17, top=shelf - 0.25, depth=0.25)
+    ms.static_block(m, "ShelfD", 17, shelf - 0.5, ms.ROOM_W, shelf)
+
+    ms.box(m, "Box", 3.0, 0.75)
+    mech.gate(m, "Gate", 6.75)
+    mech.button(m, "ButtonBox", 6.1875, "Gate", boxes=True)
+    mech.updraft(m, "DraftLow", 7.25, 8.875, 0, ledge + 1)
+    mech.updraft(m, "DraftHigh", 12.875, 14.5, ledge, shelf + 1)
+
+    ms.sign(m, "SignWater", "water", 10.5, ledge + 2.5)
+    ms.sign(m, "SignFire", "fire", 12.0, ledge + 2.5)
+    ms.sign(m, "SignPoison", "black", 16.5, shelf + 1.7)
+    ms.torches(m, [2.0, 5.0, 17.8], 3.5)
+
+    ms.diamond(m, "DiamondWhite", 2, 8.0, 2.6)
+    ms.diamond(m, "DiamondBlue", 0, 10.5, ledge + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 12.0, ledge + 0.6)
+
+    ms.door(m, True, 17.6, shelf)
+    ms.door(m, False, 18.5, shelf)
+    mech.apply_theme(m, "forge")
+    ms.finish_level(m, 1.0, 2.0, 15)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    mech.camera_bounds(m, ms.CAMERA[0], ms.CAMERA[0], ms.CAMERA[1], shelf + 0.5)
+    return m
+
+
 LEVELS = {
     "12": level12,
     "13": level13,
     "14": level14,
+    "15": level15,
 }
