@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -154,6 +157,50 @@ TEST(ThemeArt, EverySvgIsRasterisedAtTheSizeAskedAndKeptPerSize) {
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// Mean brightness of every row (byRow) or column of a picture.
+std::vector<float> lineMeans(SDL_Surface* s, bool byRow) {
+  const int lines = byRow ? s->h : s->w, along = byRow ? s->w : s->h;
+  std::vector<float> means(lines, 0);
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
+      const float b = 0.299f * ((p >> 16) & 255) + 0.587f * ((p >> 8) & 255) + 0.114f * (p & 255);
+      means[byRow ? y : x] += b / along;
+    }
+  return means;
+}
+
+// The pictures that repeat across the screen or a block: repeated, the line
+// where one copy meets the next changes no more than the picture does inside
+// (a shade that runs across the whole tile, or a shape cut at its edge, shows
+// as a seam).
+TEST(ThemeArt, TilesRepeatWithoutASeam) {
+  for (const std::string& theme : LevelTheme::themeNames())
+    for (const char* piece : {"backdrop", "ground", "ground.deep"}) {
+      const std::string name = theme + "/" + piece;
+      SCOPED_TRACE(name);
+      SDL_Surface* raw = IMG_Load((assetDir() / "art" / (name + ".svg")).string().c_str());
+      ASSERT_NE(raw, nullptr) << IMG_GetError();
+      SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(raw);
+      for (bool byRow : {true, false}) {
+        const std::vector<float> m = lineMeans(s, byRow);
+        const int n = int(m.size());
+        constexpr int band = 4;
+        // How much the repeated picture changes from the band before line k to the band after it.
+        auto step = [&](int k) {
+          float before = 0, after = 0;
+          for (int i = 0; i < band; ++i) before += m[(k - 1 - i + n) % n], after += m[(k + i) % n];
+          return std::fabs(after - before) / band;
+        };
+        float inside = 0;
+        for (int k = band; k <= n - band; ++k) inside = std::max(inside, step(k));
+        EXPECT_LE(step(0), std::max(inside, 2.0f)) << (byRow ? "top and bottom" : "left and right") << " edges meet in a seam";
+      }
+      SDL_FreeSurface(s);
+    }
 }
 
 // Every "sprite" value anywhere in a JSON document.
