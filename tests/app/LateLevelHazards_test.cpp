@@ -52,6 +52,8 @@ const Loss kLosses[] = {
     {"15", "the ice character pushes the box against the gate, jumps over it into the updraft, wades the water on "
            "the ledge and walks on into the lava",
      false, {{"Right", 5, 106}, {"Up", 257, 260}, {"Right", 261, 700}}, 700},
+    {"16", "the ice character walks under the lever, through the melted wall's water and into the lava", false,
+     {{"Right", 8, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

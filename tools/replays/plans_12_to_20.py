@@ -60,3 +60,20 @@ PLANS["15"] = [
     ("settle", "Fire"), ("jump",), ("right_above", "Fire", 6.3), ("stop_at", "Fire", 15.0),
     ("settle", "Fire"), ("right",), ("jump_at", "Fire", 15.6), ("stop_at", "Fire", 17.55),
 ]
+
+PLANS["16"] = [
+    # Ice walks under the lever (the shutter slides off the beam and the ice
+    # wall melts before it), wades the meltwater (the blue diamond), jumps
+    # the lava and holds the near button.
+    ("right",), ("jump_at", "Ice", 11.0),
+    ("stop_at", "Ice", 13.7),
+    ("swap",),
+    # Fire jumps the meltwater (the white diamond), wades the lava, jumps
+    # over the ice character through the open gate and holds the far button.
+    ("right",), ("jump_at", "Fire", 7.4), ("jump_at", "Fire", 12.9), ("stop_at", "Fire", 16.7),
+    ("swap",),
+    # Ice through the gate, over the fire character to its door.
+    ("right",), ("jump_at", "Ice", 15.8), ("stop_at", "Ice", 18.5),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 17.7),
+]

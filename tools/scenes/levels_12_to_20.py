@@ -210,9 +210,48 @@ def level15():
     return m
 
 
+def level16():
+    """A wall of ice stands across the room. A red lamp over it shines on a
+    shutter that a hanging lever slides aside: walked under, the lever lets
+    the beam on to the wall, which melts into a pool that the ice character
+    wades and the fire character jumps. Beyond it a gate opens while
+    somebody stands on either of its buttons: one character holds the near
+    one while the other passes and holds the far one in turn."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 8, 0)
+    # The wall fills the pit its meltwater will lie in, so the floor is whole.
+    mech.thawable_ice(m, "IceWall", 8, -1, 10, 2.5, water=(8, 10, 0, 1))
+    ms.static_block(m, "FloorB", 10, -1, 11.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 11.5, 12.75)
+    ms.static_block(m, "FloorC", 12.75, -1, ms.ROOM_W, 0)
+
+    mech.beam_straight(m, "HeatLamp", 9.0, 6.5, (9.0, -1.0), red=True)
+    mech.slab(m, "Shutter", 8.0, 5.0, 10.0, 5.375, open_dx=-3.0)
+    mech.hanging_lever(m, "Lever", 4.0, gate_name="Shutter")
+
+    mech.gate(m, "Gate", 15.5)
+    ms.rope_button(m, "ButtonNear", 13.75, "Gate")
+    ms.rope_button(m, "ButtonFar", 16.75, "Gate", moves_gate=False)
+
+    ms.sign(m, "SignFire", "fire", 12.125)
+    ms.torches(m, [2.0, 6.5, 14.5])
+
+    ms.diamond(m, "DiamondBlue", 0, 9.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 12.125, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.0, 2.3)
+
+    ms.door(m, True, 17.75)
+    ms.door(m, False, 18.55)
+    mech.apply_theme(m, "ice-cavern")
+    ms.finish_level(m, 1.0, 2.0, 16)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    return m
+
+
 LEVELS = {
     "12": level12,
     "13": level13,
     "14": level14,
     "15": level15,
+    "16": level16,
 }
