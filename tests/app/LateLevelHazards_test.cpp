@@ -54,6 +54,9 @@ const Loss kLosses[] = {
      false, {{"Right", 5, 106}, {"Up", 257, 260}, {"Right", 261, 700}}, 700},
     {"16", "the ice character walks under the lever, through the melted wall's water and into the lava", false,
      {{"Right", 8, 400}}, 400},
+    {"17", "the ice character pushes the weight off its plinth, under the risen chain and against the gate, "
+           "jumps over it, wades the water and walks on into the lava",
+     false, {{"Right", 5, 40}, {"Up", 15, 18}, {"Right", 95, 205}, {"Up", 356, 359}, {"Right", 360, 900}}, 900},
 };
 
 std::string script(const Loss& l) {

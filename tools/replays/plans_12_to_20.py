@@ -77,3 +77,18 @@ PLANS["16"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 17.7),
 ]
+
+PLANS["17"] = [
+    # Ice jumps on to the plinth (the white diamond) and pushes the weight
+    # off it: the chain draws itself up. Ice pushes the weight under the
+    # chain against the gate, on to its button; over the weight once the
+    # gate is up, through the water, over the lava.
+    ("right",), ("jump_at", "Ice", 2.4), ("stop_at", "Ice", 3.4), ("settle", "Ice"),
+    ("right",), ("stop_when_blocked", "Ice"), ("wait", 150), ("jump",), ("right_above", "Ice", 0.8),
+    ("jump_at", "Ice", 14.9), ("stop_at", "Ice", 18.45),
+    ("swap",),
+    # Fire on to the plinth, under the chain, over the weight and the water,
+    # through the lava to its door.
+    ("right",), ("jump_at", "Fire", 2.4), ("jump_at", "Fire", 9.7), ("jump_at", "Fire", 13.1),
+    ("stop_at", "Fire", 17.35),
+]

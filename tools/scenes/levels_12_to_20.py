@@ -248,10 +248,48 @@ def level16():
     return m
 
 
+def level17():
+    """A chain hangs across the room, too low to pass under. Its weight rests
+    on a plinth: pushed off, it sets the chain running, and the chain draws
+    itself up over a few seconds. Pushed on under the chain, against the
+    gate beyond, the weight stands on its button and holds the gate open;
+    then each character jumps the pool the other may cross."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 13.5, 0)
+    mech.support(m, "Plinth", 3, 0, 5.5, 0.5)
+    mech.chain_head(m, "Weight", 4.5, 0.5)
+    # The chain reaches down to the floor: nothing passes under it until it
+    # has drawn itself up towards its middle at 3 (its collider shrinks twice
+    # as fast as its links, so it starts a little longer than they are).
+    mech.chain(m, "Chain", 8.0, 3.0, 4.5, shortens=True, collider_height=6.0)
+    mech.gate(m, "Gate", 11.0)
+    mech.button(m, "ButtonWeight", 10.5, "Gate", boxes=True)
+    ms.pool(m, "Water", "watter", "pool.water", 13.5, 14.75)
+    ms.static_block(m, "FloorB", 14.75, -1, 15.25, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 15.25, 16.5)
+    ms.static_block(m, "FloorC", 16.5, -1, ms.ROOM_W, 0)
+
+    ms.sign(m, "SignWater", "water", 14.125)
+    ms.sign(m, "SignFire", "fire", 15.875)
+    ms.torches(m, [2.0, 6.0, 12.5])
+
+    ms.diamond(m, "DiamondWhite", 2, 4.0, 2.2)
+    ms.diamond(m, "DiamondBlue", 0, 14.125, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 15.875, 0.6)
+
+    ms.door(m, True, 17.4)
+    ms.door(m, False, 18.5)
+    mech.apply_theme(m, "forge")
+    ms.finish_level(m, 1.0, 2.0, 17)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    return m
+
+
 LEVELS = {
     "12": level12,
     "13": level13,
     "14": level14,
     "15": level15,
     "16": level16,
+    "17": level17,
 }
