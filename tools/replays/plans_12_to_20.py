@@ -92,3 +92,16 @@ PLANS["17"] = [
     ("right",), ("jump_at", "Fire", 2.4), ("jump_at", "Fire", 9.7), ("jump_at", "Fire", 13.1),
     ("stop_at", "Fire", 17.35),
 ]
+
+PLANS["18"] = [
+    # Ice pushes the knob to the end of its rail (the mirror turns, the beam
+    # freezes the pool), jumps over it (the white diamond), walks over the
+    # pool, holds the timed button, runs through the gate and jumps the lava.
+    ("right",), ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 1.4),
+    ("stop_at", "Ice", 21.45), ("wait", 90), ("right",), ("jump_at", "Ice", 24.4), ("stop_at", "Ice", 27.45),
+    ("swap",),
+    # Fire over the knob, fast over the frozen pool, the timed gate, through
+    # the lava to its door.
+    ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 1.4),
+    ("stop_at", "Fire", 21.45), ("wait", 90), ("right",), ("stop_at", "Fire", 26.55),
+]

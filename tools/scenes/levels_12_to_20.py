@@ -16,6 +16,14 @@ import make_scenes as ms  # noqa: E402
 import mechanisms as mech  # noqa: E402
 
 
+def _settings(m, name, component):
+    """The settings of `component` on object `name`."""
+    for p in m.by_name[name]["properties"]:
+        if p["name"] == component:
+            return p["value"]
+    raise KeyError(component)
+
+
 def level12():
     """The cold lamp: a blue lamp high over a water pool wider than any jump
     shines on a shutter. A box pushed on to the button beyond the pool slides
@@ -285,6 +293,54 @@ def level17():
     return m
 
 
+L18_WIDTH = 28
+
+
+def level18():
+    """Larger than one screen: the camera follows. A blue lamp's beam goes
+    through a prism on to a mirror that a knob on a rail turns; pushed to the
+    end of its rail, the knob turns the mirror until the beam's last segment
+    falls on a pool wider than any jump and freezes it, so the fire character
+    can run over. Past the pool a timed gate stands before the doors."""
+    w = L18_WIDTH
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 15, 0)
+    mech.freezable_pool(m, "Water", 15, 20.5)
+    ms.static_block(m, "FloorB", 20.5, -1, 24.75, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 24.75, 26)
+    ms.static_block(m, "FloorC", 26, -1, w, 0)
+
+    mech.beam_tia(m, "Lamp", 0.75, 7.5, (1, 0), blue=True, aims=((10.5, 4.0), (17.5, 4.0), (17.5, -1.0)))
+    # The lamp moves no gate: its gate places are its own aim points.
+    _settings(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
+    mech.prism(m, "Prism", 3.0, 7.5)
+    mech.mirror(m, "Mirror", 10.5, 4.0, 0)
+    # The third segment's aim turns with the mirror: at -30 degrees it points
+    # down at the middle of the pool.
+    mech.set_parent(m, "LampAim3", "Mirror")
+    mech.mirror_handle(m, "Knob", 10.0, 0.8, 2.0, -15.0, "Mirror")
+
+    mech.timer_slider(m, "TimerBar")
+    mech.button(m, "ButtonTimed", 21.5, "GateTimed", timed=5.0, slider="TimerBar")
+    mech.gate(m, "GateTimed", 24.0)
+
+    ms.sign(m, "SignWater", "water", 17.75)
+    ms.sign(m, "SignFire", "fire", 25.375)
+    ms.torches(m, [2.0, 8.0, 14.0, 22.5, 27.0])
+
+    ms.diamond(m, "DiamondWhite", 2, 12.5, 2.0)
+    ms.diamond(m, "DiamondBlue", 0, 17.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 25.375, 0.6)
+
+    ms.door(m, True, 26.6)
+    ms.door(m, False, 27.5)
+    mech.apply_theme(m, "ice-cavern")
+    ms.finish_level(m, 1.0, 2.0, 18)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    mech.camera_bounds(m, ms.CAMERA[0], w - ms.CAMERA[0])
+    return m
+
+
 LEVELS = {
     "12": level12,
     "13": level13,
@@ -292,4 +348,5 @@ LEVELS = {
     "15": level15,
     "16": level16,
     "17": level17,
+    "18": level18,
 }
