@@ -1,7 +1,9 @@
 // Drawing cost of the desktop front end, with SDL's software renderer at
 // 1280 x 720: one frame of every level "1" to "20" (in the middle of its
-// winning replay when it has one, else just after the start), and the time
-// from nothing to the first drawn frame (engine, scene load, art, first draw).
+// winning replay when it has one, else just after the start), with the camera
+// moving up or down a little at every frame as it does when it follows a
+// character, and the time from nothing to the first drawn frame (engine,
+// scene load, art, first draw).
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
+#include "platform/Camera.hpp"
 #include "gameplay/ClassWide.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Paths.hpp"
@@ -61,7 +64,12 @@ void DrawLevelFrame(benchmark::State& state) {
   }
   ef::Renderer renderer(target.renderer);
   renderer.draw(engine, kWidth, kHeight);   // rasterises and paints every picture once
+  ef::Camera* camera = ef::Camera::main();
+  const ef::Vec3 eye = camera ? camera->transform().position() : ef::Vec3{};
+  int frame = 0;
   for (auto _ : state) {
+    // A tenth of a unit up and down: the wall behind moves by a few pixels.
+    if (camera) camera->transform().setPosition(eye + ef::Vec3{0, 0.1f * float(++frame % 2), 0});
     renderer.draw(engine, kWidth, kHeight);
     SDL_RenderPresent(target.renderer);
   }

@@ -212,6 +212,7 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(rend
 
 Renderer::~Renderer() {
   if (column_) SDL_DestroyTexture(column_);
+  if (light_) SDL_DestroyTexture(light_);
 }
 
 Vec2 Renderer::smoothingOffset(const SceneObject& object) const {
@@ -281,6 +282,31 @@ void Renderer::drawBackground(const View& v, int width, int height) {
   }
 }
 
+SDL_Texture* Renderer::lightBands(int width, int band) {
+  // The theme's light: a shade from the top of the screen and a glow from the
+  // bottom, each fading out towards the middle, one above the other in one
+  // texture (blended copies of a picture are the software renderer's fast path).
+  if (light_ && lightTheme_ == theme_ && TextureCache::size(light_).x == width && TextureCache::size(light_).y == 2 * band)
+    return light_;
+  if (light_) SDL_DestroyTexture(light_);
+  light_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, 2 * band);
+  if (!light_) return nullptr;
+  const art::ThemeLook& look = art::themeLook(theme_);
+  auto pixel = [](SDL_Color c, float share) {
+    return (Uint32(std::lround(c.a * share * share)) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+  };
+  std::vector<Uint32> pixels(std::size_t(width) * 2 * band);
+  for (int y = 0; y < band; ++y) {
+    const float fade = 1 - float(y) / band;
+    std::fill_n(pixels.begin() + std::ptrdiff_t(y) * width, width, pixel(look.ceiling, fade));
+    std::fill_n(pixels.begin() + std::ptrdiff_t(2 * band - 1 - y) * width, width, pixel(look.floor, fade));
+  }
+  SDL_UpdateTexture(light_, nullptr, pixels.data(), width * 4);
+  SDL_SetTextureBlendMode(light_, SDL_BLENDMODE_BLEND);
+  lightTheme_ = theme_;
+  return light_;
+}
+
 SDL_Texture* Renderer::litColumn(SDL_Texture* wall, int oy, int height) {
   const SDL_Point tile = TextureCache::size(wall);
   if (column_ && columnWall_ == wall && columnTheme_ == theme_ && columnOffset_ == oy &&
@@ -298,25 +324,14 @@ SDL_Texture* Renderer::litColumn(SDL_Texture* wall, int oy, int height) {
     const SDL_Rect at{0, y, tile.x, tile.y};
     SDL_RenderCopy(renderer_, wall, nullptr, &at);
   }
-  // The room's light: a shade from the top of the screen and a glow from the
-  // bottom, each fading out towards the middle.
-  const art::ThemeLook& look = art::themeLook(theme_);
-  const int band = std::max(1, int(height * look.reach));
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
-  auto quad = [&](float y0, float y1, SDL_Color c0, SDL_Color c1) {
-    const int b = int(verts.size());
-    verts.push_back({{0, y0}, c0, {0, 0}});
-    verts.push_back({{float(tile.x), y0}, c0, {0, 0}});
-    verts.push_back({{0, y1}, c1, {0, 0}});
-    verts.push_back({{float(tile.x), y1}, c1, {0, 0}});
-    indices.insert(indices.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
-  };
-  auto faded = [](SDL_Color c) { return SDL_Color{c.r, c.g, c.b, 0}; };
-  quad(0, float(band), look.ceiling, faded(look.ceiling));
-  quad(float(height - band), float(height), faded(look.floor), look.floor);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), indices.data(), int(indices.size()));
+  // The room's light over it.
+  const int band = std::max(1, int(height * art::themeLook(theme_).reach));
+  if (SDL_Texture* light = lightBands(tile.x, band)) {
+    const SDL_Rect top{0, 0, tile.x, band}, bottom{0, band, tile.x, band};
+    const SDL_Rect atTop{0, 0, tile.x, band}, atBottom{0, height - band, tile.x, band};
+    SDL_RenderCopy(renderer_, light, &top, &atTop);
+    SDL_RenderCopy(renderer_, light, &bottom, &atBottom);
+  }
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetTextureBlendMode(column_, SDL_BLENDMODE_NONE);
   columnWall_ = wall;
@@ -392,9 +407,9 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   if (angle == 0) {
     // Upright pictures are copied from a texture of their size on screen (mirrored once, if they are).
     const SDL_Rect at{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h))};
-    SDL_Texture* tex = textures_.sprite(name, at.w, at.h, static_cast<SDL_RendererFlip>(flip));
+    SDL_Texture* tex = textures_.sprite(name, at.w, at.h, static_cast<SDL_RendererFlip>(flip), tint);
     if (!tex) return;
-    textures_.tint(tex, tint);
+    textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
     return;
   }
@@ -432,7 +447,7 @@ bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_C
   clip.w = std::min(width_, x1) - clip.x;
   clip.h = std::min(height_, y1) - clip.y;
   if (clip.w > 0 && clip.h > 0) {
-    if (tint.a != 255) textures_.tint(tex, tint);
+    textures_.tint(tex, tint.a == 255 ? SDL_Color{255, 255, 255, 255} : tint);
     SDL_RenderSetClipRect(renderer_, &clip);
     // The world cells under the visible part of the block.
     const float left = v.eye.x + (clip.x - v.centre.x) / v.pixelsPerUnit;

@@ -63,6 +63,7 @@ class Renderer {
   Vec2 smoothingOffset(const SceneObject& object) const;
   void drawBackground(const View& v, int width, int height);
   SDL_Texture* litColumn(SDL_Texture* wall, int offset, int height);
+  SDL_Texture* lightBands(int width, int band);
   bool drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
   void drawWorld(Engine& engine, const View& v);
   void drawSprite(const Sprite& s, const View& v);
@@ -89,6 +90,8 @@ class Renderer {
   SDL_Texture* columnWall_ = nullptr;
   std::string columnTheme_;
   int columnOffset_ = 0;
+  SDL_Texture* light_ = nullptr;   // the theme's light, for lightTheme_
+  std::string lightTheme_;
 };
 
 }  // namespace ef

@@ -137,13 +137,20 @@ void TextureCache::dropSized() {
 SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height, SDL_RendererFlip flip,
                                   SDL_Color tint) {
   SDL_Texture* upright = sprite(name, width, height);
-  tint.a = 255;
-  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255;
+  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
   if (!upright || (flip == SDL_FLIP_NONE && plain) || width <= 0 || height <= 0) return upright;
-  // Mirrored and tinted pictures are kept beside the sized ones, under a name no sprite has.
-  const Uint32 colour = (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b;
+  // Mirrored and tinted pictures are kept apart from the sized ones: a tint
+  // that changes from frame to frame fills only this cache.
+  const Uint32 colour = (Uint32(tint.a) << 24) | (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b;
   const auto key = std::make_tuple(name + "\n" + std::to_string(int(flip)) + "\n" + std::to_string(colour), width, height);
-  if (auto it = sized_.find(key); it != sized_.end()) return it->second;
+  if (auto it = baked_.find(key); it != baked_.end()) return it->second;
+  if (baked_.size() > 128) {
+    for (auto& [k, t] : baked_) {
+      opaque_.erase(t);
+      SDL_DestroyTexture(t);
+    }
+    baked_.clear();
+  }
   const SDL_Point own = size(upright);
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, own.x, own.y);
   if (!t) return nullptr;
@@ -153,21 +160,23 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetTextureColorMod(upright, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(upright, 255);
+  SDL_SetTextureAlphaMod(upright, tint.a);
   SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);   // copy the pixels, alpha included
   SDL_RenderCopyEx(renderer_, upright, nullptr, nullptr, 0, nullptr, flip);
   SDL_SetTextureColorMod(upright, 255, 255, 255);
+  SDL_SetTextureAlphaMod(upright, 255);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  const bool opaque = opaque_[upright];
-  SDL_SetTextureBlendMode(upright, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const bool opaque = opaque_[upright] && tint.a == 255;
+  SDL_SetTextureBlendMode(upright, opaque_[upright] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   opaque_[t] = opaque;
-  sized_[key] = t;
+  baked_[key] = t;
   return t;
 }
 
 TextureCache::~TextureCache() {
+  for (auto& [k, t] : baked_) SDL_DestroyTexture(t);
   for (auto& [k, t] : sized_) SDL_DestroyTexture(t);
   for (auto& [k, t] : sprites_)
     if (t) SDL_DestroyTexture(t);

@@ -29,9 +29,9 @@ class TextureCache {
   /// software renderer's fast path.
   SDL_Texture* sprite(const std::string& name, int width, int height);
   /// The sprite's picture at `width` × `height` pixels, mirrored as `flip`
-  /// says and its colour multiplied by the opaque colour `tint`, made once: a
-  /// plain copy of it is much faster than a flipped or tinted copy in the
-  /// software renderer.
+  /// says and its colour and alpha multiplied by `tint`, made once (kept until
+  /// 128 such are made): a plain copy of it is much faster than a flipped or
+  /// tinted copy in the software renderer. Draw it untinted.
   SDL_Texture* sprite(const std::string& name, int width, int height, SDL_RendererFlip flip,
                       SDL_Color tint = {255, 255, 255, 255});
   /// True when the sprite `name` is drawn from data/art/`name`.svg (a name may
@@ -60,6 +60,7 @@ class TextureCache {
   std::map<std::string, SDL_Texture*> sprites_;
   std::map<SDL_Texture*, bool> opaque_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> sized_;
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> baked_;   // mirrored or tinted
   std::map<std::pair<std::string, int>, SDL_Texture*> texts_;
   std::map<int, TTF_Font*> fonts_;
   bool fontMissingLogged_ = false;
