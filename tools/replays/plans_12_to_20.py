@@ -105,3 +105,27 @@ PLANS["18"] = [
     ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 1.4),
     ("stop_at", "Fire", 21.45), ("wait", 90), ("right",), ("stop_at", "Fire", 26.55),
 ]
+
+PLANS["20"] = [
+    # Ice pushes the box against the first gate, on to its button, and jumps
+    # over it; rides the lift over the pit (the white diamond); stands on
+    # the shutter's button until the lamp's beam is free (it freezes the
+    # pool), wades or walks over the pool and holds the last gate's near button.
+    ("right",), ("stop_when_blocked", "Ice"), ("wait", 150), ("jump",), ("right_above", "Ice", 0.9),
+    ("stop_at", "Ice", 9.55), ("wait_near", "Lift", 10.75), ("right",), ("stop_at", "Ice", 10.7),
+    ("wait_near", "Lift", 14.25), ("right",), ("stop_at", "Ice", 15.95), ("wait", 90),
+    ("right",), ("stop_at", "Ice", 25.45),
+    ("swap",),
+    # Fire over the box, on the lift over the pit, fast over the frozen pool,
+    # over the ice character through the gate on to the far button.
+    ("right",), ("jump_at", "Fire", 6.2), ("stop_at", "Fire", 9.5), ("settle", "Fire"), ("wait_near", "Lift", 10.75), ("right",), ("stop_at", "Fire", 10.7),
+    ("wait_near", "Lift", 14.25), ("right",), ("jump_at", "Fire", 24.6), ("stop_at", "Fire", 28.95),
+    ("swap",),
+    # Ice through the gate, over the fire character, through the water, over
+    # the lava and the black pool to its door.
+    ("right",), ("jump_at", "Ice", 28.2), ("jump_at", "Ice", 33.1), ("stop_at", "Ice", 35.2), ("settle", "Ice"),
+    ("right",), ("jump_at", "Ice", 35.6), ("stop_at", "Ice", 39.25),
+    ("swap",),
+    # Fire over the water, through the lava, over the black pool to its door.
+    ("right",), ("jump_at", "Fire", 30.1), ("jump_at", "Fire", 35.6), ("stop_at", "Fire", 38.15),
+]

@@ -341,6 +341,67 @@ def level18():
     return m
 
 
+L20_WIDTH = 40
+
+
+def level20():
+    """The finale, two screens wide: the camera follows. A box pushed against
+    the first gate holds it open from its button; a lift carries each
+    character over a black pit five units wide; a button slides the shutter
+    off a blue lamp, whose beam freezes a wide pool for the fire character; the last gate opens while somebody stands on either of its
+    buttons, so each character holds it for the other; then water, lava and
+    a black pool before the doors."""
+    w = L20_WIDTH
+    m = mech.wide_room(w, -3)
+    ms.static_block(m, "FloorA", 0, -3, 10, 0)
+    ms.box(m, "Box", 3.0, 0.75)
+    mech.gate(m, "GateBox", 7.75)
+    mech.button(m, "ButtonBox", 7.1875, "GateBox", boxes=True)
+
+    # The pit: five units across, more than any jump carries.
+    ms.pool(m, "Pit", "black", "pool.black", 10, 15, top=-2.0, depth=1.0)
+    mech.moving_ground(m, "Lift", 10, 11.5, 0, (10.75, -0.1875), (14.25, -0.1875))
+    ms.static_block(m, "FloorC", 15, -3, 17, 0)
+    mech.button(m, "ButtonShutter", 16.0, "Shutter", boxes=True)
+    ms.static_block(m, "WaterBed", 17, -3, 22.5, -1)
+    mech.freezable_pool(m, "Water", 17, 22.5)
+    mech.beam_straight(m, "ColdLamp", 19.75, 6.5, (19.75, -1.0), red=False)
+    mech.slab(m, "Shutter", 18.75, 5.0, 20.75, 5.375, open_dx=3.0)
+
+    ms.static_block(m, "FloorD", 22.5, -3, 30.5, 0)
+    mech.gate(m, "GateLast", 27.5)
+    ms.rope_button(m, "ButtonNear", 25.5, "GateLast")
+    ms.rope_button(m, "ButtonFar", 29.0, "GateLast", moves_gate=False)
+    ms.pool(m, "Water2", "watter", "pool.water", 30.5, 31.75)
+    ms.static_block(m, "FloorE", 31.75, -3, 33.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 33.5, 34.75)
+    ms.static_block(m, "FloorF", 34.75, -3, 36, 0)
+    ms.static_block(m, "PoisonBed", 36, -3, 37, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 36, 37, top=-0.25, depth=0.25)
+    ms.static_block(m, "FloorG", 37, -3, w, 0)
+    for bed, x0, x1 in [("Water2Bed", 30.5, 31.75), ("LavaBed", 33.5, 34.75)]:
+        ms.static_block(m, bed, x0, -3, x1, -1)
+
+    ms.sign(m, "SignPit", "black", 12.5, 3.5)
+    ms.sign(m, "SignWater", "water", 21.0, 3.5)
+    ms.sign(m, "SignWater2", "water", 31.125)
+    ms.sign(m, "SignFire", "fire", 34.125)
+    ms.torches(m, [2.0, 9.0, 16.5, 24.0, 30.0, 36.5])
+
+    ms.diamond(m, "DiamondWhite", 2, 12.5, 1.2)
+    ms.diamond(m, "DiamondBlue", 0, 31.125, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 34.125, 0.6)
+    ms.diamond(m, "DiamondWhite2", 2, 36.5, 1.6)
+
+    ms.door(m, True, 38.2)
+    ms.door(m, False, 39.3)
+    mech.apply_theme(m, "forge")
+    ms.finish_level(m, 1.0, 2.0, 20)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    mech.camera_bounds(m, ms.CAMERA[0], w - ms.CAMERA[0])
+    return m
+
+
 LEVELS = {
     "12": level12,
     "13": level13,
@@ -349,4 +410,5 @@ LEVELS = {
     "16": level16,
     "17": level17,
     "18": level18,
+    "20": level20,
 }
