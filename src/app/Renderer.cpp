@@ -597,7 +597,7 @@ void Renderer::drawLine(const Line& l, const View& v) {
   struct Pass {
     float width, alpha, white;
   };
-  for (const Pass& pass : {Pass{3.0f, 0.22f, 0.0f}, Pass{1.0f, 1.0f, 0.0f}, Pass{0.35f, 1.0f, 0.7f}}) {
+  for (const Pass& pass : {Pass{1.7f, 0.3f, 0.0f}, Pass{1.0f, 1.0f, 0.0f}, Pass{0.35f, 1.0f, 0.7f}}) {
     std::vector<float> w = widths;
     for (float& x : w) x *= pass.width;
     const LineStroke stroke = strokePolyline(points, w);
