@@ -59,6 +59,8 @@ const Loss kLosses[] = {
      false, {{"Right", 5, 40}, {"Up", 15, 18}, {"Right", 95, 205}, {"Up", 356, 359}, {"Right", 360, 900}}, 900},
     {"18", "the fire character hops over the ice character and the knob into the water before the mirror is turned",
      false, {{"Swap", 5, 9}, {"Right", 10, 600}, {"Up", 10, 600}}, 600},
+    {"19", "the ice character walks over the timed button, wades the water and walks on into the lava", false,
+     {{"Right", 8, 300}}, 300},
     {"20", "the ice character pushes the box against the first gate, jumps over it and walks on into the black pit",
      false, {{"Right", 5, 135}, {"Up", 286, 289}, {"Right", 290, 600}}, 600},
 };

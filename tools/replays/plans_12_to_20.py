@@ -129,3 +129,21 @@ PLANS["20"] = [
     # Fire over the water, through the lava, over the black pool to its door.
     ("right",), ("jump_at", "Fire", 30.1), ("jump_at", "Fire", 35.6), ("stop_at", "Fire", 38.15),
 ]
+
+PLANS["19"] = [
+    # Ice holds the timed button, wades the water, jumps the lava through the
+    # gate into the updraft, up on to the ledge, through the first gate; it
+    # waits short of the lever.
+    ("right",), ("stop_at", "Ice", 3.2), ("wait", 90), ("right",), ("jump_at", "Ice", 5.6),
+    ("stop_at", "Ice", 14.15),
+    ("swap",),
+    # Fire the same way over the water and through the lava, jumps into the
+    # updraft, through the first gate to its door.
+    ("right",), ("stop_at", "Fire", 3.2), ("wait", 90), ("right",), ("jump_at", "Fire", 4.1),
+    ("stop_at", "Fire", 6.3), ("settle", "Fire"), ("right",), ("jump_at", "Fire", 8.3), ("stop_at", "Fire", 13.2),
+    ("swap",),
+    # Ice swings the lever: the mirror turns into the beam, the second gate
+    # rises, and the ice character jumps the black pool to its door.
+    ("right",), ("stop_at", "Ice", 15.55), ("wait_near_y", "GateIce", 5.72), ("right",), ("jump_at", "Ice", 16.1),
+    ("stop_at", "Ice", 18.45),
+]

@@ -402,6 +402,65 @@ def level20():
     return m
 
 
+L19_LEDGE = 3.0   # the doors' ledge of level 19, reached by the updraft
+
+
+def level19():
+    """A timed gate, an updraft and a two-segment beam. Each character holds
+    the timed button, runs through the gate over the pools and is lifted by
+    the updraft on to the doors' ledge. There a lamp's beam on a crystal by
+    the far wall holds the fire character's gate open; walking under the
+    hanging lever turns a mirror into the beam, which then opens the ice
+    character's gate and shuts the first. The ice character waits short of
+    the lever until the fire character is through."""
+    top = L19_LEDGE
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 4.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 4.5, 5.5)
+    ms.static_block(m, "FloorB", 5.5, -1, 6, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 6, 7)
+    ms.static_block(m, "FloorC", 7, -1, 10.5, 0)
+    ms.static_block(m, "Ledge", 10.5, -1, 16.5, top)
+    ms.static_block(m, "PoisonBed", 16.5, -1, 17.375, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 16.5, 17.375, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "LedgeB", 17.375, -1, ms.ROOM_W, top)
+
+    mech.timer_slider(m, "TimerBar")
+    mech.button(m, "ButtonTimed", 3.25, "GateTimed", timed=6.0, slider="TimerBar")
+    mech.gate(m, "GateTimed", 8.0)
+    mech.updraft(m, "Draft", 9.0, 10.5, 0, top + 1)
+
+    # Both ledge gates rise only 1.5, so that open they stay under the beam.
+    mech.gate(m, "GateFire", 12.0, floor=top, lift=1.5)
+    mech.gate(m, "GateIce", 17.8, floor=top, lift=1.5)
+    mech.beam_tia2(m, "Lamp", 0.75, 7.4, (18.0, 7.4), mirror_aim=(5.1, 7.0), gates=("GateFire", "GateIce", None))
+    mech.target(m, "CrystalFar", 18.6, 7.4)
+    # Level, the mirror lies under the beam; upright it catches it, and its
+    # aim point (its child) turns to just left of it, over the crystal below.
+    mech.mirror(m, "Mirror", 10.0, 6.9, 0)
+    mech.set_parent(m, "LampAim2", "Mirror")
+    mech.target(m, "CrystalLow", 9.9, 5.875)
+    mech.mirror(m, "MirrorHigh", 6.0, 9.5, 0, length=1.0)
+    mech.hanging_lever(m, "Lever", 14.9, pivot_y=top + 2.7, mirrors=("Mirror", "MirrorHigh"))
+
+    ms.sign(m, "SignWater", "water", 5.0)
+    ms.sign(m, "SignFire", "fire", 6.5)
+    ms.sign(m, "SignPoison", "black", 16.9, top + 3.3)
+    ms.torches(m, [1.5, 7.5, 13.5], 4.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 5.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 6.5, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.75, 2.5)
+    ms.diamond(m, "DiamondWhite2", 2, 17.0, top + 1.6)
+
+    ms.door(m, True, 13.25, top)
+    ms.door(m, False, 18.5, top)
+    mech.apply_theme(m, "temple")
+    ms.finish_level(m, 1.0, 2.0, 19)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    return m
+
+
 LEVELS = {
     "12": level12,
     "13": level13,
@@ -410,5 +469,6 @@ LEVELS = {
     "16": level16,
     "17": level17,
     "18": level18,
+    "19": level19,
     "20": level20,
 }
