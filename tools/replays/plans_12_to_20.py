@@ -5,15 +5,20 @@ PLANS = {
     "12": [
         # Ice wades the water (the blue diamond), pushes the box along the far
         # floor against the kerb, where it stands on the shutter's button; up
-        # on the box, over the kerb and the lava, over the black pool.
+        # on the box, over the kerb and the lava, and waits.
         ("right",), ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 1.0),
-        ("jump_at", "Ice", 12.8), ("stop_at", "Ice", 14.6), ("settle", "Ice"),
-        ("right",), ("jump_at", "Ice", 15.5), ("stop_at", "Ice", 18.45),
+        ("jump_at", "Ice", 12.8), ("stop_at", "Ice", 14.45), ("settle", "Ice"),
         ("swap",),
         # Fire runs over the frozen pool, jumps the box, through the lava (the
-        # red diamond), over the black pool to its door.
-        ("right",), ("jump_at", "Fire", 11.0), ("stop_at", "Fire", 14.6), ("settle", "Fire"),
-        ("right",), ("jump_at", "Fire", 15.5), ("stop_at", "Fire", 17.55),
+        # red diamond), over the ice character on to the gate's button.
+        ("right",), ("jump_at", "Fire", 11.0), ("stop_at", "Fire", 13.6), ("settle", "Fire"),
+        ("jump",), ("right_above", "Fire", 1.4), ("stop_at", "Fire", 15.65), ("settle", "Fire"), ("wait", 90),
+        ("swap",),
+        # Ice jumps over the fire character and the black pool, through the gate.
+        ("right",), ("jump_at", "Ice", 14.55), ("stop_at", "Ice", 18.55),
+        ("swap",),
+        # Fire over the black pool to its door.
+        ("right",), ("jump_at", "Fire", 15.8), ("stop_at", "Fire", 17.4),
     ],
 }
 

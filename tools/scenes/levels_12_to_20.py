@@ -29,8 +29,9 @@ def level12():
     shines on a shutter. A box pushed on to the button beyond the pool slides
     the shutter aside, the beam freezes the pool, and the fire character runs
     over the ice (it cannot jump there). The ice character wades the water with
-    the box's help from the far side; a black pool on the doors' floor is
-    jumped by both."""
+    the box's help from the far side. The ice door lies behind a gate: the
+    fire character holds it open from its button while the ice character
+    jumps over it and the black pool."""
     m = ms.room(-1)
     ms.static_block(m, "FloorA", 0, -1, 4, 0)
     mech.freezable_pool(m, "Water", 4, 9.5)
@@ -58,8 +59,13 @@ def level12():
     ms.diamond(m, "DiamondRed", 1, 13.625, 0.9)
     ms.diamond(m, "DiamondWhite", 2, 16.5, 1.6)
 
-    ms.door(m, True, 17.6)
-    ms.door(m, False, 18.5)
+    # The ice door lies behind a gate that the fire character holds open
+    # from the button before the black pool.
+    mech.gate(m, "GateIce", 18.0)
+    mech.button(m, "ButtonGate", 15.7, "GateIce")
+
+    ms.door(m, True, 17.45)
+    ms.door(m, False, 18.6)
     mech.apply_theme(m, "ice-cavern")
     ms.finish_level(m, 1.0, 2.0, 12)
     mech.control_indicator(m, x=1290, y=18, size=84)
