@@ -59,8 +59,9 @@ def add(m, level_label):
     hold_button(m, "BtnRight", "ui.right", 280, 850, 190)
     hold_button(m, "BtnJump", "ui.jump", 1680, 850, 190)
     hold_button(m, "BtnSwap", "ui.swap", 1460, 870, 170)
-    m.ui("ImaRed", 1495, 740, 100, 100, components={"Image": {"sprite": "ui.indicator.red", "raycastTarget": False}})
-    m.ui("ImaBlue", 1495, 740, 100, 100, components={"Image": {"sprite": "ui.indicator.blue", "raycastTarget": False}})
+    # Who has control: a badge on the lower corner of the swap button, over the rock below the floor.
+    m.ui("ImaRed", 1428, 972, 72, 72, components={"Image": {"sprite": "ui.indicator.red", "raycastTarget": False}})
+    m.ui("ImaBlue", 1428, 972, 72, 72, components={"Image": {"sprite": "ui.indicator.blue", "raycastTarget": False}})
 
     # The diamond counter: an icon and a count per colour.
     m.ui("Counter", 30, 24, 560, 80, components={
