@@ -160,15 +160,14 @@ TEST(MechanismScenes, ABeamOnItsTargetOpensTheGate) {
   EXPECT_FLOAT_EQ(at(engine, "Gate").y, at(engine, "GateOpen").y);
 }
 
-// The mirror follows the handle's place on its rail: `angle` degrees per unit.
-// (The handle is moved forward along its rail only: a slider body written back
-// towards its start is thrown past its far limit by the physics layer.)
+// The mirror follows the handle's place on its rail: `angle` degrees per unit,
+// forward and back along the rail.
 TEST(MechanismScenes, AMirrorTurnsWithItsHandle) {
   ef::Engine engine;
   ASSERT_TRUE(startMechanismScene(engine, "beams"));
   run(engine, 1);
   ef::SceneObject& handle = object(engine, "Handle");
-  for (float travel : {0.5f, 1.0f, 2.0f}) {
+  for (float travel : {0.5f, 1.0f, 0.5f, 2.0f, 1.5f, 1.0f}) {
     SCOPED_TRACE(travel);
     ef::Vec3 p = handle.transform().localPosition();
     handle.transform().setLocalPosition({travel, p.y, p.z});
