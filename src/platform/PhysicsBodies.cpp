@@ -230,6 +230,7 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
   struct Touch {
     b2Vec2 n;        // normal into this body
     float most;      // the speed away from the surface that is the body's own (or the surface's)
+    float least;     // the surface's own speed along n: the body moves no slower away from it
     float given;     // speed the contact's impulse gave along n in the step
     float taken;     // push-back taken off along n
     float friction;
@@ -247,7 +248,8 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
     Touch& t = touches[count++];
     t.n = isA ? -wm.normal : wm.normal;
     const b2Body& other = *(isA ? c.GetFixtureB() : c.GetFixtureA())->GetBody();
-    t.most = std::max({b2Dot(own, t.n), b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), t.n), 0.0f});
+    t.least = b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), t.n);
+    t.most = std::max({b2Dot(own, t.n), t.least, 0.0f});
     const b2Manifold& m = *c.GetManifold();
     t.given = 0;
     for (int i = 0; i < m.pointCount; ++i) t.given += m.points[i].normalImpulse;
@@ -266,6 +268,16 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
       v -= cut * t.n;
       t.taken += cut;
     }
+  // 2b. Nor does the body keep a speed into a surface it touches: the surface
+  // stopped it there, as it would have stopped the body's own motion without
+  // the move (an updraft's lift written on a character that has come back down
+  // on the floor would otherwise leave it a fall speed that the floor swallows
+  // at every step, and it would never rise again).
+  for (int i = 0; i < count; ++i) {
+    const Touch& t = touches[i];
+    const float into = b2Dot(v, t.n) - t.least;
+    if (into < 0) v -= into * t.n;
+  }
   // 3. The ground's push in the step is its impulse, or what it stopped of the
   // sweep (a contact just made has no impulse stored yet).
   for (int i = 0; i < count; ++i) {
