@@ -62,7 +62,9 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
   recording.seed = config.seed;
   recording.frames = frames;
   recording.steps.clear();
+  int ran = 0;
   for (int f = 0; f < frames; ++f) {
+    ran = f + 1;
     std::string error;
     if (!applyScriptFrame(script, f, engine, error)) {
       err << "emberfrost: " << cl.input.string() << ": " << error << "\n";
@@ -81,9 +83,12 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
       std::snprintf(line, sizeof line, "trace frame=%d object=%s x=%.3f y=%.3f\n", f, name.c_str(), p.x, p.y);
       out << line;
     }
+    // A quit request ends the run after the frame that asked for it, as the
+    // desktop front end ends its loop.
+    if (engine.quitRequested()) break;
   }
 
-  const auto fields = summaryFields(engine, frames);
+  const auto fields = summaryFields(engine, ran);
   out << summaryLine(fields) << "\n";
 
   if (!cl.record.empty()) {

@@ -28,4 +28,6 @@ void recordLevelPassed(ef::KeyValueStore& store, int b, std::int32_t levelPassed
   if (levelPassedAtStart < b) store.setInt(LevelPassed, b);
 }
 
+void resetAll(ef::KeyValueStore& store) { store.deleteAll(); }
+
 }  // namespace game::Progress

@@ -33,4 +33,7 @@ void recordWin(ef::KeyValueStore& store, int buildIndex);
 /// level start: writes b when it is higher; nothing for the last level. No save.
 void recordLevelPassed(ef::KeyValueStore& store, int buildIndex, std::int32_t levelPassedAtStart);
 
+/// Deletes every key of the store, those of the game and any other. No save.
+void resetAll(ef::KeyValueStore& store);
+
 }  // namespace game::Progress

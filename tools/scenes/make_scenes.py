@@ -442,7 +442,7 @@ def main():
         elif name == "Splash":
             m = splash()
         elif name in ("lv0", "MainMenu"):
-            m = chooser("Emberfrost")
+            m = importlib.import_module("menus").lv0() if name == "lv0" else importlib.import_module("menus").main_menu()
         elif name.isdigit():
             m = placeholder(level_label(name), "This level is being built.")
         else:

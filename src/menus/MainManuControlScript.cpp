@@ -1,0 +1,45 @@
+#include "menus/MainManuControlScript.hpp"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "menus/Progress.hpp"
+#include "platform/Button.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/KeyValueStore.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+int MainManuControlScript::buttonsOpen(std::int32_t n) {
+  if (n < 1 || n > Progress::lastLevel) return 0;
+  return std::min<int>(n, Progress::lastLevel - 1);
+}
+
+void MainManuControlScript::start() {
+  levelPassed = engine().store().getInt(Progress::LevelPassed, 0);
+  const std::size_t open = static_cast<std::size_t>(buttonsOpen(levelPassed));
+  for (std::size_t j = 0; j < levelButtons.size(); ++j)
+    if (ef::Button* b = levelButtons[j].get()) b->interactable = j < open;
+}
+
+void MainManuControlScript::levelToLoad(int level) {
+  engine().time().setTimeScale(1);
+  engine().scenes().load(level);
+}
+
+void MainManuControlScript::resetProgress() {
+  for (std::size_t j = 0; j < 2 && j < levelButtons.size(); ++j)
+    if (ef::Button* b = levelButtons[j].get()) b->interactable = false;
+  Progress::resetAll(engine().store());
+  if (resetConfirm) resetConfirm->setActive(false);
+}
+
+EF_REGISTER_COMPONENT(MainManuControlScript) {
+  c.setting("levelButtons", &MainManuControlScript::levelButtons);
+  c.setting("resetConfirm", &MainManuControlScript::resetConfirm, ef::Need::Optional);
+  c.operation("resetProgress", &MainManuControlScript::resetProgress);
+}
+
+}  // namespace game

@@ -1,0 +1,22 @@
+#include "menus/PopupSwitch.hpp"
+
+#include "platform/ComponentRegistry.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+void PopupSwitch::Open() {
+  if (popup) popup->setActive(true);
+}
+
+void PopupSwitch::Close() {
+  if (popup) popup->setActive(false);
+}
+
+EF_REGISTER_COMPONENT(PopupSwitch) {
+  c.setting("popup", &PopupSwitch::popup);
+  c.operation("Open", &PopupSwitch::Open);
+  c.operation("Close", &PopupSwitch::Close);
+}
+
+}  // namespace game
