@@ -5,6 +5,7 @@
 
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
+#include "platform/UiSystem.hpp"
 
 namespace ef {
 
@@ -198,8 +199,20 @@ void DesktopInput::handle(const SDL_Event& ev) {
       switch (ev.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key(Key::Left, down); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key(Key::Right, down); break;
-        case SDL_CONTROLLER_BUTTON_A:
         case SDL_CONTROLLER_BUTTON_DPAD_UP: key(Key::Up, down); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key(Key::Down, down); break;
+        case SDL_CONTROLLER_BUTTON_A: {
+          // A jumps in play and presses the focused button where the keys move a focus;
+          // it lets go of the key it went down as.
+          if (down) {
+            const UiSystem* ui = engine_.system<UiSystem>();
+            buttonAKey_ = ui && ui->keysNavigate() ? Key::Space : Key::Up;
+          }
+          if (buttonAKey_ != Key::Unknown) key(buttonAKey_, down);
+          if (!down) buttonAKey_ = Key::Unknown;
+          break;
+        }
+        case SDL_CONTROLLER_BUTTON_B: key(Key::Escape, down); break;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: swapButton(down); break;
         case SDL_CONTROLLER_BUTTON_START:

@@ -9,7 +9,9 @@
 // controller's A) taps the jump button, down and up again two frames later,
 // instead of holding it: the characters jump on the key itself, and a button
 // that stays held would never re-arm their jump, so holding the key jumps at
-// every landing. What was fed can be recorded as an input script.
+// every landing. Where the keys move the UI's focus (a popup, a menu), the
+// d-pad moves it, A presses the focused button (as Space) and B is the back
+// key (Escape). What was fed can be recorded as an input script.
 
 #include <SDL.h>
 
@@ -75,6 +77,7 @@ class DesktopInput {
   std::vector<SDL_GameController*> controllers_;
   bool stickLeft_ = false, stickRight_ = false;
   bool swapHeldKey_ = false;
+  Key buttonAKey_ = Key::Unknown;   // the key the controller's A went down as
   int jumpReleaseFrame_ = -1;   // frame at whose start the jump button's tap ends; -1 none
   Device lastDevice_ = Device::Touch;
   bool recording_ = false;

@@ -13,6 +13,7 @@
 #include "app/art/Themes.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Camera.hpp"
+#include "platform/Button.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Gui.hpp"
@@ -616,6 +617,29 @@ void Renderer::drawLine(const Line& l, const View& v) {
   }
 }
 
+// A button's state over its picture: darker while held, lighter under the
+// mouse, and a gold outline around it while the keys' focus is on it. A
+// label is a child of the button, drawn after it, so it stays clear.
+static void drawButtonState(SDL_Renderer* r, const Button& button, bool hovered, bool focused, const SDL_FRect& dst,
+                            float scale) {
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  if (button.isPressed()) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 90);
+    SDL_RenderFillRectF(r, &dst);
+  } else if (hovered) {
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 45);
+    SDL_RenderFillRectF(r, &dst);
+  }
+  if (!focused) return;
+  const float width = std::max(2.0f, 7 * scale), gap = std::max(1.0f, 5 * scale);
+  SDL_SetRenderDrawColor(r, 255, 214, 90, 255);
+  for (float i = 0; i < width; i += 1) {
+    const float out = gap + i;
+    const SDL_FRect ring{dst.x - out, dst.y - out, dst.w + 2 * out, dst.h + 2 * out};
+    SDL_RenderDrawRectF(r, &ring);
+  }
+}
+
 void Renderer::drawUi(Engine& engine, int width, int height) {
   UiSystem* ui = engine.system<UiSystem>();
   if (!ui) return;
@@ -624,6 +648,8 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
     const Vec2 topLeft = ui->canvasToScreen({box.x, box.y + box.h});
     return SDL_FRect{topLeft.x, topLeft.y, box.w * scale, box.h * scale};
   };
+  const SceneObject* focused = ui->focused();
+  const SceneObject* hovered = ui->hovered();
   for (const UiRect* r : ui->elementsInDrawOrder()) {
     const SceneObject& o = r->object();
     if (hud_.hides(o)) {
@@ -654,6 +680,8 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
     const SDL_FRect whole{0, 0, float(width), float(height)};
     if (const Image* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, cover ? whole : dst);
     if (const Text* txt = o.getComponent<Text>(); txt && txt->enabled()) drawText(*txt, dst, scale);
+    if (const Button* button = o.getComponent<Button>(); button && button->isActiveAndEnabled())
+      drawButtonState(renderer_, *button, &o == hovered, &o == focused, dst, scale);
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
   }
 }

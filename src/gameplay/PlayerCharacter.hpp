@@ -15,6 +15,7 @@
 #include "gameplay/touchButton.hpp"
 #include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"
+#include "platform/UiSystem.hpp"
 #include "platform/Vec.hpp"
 
 namespace ef {
@@ -26,7 +27,7 @@ class Collider;
 
 namespace game {
 
-class PlayerCharacter : public ef::Component {
+class PlayerCharacter : public ef::Component, public ef::KeySteered {
  public:
   /// The rules in which the two characters differ.
   struct Rules {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/Button.hpp"
 #include "platform/Component.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
@@ -184,11 +185,153 @@ void UiSystem::input(Engine& engine) {
   // A copy: handlers may feed the input state while the events are handled.
   const std::vector<PointerEvent> events = engine.input().pointerEvents();
   for (const PointerEvent& e : events) {
+    if (e.id == 0) mouse_ = e.position;
+    if (e.kind == PointerEvent::Kind::Down) focusShown_ = false;
     switch (e.kind) {
       case PointerEvent::Kind::Down: pointerDown(e.id, e.position); break;
       case PointerEvent::Kind::Move: pointerMove(e.id, e.position); break;
       case PointerEvent::Kind::Up: pointerUp(e.id, e.position); break;
     }
+  }
+  navigate(engine);
+}
+
+// ---- focus and hover -----------------------------------------------------
+
+namespace {
+
+Button* focusableButton(const SceneObject& o) {
+  Button* b = o.getComponent<Button>();
+  return b && b->isActiveAndEnabled() && b->interactable ? b : nullptr;
+}
+
+bool fullCanvas(const UiRect& r) {
+  const Rect box = r.canvasRect();
+  return box.x <= 0 && box.y <= 0 && box.x + box.w >= canvasSize.x && box.y + box.h >= canvasSize.y;
+}
+
+}  // namespace
+
+std::vector<SceneObject*> UiSystem::focusableButtons() const {
+  std::vector<SceneObject*> out;
+  for (UiRect* r : elementsInDrawOrder()) {
+    SceneObject& o = r->object();
+    if (focusableButton(o) && controlAt(r->canvasCenter()) == &o) out.push_back(&o);
+  }
+  return out;
+}
+
+bool UiSystem::popupShown() const {
+  bool below = false;   // some element that takes the pointer lies under the one looked at
+  for (UiRect* r : elementsInDrawOrder()) {
+    if (!catchesPointers(r->object())) continue;
+    if (below && fullCanvas(*r)) return true;
+    below = true;
+  }
+  return false;
+}
+
+bool UiSystem::keysNavigate() const {
+  if (popupShown()) return true;
+  for (const auto& o : engine_.objects()) {
+    if (!o->activeInScene()) continue;
+    for (const auto& c : o->components())
+      if (c->isActiveAndEnabled() && dynamic_cast<const KeySteered*>(c.get())) return false;
+  }
+  return true;
+}
+
+SceneObject* UiSystem::focused() const {
+  SceneObject* o = focus_.get();
+  if (!o || !focusShown_ || !keysNavigate()) return nullptr;
+  const std::vector<SceneObject*> buttons = focusableButtons();
+  return std::find(buttons.begin(), buttons.end(), o) != buttons.end() ? o : nullptr;
+}
+
+void UiSystem::setFocused(SceneObject* element) {
+  focus_ = ObjectRef(element);
+  focusShown_ = element != nullptr;
+}
+
+SceneObject* UiSystem::hovered() const {
+  if (!mouse_ || findPress(0)) return nullptr;
+  SceneObject* control = controlAt(screenToCanvas(*mouse_));
+  return control && focusableButton(*control) ? control : nullptr;
+}
+
+void UiSystem::navigate(Engine& engine) {
+  const Input& in = engine.input();
+  const bool anyKey = in.keyDown(Key::Left) || in.keyDown(Key::Right) || in.keyDown(Key::Up) ||
+                      in.keyDown(Key::Down) || in.keyDown(Key::Tab) || in.keyDown(Key::Return) ||
+                      in.keyDown(Key::Space) || in.keyDown(Key::Escape);
+  if (anyKey) focusShown_ = true;
+  if (!keysNavigate()) {
+    pressFocused(false);
+    return;
+  }
+  const std::vector<SceneObject*> buttons = focusableButtons();
+  if (buttons.empty()) return;
+  // The focus lands on the first button (a popup's main action) when it has none to stay on.
+  if (std::find(buttons.begin(), buttons.end(), focus_.get()) == buttons.end()) focus_ = buttons.front()->ref();
+  if (in.keyDown(Key::Left)) moveFocus({-1, 0}, 0);
+  if (in.keyDown(Key::Right)) moveFocus({1, 0}, 0);
+  if (in.keyDown(Key::Up)) moveFocus({0, 1}, -1);
+  if (in.keyDown(Key::Down)) moveFocus({0, -1}, 1);
+  if (in.keyDown(Key::Tab)) {
+    const auto it = std::find(buttons.begin(), buttons.end(), focus_.get());
+    focus_ = buttons[(std::size_t(it - buttons.begin()) + 1) % buttons.size()]->ref();
+  }
+  if (in.keyDown(Key::Return) || in.keyDown(Key::Space)) pressFocused(true);
+  if (in.keyUp(Key::Return) || in.keyUp(Key::Space)) pressFocused(false);
+}
+
+void UiSystem::moveFocus(Vec2 direction, int fallbackStep) {
+  const std::vector<SceneObject*> buttons = focusableButtons();
+  const auto at = std::find(buttons.begin(), buttons.end(), focus_.get());
+  if (at == buttons.end()) return;
+  const Vec2 from = (*at)->getComponent<UiRect>()->canvasCenter();
+  SceneObject* best = nullptr;
+  float bestScore = 0;
+  for (SceneObject* b : buttons) {
+    const Vec2 d = b->getComponent<UiRect>()->canvasCenter() - from;
+    const float along = d.x * direction.x + d.y * direction.y;
+    if (along <= 1) continue;   // not that way
+    // Straight ahead beats a nearer button off to the side.
+    const float score = along + 2 * std::abs(d.x * direction.y - d.y * direction.x);
+    if (!best || score < bestScore) best = b, bestScore = score;
+  }
+  if (!best && fallbackStep != 0) {
+    const auto i = (at - buttons.begin()) + fallbackStep;
+    if (i >= 0 && i < std::ptrdiff_t(buttons.size())) best = buttons[std::size_t(i)];
+  }
+  if (best && best != focus_.get()) {
+    focus_ = best->ref();
+    pressFocused(false);   // the button the focus left is let go of, without a click
+  }
+}
+
+void UiSystem::pressFocused(bool down) {
+  SceneObject* held = keyHeld_.get();
+  if (down) {
+    SceneObject* target = focus_.get();
+    if (held || !target) return;
+    keyHeld_ = target->ref();
+    const Vec2 canvas = target->getComponent<UiRect>()->canvasCenter();
+    const UiPointer p{keyPointer, canvasToScreen(canvas), canvas, canvas, {}};
+    for (UiPointerTarget* h : handlersOf(*target)) h->pointerDown(p);
+    return;
+  }
+  keyHeld_ = ObjectRef();
+  if (!held || !held->activeInScene()) return;
+  const Vec2 canvas = held->getComponent<UiRect>()->canvasCenter();
+  const UiPointer p{keyPointer, canvasToScreen(canvas), canvas, canvas, {}};
+  // The click lands only on a button that still has the focus and can take it.
+  const std::vector<SceneObject*> buttons = focusableButtons();
+  const bool over = held == focus_.get() && keysNavigate() &&
+                    std::find(buttons.begin(), buttons.end(), held) != buttons.end();
+  for (UiPointerTarget* h : handlersOf(*held)) {
+    if (over) h->pointerUp(p, true);
+    else h->pointerCancel(p);
   }
 }
 

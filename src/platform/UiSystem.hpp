@@ -29,6 +29,17 @@
 // Selection. The selected element is the control pressed last (a Button or
 // Slider that is interactable, a ScrollView, a PointerEvents element); a press
 // anywhere else, on the canvas or off it, clears it.
+//
+// Focus. Keys move a focus between the buttons that can take input now (an
+// active, enabled, interactable Button that a pointer at its centre would
+// reach): the arrow keys to the nearest one in that direction (up and down
+// fall back to the previous and next one when none lies that way), Tab to the
+// next one in drawing order (a scene lists a popup's
+// main action first, and the focus starts there). Return or Space presses the focused button down
+// and clicks it when the key comes up, as a pointer would. The keys navigate
+// only while nobody plays with them: while a popup (an element over the whole
+// canvas that takes the pointer, above other elements) shows, or when no
+// active component is KeySteered. A pointer press hides the focus.
 
 #include <optional>
 #include <string_view>
@@ -43,6 +54,14 @@ namespace ef {
 
 class Engine;
 class SceneObject;
+class Button;
+
+/// A component that reads the arrow keys in play (a character). While one is
+/// active, the keys move the UI focus only while a popup shows.
+class KeySteered {
+ public:
+  virtual ~KeySteered() = default;
+};
 
 class UiSystem : public System {
  public:
@@ -87,6 +106,22 @@ class UiSystem : public System {
   /// Selects an element (null clears the selection).
   void setSelected(SceneObject* element);
 
+  // Focus and hover.
+  /// Pointer id of the presses made by the keys on the focused button.
+  static constexpr int keyPointer = 950;
+  /// The buttons that can take input now, in drawing order (the order Tab follows).
+  std::vector<SceneObject*> focusableButtons() const;
+  /// True when the keys move the focus now (a popup shows, or nothing is steered by the keys).
+  bool keysNavigate() const;
+  /// True while a popup (an element over the whole canvas that takes the pointer, above others) shows.
+  bool popupShown() const;
+  /// The focused button while the focus shows, or null.
+  SceneObject* focused() const;
+  /// Shows the focus on an element (null hides it).
+  void setFocused(SceneObject* element);
+  /// The button under the mouse while no pointer is held, or null.
+  SceneObject* hovered() const;
+
  private:
   struct Press {
     int id = 0;
@@ -102,8 +137,15 @@ class UiSystem : public System {
   void pointerUp(int id, Vec2 screen);
   Press* findPress(int id);
   const Press* findPress(int id) const;
+  void navigate(Engine& engine);
+  void moveFocus(Vec2 direction, int fallbackStep);
+  void pressFocused(bool down);
 
   Engine& engine_;
+  ObjectRef focus_;
+  ObjectRef keyHeld_;                // the button that the keys hold down
+  std::optional<Vec2> mouse_;        // the mouse's last position, screen pixels
+  bool focusShown_ = false;          // a key went down since the last pointer press
   std::vector<Press> presses_;
   ObjectRef selected_;
 };

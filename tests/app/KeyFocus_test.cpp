@@ -1,0 +1,175 @@
+// The keys (and the controller, which feeds the same keys) move a focus
+// between the buttons of the real scenes and press them: the level's pause
+// popup and the level-select scene, driven by input scripts as a headless run
+// drives them. In play the arrow keys stay with the characters.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/EngineSetup.hpp"
+#include "app/InputScript.hpp"
+#include "app/SceneStart.hpp"
+#include "gameplay/InputManager.hpp"
+#include "platform/Button.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/UiSystem.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// A scene running headless; keys are tapped through input scripts.
+class Scene {
+ public:
+  explicit Scene(const std::string& scene) { ok = ef::prepareEngine(engine) && ef::startFirstScene(engine, scene); }
+
+  void frames(const ef::InputScript& script, int count) {
+    for (int i = 0; i < count; ++i) {
+      std::string error;
+      ASSERT_TRUE(ef::applyScriptFrame(script, i, engine, error)) << error;
+      engine.frame(kFrame);
+    }
+  }
+  // Each key goes down for one frame, then up, then the scene runs two more frames.
+  void tap(const std::vector<std::string>& keys) {
+    for (const std::string& name : keys) {
+      const auto key = ef::keyFromName(name);
+      ASSERT_TRUE(key) << name;
+      ef::InputScript s;
+      s.events.push_back({0, ef::ScriptEvent::Kind::KeyDown, *key, 0, {}, false, ""});
+      s.events.push_back({1, ef::ScriptEvent::Kind::KeyUp, *key, 0, {}, false, ""});
+      frames(s, 4);
+    }
+  }
+  void pointerTap(const std::string& element) {
+    ef::InputScript s;
+    s.events.push_back({0, ef::ScriptEvent::Kind::PointerDown, ef::Key::Unknown, 1, {}, false, element});
+    s.events.push_back({1, ef::ScriptEvent::Kind::PointerUp, ef::Key::Unknown, 1, {}, false, ""});
+    frames(s, 4);
+  }
+  ef::UiSystem& ui() { return *engine.system<ef::UiSystem>(); }
+  std::string focusedName() {
+    ef::SceneObject* f = ui().focused();
+    return f ? f->name() : "";
+  }
+  std::string scene() { return engine.scenes().activeName(); }
+
+  ef::Engine engine;
+  bool ok = false;
+};
+
+struct LevelCase {
+  std::vector<std::string> keys;
+  std::string focused;   // "" when no focus shows
+  bool paused;           // the pause popup is up at the end
+  std::string scene;     // the scene running at the end
+};
+
+TEST(KeyFocus, LevelPausePopupIsNavigatedAndPressedByKeys) {
+  const std::vector<LevelCase> cases = {
+      {{"Escape"}, "PauseResume", true, "1"},
+      {{"Escape", "Right"}, "PauseReplay", true, "1"},
+      {{"Escape", "Down"}, "PauseReplay", true, "1"},
+      {{"Escape", "Right", "Right"}, "PauseHome", true, "1"},
+      {{"Escape", "Right", "Right", "Left"}, "PauseReplay", true, "1"},
+      {{"Escape", "Left"}, "PauseResume", true, "1"},
+      {{"Escape", "Tab", "Tab"}, "PauseHome", true, "1"},
+      {{"Escape", "Return"}, "", false, "1"},
+      {{"Escape", "Right", "Right", "Return"}, "", false, "lv0"},
+      {{"Escape", "Down", "Down", "Space"}, "", false, "lv0"},
+      // In play the keys steer the characters: no focus, and Return or Space press nothing.
+      {{"Right", "Tab", "Down", "Return", "Space"}, "", false, "1"},
+  };
+  for (const LevelCase& c : cases) {
+    std::string what;
+    for (const std::string& k : c.keys) what += k + " ";
+    Scene run("1");
+    ASSERT_TRUE(run.ok);
+    run.tap(c.keys);
+    EXPECT_EQ(run.scene(), c.scene) << what;
+    if (c.scene == "1") {
+      EXPECT_EQ(run.focusedName(), c.focused) << what;
+      ASSERT_TRUE(InputManager::IM.get()) << what;
+      EXPECT_EQ(InputManager::IM.get()->popPause.get()->activeInScene(), c.paused) << what;
+    }
+  }
+}
+
+TEST(KeyFocus, InPlayTheKeysDoNotNavigateAndThePopupCoversTheLevelButtons) {
+  Scene run("1");
+  ASSERT_TRUE(run.ok);
+  run.tap({"Right"});
+  EXPECT_FALSE(run.ui().keysNavigate()) << "the characters are steered by the arrow keys";
+  run.tap({"Escape"});
+  ASSERT_TRUE(run.ui().keysNavigate());
+  std::vector<std::string> names;
+  for (ef::SceneObject* b : run.ui().focusableButtons()) names.push_back(b->name());
+  // The popup's row comes first; the pause button and the hold buttons lie under the popup's shade.
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
+            (std::vector<std::string>{"PauseResume", "PauseReplay", "PauseHome"}));
+  for (const std::string& n : names) EXPECT_EQ(n.rfind("Pause", 0), 0u) << n << " is not on the popup";
+}
+
+TEST(KeyFocus, AHeldKeyHoldsTheButtonDownAndClicksOnRelease) {
+  Scene run("1");
+  ASSERT_TRUE(run.ok);
+  run.tap({"Escape", "Right", "Right"});
+  ASSERT_EQ(run.focusedName(), "PauseHome");
+  ef::InputScript down;
+  down.events.push_back({0, ef::ScriptEvent::Kind::KeyDown, ef::Key::Return, 0, {}, false, ""});
+  run.frames(down, 3);
+  ef::Button* home = run.ui().focused()->getComponent<ef::Button>();
+  EXPECT_TRUE(home->isPressed()) << "held while the key is down";
+  EXPECT_EQ(run.scene(), "1") << "no click before the key comes up";
+  // Moving the focus away lets go of the button without a click.
+  run.tap({"Left"});
+  EXPECT_FALSE(home->isPressed());
+  ef::InputScript up;
+  up.events.push_back({0, ef::ScriptEvent::Kind::KeyUp, ef::Key::Return, 0, {}, false, ""});
+  run.frames(up, 3);
+  EXPECT_EQ(run.scene(), "1");
+  EXPECT_TRUE(InputManager::IM.get()->popPause.get()->activeInScene());
+}
+
+TEST(KeyFocus, TabVisitsEveryButtonOfTheLevelSelectAndReturnClicksLikeAPointer) {
+  Scene run("lv0");
+  ASSERT_TRUE(run.ok);
+  run.frames({}, 2);
+  ASSERT_TRUE(run.ui().keysNavigate()) << "no character reads the keys here";
+  std::vector<std::string> buttons;
+  for (ef::SceneObject* b : run.ui().focusableButtons()) buttons.push_back(b->name());
+  ASSERT_GE(buttons.size(), 2u);
+  run.tap({"Tab"});
+  const std::string first = run.focusedName();
+  std::vector<std::string> visited{first};
+  for (std::size_t i = 1; i < buttons.size(); ++i) {
+    run.tap({"Tab"});
+    visited.push_back(run.focusedName());
+  }
+  std::vector<std::string> sortedVisited = visited, sortedButtons = buttons;
+  std::sort(sortedVisited.begin(), sortedVisited.end());
+  std::sort(sortedButtons.begin(), sortedButtons.end());
+  EXPECT_EQ(sortedVisited, sortedButtons) << "Tab reaches each button once";
+  run.tap({"Tab"});
+  EXPECT_EQ(run.focusedName(), first) << "and comes round again";
+
+  // Return on the focused button leads where a pointer's click on it leads.
+  const std::string target = run.focusedName();
+  run.tap({"Return"});
+  const std::string byKey = run.scene();
+  Scene byPointer("lv0");
+  ASSERT_TRUE(byPointer.ok);
+  byPointer.frames({}, 2);
+  byPointer.pointerTap(target);
+  EXPECT_EQ(byKey, byPointer.scene()) << target;
+  EXPECT_NE(byKey, "lv0") << target << " leads to another scene";
+}
+
+}  // namespace
+}  // namespace game
