@@ -1,7 +1,9 @@
 #include "menus/buttongSoundControl.hpp"
 
 #include "menus/AudioControl.hpp"
+#include "platform/Audio.hpp"
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
 #include "platform/Image.hpp"
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
@@ -10,7 +12,13 @@ namespace game {
 
 void buttongSoundControl::onEnable() {
   _img = object().getComponent<ef::Image>();
-  show(AudioControl::enbaleSound);
+  show(soundOn());
+}
+
+bool buttongSoundControl::soundOn() {
+  if (!pauseAll) return AudioControl::enbaleSound;
+  const ef::Audio* audio = engine().system<ef::Audio>();
+  return !(audio && audio->isPaused());
 }
 
 void buttongSoundControl::show(bool soundOn) {
@@ -18,7 +26,9 @@ void buttongSoundControl::show(bool soundOn) {
 }
 
 void buttongSoundControl::ClickSound() {
-  AudioControl::enbaleSound = !AudioControl::enbaleSound;
+  AudioControl::enbaleSound = !soundOn();
+  if (pauseAll)
+    if (ef::Audio* audio = engine().system<ef::Audio>()) audio->setPaused(!AudioControl::enbaleSound);
   if (AudioControl::enbaleSound) {
     show(true);
     ef::Log::write("theem dong mo am thanh bg vao");
@@ -31,6 +41,7 @@ void buttongSoundControl::ClickSound() {
 EF_REGISTER_COMPONENT(buttongSoundControl) {
   c.setting("sprOn", &buttongSoundControl::sprOn);
   c.setting("sprOff", &buttongSoundControl::sprOff);
+  c.setting("pauseAll", &buttongSoundControl::pauseAll);
   c.operation("ClickSound", &buttongSoundControl::ClickSound);
 }
 

@@ -7,6 +7,12 @@
 //
 // The button's own object carries the ef::Image whose sprite it swaps, and an
 // ef::Button whose click calls ClickSound.
+//
+// With pauseAll set, the switch also drives the engine's global audio pause,
+// so that sounds the scene plays directly (music, jumps) fall silent too: the
+// button then shows sound off while the pause is on, and a click sets the
+// flag and the pause together. Both outlast scene loads, so a switch in the
+// next scene shows the same state.
 
 #include <string>
 
@@ -24,6 +30,8 @@ class buttongSoundControl : public ef::Component {
   std::string sprOn;
   /// Level setting: the button's picture while sound is off (a sprite name).
   std::string sprOff;
+  /// Level setting: the switch also turns the global audio pause on and off.
+  bool pauseAll = false;
 
   /// Takes the image of its own object and shows the current state.
   void onEnable() override;
@@ -33,6 +41,8 @@ class buttongSoundControl : public ef::Component {
  private:
   /// Shows sprOn or sprOff on the image (nothing when the object has no image).
   void show(bool soundOn);
+  /// The state the button shows: the flag, or with pauseAll the global audio pause.
+  bool soundOn();
 
   /// The image on the button's own object, taken each time the button is enabled.
   ef::Image* _img = nullptr;

@@ -54,6 +54,26 @@ def popup(m, name, title, buttons, subtitle=None):
         x += width + gap
 
 
+def victory_stats(m):
+    """The victory popup's lines, which the level's records write at the win:
+    the time, the diamonds taken and the best time."""
+    lines = [("VicTime", "Time 0:00.0"), ("VicDiamonds", "Diamonds 0/0"), ("VicBest", "Best 0:00.0")]
+    for i, (name, text) in enumerate(lines):
+        m.ui(name, 560, 412 + i * 56, 800, 56, parent="PopVicPanel", components={
+            "Text": {"text": text, "fontSize": 40.0, "alignment": 1, "color": GOLD if name == "VicBest" else WHITE}})
+    m.point("LevelStats", 0, 12, components={"LevelStats": {
+        "textTime": Ref("VicTime"), "textDiamonds": Ref("VicDiamonds"), "textBest": Ref("VicBest")}})
+
+
+def sound_switch(m, name, parent, x, y, size=100):
+    """The sound switch: its picture shows whether sound is on; a click turns
+    every sound of the game off or on again (the state outlasts scene loads)."""
+    m.ui(name, x, y, size, size, parent=parent, components={
+        "Image": {"sprite": "ui.sound.on"},
+        "buttongSoundControl": {"sprOn": "ui.sound.on", "sprOff": "ui.sound.off", "pauseAll": True},
+        "Button": {"onClickTarget": Ref(name), "onClick": "ClickSound"}})
+
+
 def add(m, level_label):
     hold_button(m, "BtnLeft", "ui.left", 50, 850, 190)
     hold_button(m, "BtnRight", "ui.right", 280, 850, 190)
@@ -94,7 +114,8 @@ def add(m, level_label):
           subtitle="Watch a short video to come back to life.")
     popup(m, "PopGO", "Game over", [("GoReplay", "Replay", "btnReplay"), ("GoHome", "Home", "btnHome")])
     popup(m, "PopVic", "Level complete!", [("VicNext", "Next", "btnNext"), ("VicReplay", "Replay", "btnReplay"),
-                                           ("VicHome", "Home", "btnHome")],
-          subtitle="Both made it through their doors.")
+                                           ("VicHome", "Home", "btnHome")])
+    victory_stats(m)
     popup(m, "PopPause", "Paused", [("PauseResume", "Resume", "btnResume"), ("PauseReplay", "Replay", "btnReplay"),
                                     ("PauseHome", "Home", "btnHome")])
+    sound_switch(m, "PauseSound", "PopPausePanel", 1280, 262, 90)
