@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
@@ -169,6 +170,57 @@ TEST(KeyFocus, TabVisitsEveryButtonOfTheLevelSelectAndReturnClicksLikeAPointer) 
   byPointer.pointerTap(target);
   EXPECT_EQ(byKey, byPointer.scene()) << target;
   EXPECT_NE(byKey, "lv0") << target << " leads to another scene";
+}
+
+SDL_Event controllerButton(Uint8 button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.button = button;
+  return e;
+}
+
+struct PadCase {
+  bool paused;        // the pause popup is up when the button goes down
+  Uint8 button;
+  ef::Key expected;   // the key held while the button is
+};
+
+TEST(KeyFocus, TheControllerFeedsTheKeysOfPlayOrOfTheFocus) {
+  const std::vector<PadCase> cases = {
+      {false, SDL_CONTROLLER_BUTTON_A, ef::Key::Up},       // a jump
+      {true, SDL_CONTROLLER_BUTTON_A, ef::Key::Space},     // presses the focused button
+      {true, SDL_CONTROLLER_BUTTON_B, ef::Key::Escape},    // the back key
+      {false, SDL_CONTROLLER_BUTTON_B, ef::Key::Escape},
+      {true, SDL_CONTROLLER_BUTTON_DPAD_DOWN, ef::Key::Down},
+      {true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ef::Key::Right},
+  };
+  for (const PadCase& c : cases) {
+    Scene run("1");
+    ASSERT_TRUE(run.ok);
+    if (c.paused) run.tap({"Escape"});
+    ASSERT_EQ(run.ui().keysNavigate(), c.paused);
+    ef::DesktopInput pad(run.engine);
+    pad.handle(controllerButton(c.button, true));
+    EXPECT_TRUE(run.engine.input().key(c.expected)) << int(c.button) << " paused " << c.paused;
+    // The button lets go of the key it went down as, whatever the focus did meanwhile.
+    run.frames({}, 2);
+    pad.handle(controllerButton(c.button, false));
+    EXPECT_FALSE(run.engine.input().key(c.expected)) << int(c.button) << " paused " << c.paused;
+  }
+}
+
+TEST(KeyFocus, TheControllerPressesTheFocusedPauseButton) {
+  Scene run("1");
+  ASSERT_TRUE(run.ok);
+  ef::DesktopInput pad(run.engine);
+  for (Uint8 b : {Uint8(SDL_CONTROLLER_BUTTON_B), Uint8(SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+                  Uint8(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Uint8(SDL_CONTROLLER_BUTTON_A)}) {
+    pad.handle(controllerButton(b, true));
+    run.frames({}, 1);
+    pad.handle(controllerButton(b, false));
+    run.frames({}, 2);
+  }
+  EXPECT_EQ(run.scene(), "lv0") << "B pauses, the d-pad goes to Home, A presses it";
 }
 
 }  // namespace
