@@ -374,9 +374,22 @@ def link_button(m, name, label, scene, x, y, w=400, h=110, parent=None):
 
 
 def splash():
-    """The splash screen: the title, then after 7 seconds a popup whose button opens "lv0"."""
+    """The splash screen: the title, then after 7 seconds a popup whose button opens "lv0".
+    While it waits the two characters bob, out of step, and the title glows."""
     m = Map()
-    title_screen(m, "Emberfrost", "A fire and an ice character, one player.")
+    m.point("Main Camera", 0, 0, tag="MainCamera", components={"Camera": {}})
+    m.ui("Fire", 560, 120, 220, 256, components={
+        "Image": {"sprite": "fire.head", "raycastTarget": False},
+        "SplashMotion": {"bob": 18.0, "period": 1.6, "phase": 0.0, "glow": 0.0}})
+    m.ui("Ice", 1140, 120, 220, 300, components={
+        "Image": {"sprite": "ice.head", "raycastTarget": False},
+        "SplashMotion": {"bob": 18.0, "period": 1.6, "phase": 0.5, "glow": 0.0}})
+    m.ui("Title", 360, 420, 1200, 160, components={
+        "Text": {"text": "Emberfrost", "fontSize": 130.0, "alignment": 1, "color": Colour(1, 0.85, 0.5)},
+        "SplashMotion": {"bob": 0.0, "period": 2.4, "phase": 0.0, "glow": 0.6}})
+    m.ui("Subtitle", 360, 590, 1200, 70, components={
+        "Text": {"text": "A fire and an ice character, one player.", "fontSize": 40.0, "alignment": 1,
+                 "color": Colour(0.85, 0.85, 0.95)}})
     m.point("Splash", 0, 0, components={"splControl": {"popupNetwork": Ref("Popup"), "btnStartGame": Ref("Start")}})
     m.ui("Popup", 660, 700, 600, 260, components={"Image": {"sprite": "ui.panel"}})
     m.ui("Start", 760, 770, 400, 120, parent="Popup", components={"Image": {"sprite": "ui.button"}, "Button": {}})
