@@ -170,18 +170,15 @@ PLANS = {
 }
 
 
-# Modules beside this one with the plans of more levels: each has PLANS, a dict
-# from a level's number to its plan.
-PLAN_MODULES = ["plans_4_to_11", "plans_12_to_20"]
-
-
 def all_plans():
+    """Every level's plan: these and those of the modules beside this one named
+    plans_*.py, each with PLANS, a dict from a level's number to its plan."""
     plans = dict(PLANS)
     here = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, here)
-    for module in PLAN_MODULES:
-        if os.path.exists(os.path.join(here, module + ".py")):
-            plans.update(importlib.import_module(module).PLANS)
+    for file in sorted(os.listdir(here)):
+        if file.startswith("plans_") and file.endswith(".py"):
+            plans.update(importlib.import_module(file[:-3]).PLANS)
     return plans
 
 

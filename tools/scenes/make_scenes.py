@@ -424,18 +424,16 @@ def placeholder(title, subtitle):
     return m
 
 
-# Modules beside this one that build more levels: each has LEVELS, a dict from a
-# level's number to the function that builds it (they use this module's pieces).
-LEVEL_MODULES = ["levels_4_to_11", "levels_12_to_20"]
-
-
 def level_builders():
-    """The function that builds each level that is built, by the level's number."""
+    """The function that builds each level that is built, by the level's number.
+    Modules beside this one named levels_*.py build more levels: each has LEVELS,
+    a dict from a level's number to the function that builds it (they use this
+    module's pieces)."""
     builders = {"1": level1, "2": level2, "3": level3}
     here = os.path.dirname(os.path.abspath(__file__))
-    for module in LEVEL_MODULES:
-        if os.path.exists(os.path.join(here, module + ".py")):
-            builders.update(importlib.import_module(module).LEVELS)
+    for file in sorted(os.listdir(here)):
+        if file.startswith("levels_") and file.endswith(".py"):
+            builders.update(importlib.import_module(file[:-3]).LEVELS)
     return builders
 
 
