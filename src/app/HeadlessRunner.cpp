@@ -20,7 +20,7 @@ constexpr double kFrameTime = 1.0 / 60.0;
 }  // namespace
 
 int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
-                const std::function<void(Engine&)>& prepare) {
+                const std::function<void(Engine&)>& prepare, const std::function<void(Engine&)>& finish) {
   InputScript script;
   if (!cl.input.empty()) {
     std::string error;
@@ -88,6 +88,7 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
     if (engine.quitRequested()) break;
   }
 
+  if (finish) finish(engine);
   const auto fields = summaryFields(engine, ran);
   out << summaryLine(fields) << "\n";
 

@@ -640,6 +640,21 @@ static void drawButtonState(SDL_Renderer* r, const Button& button, bool hovered,
   }
 }
 
+// A button that takes no input, or a label or picture on one, is drawn
+// darker, so a locked level button reads as shut before it is pressed.
+static bool onDisabledButton(const SceneObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (const Button* button = t->object().getComponent<Button>(); button && !button->interactable) return true;
+  return false;
+}
+
+// The colour of something drawn on a disabled button: dimmer and greyer.
+static Color disabledLook(Color c) {
+  const float grey = (c.r + c.g + c.b) / 3;
+  auto mix = [grey](float v) { return (v * 0.35f + grey * 0.65f) * 0.55f; };
+  return {mix(c.r), mix(c.g), mix(c.b), c.a};
+}
+
 void Renderer::drawUi(Engine& engine, int width, int height) {
   UiSystem* ui = engine.system<UiSystem>();
   if (!ui) return;
@@ -678,8 +693,11 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
     const bool cover = box.x <= 0 && box.y <= 0 && box.x + box.w >= canvasSize.x &&
                        box.y + box.h >= canvasSize.y;
     const SDL_FRect whole{0, 0, float(width), float(height)};
-    if (const Image* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, cover ? whole : dst);
-    if (const Text* txt = o.getComponent<Text>(); txt && txt->enabled()) drawText(*txt, dst, scale);
+    const bool disabled = onDisabledButton(o);
+    if (const Image* img = o.getComponent<Image>(); img && img->enabled())
+      drawImage(*img, cover ? whole : dst, disabled ? disabledLook(img->color) : img->color);
+    if (const Text* txt = o.getComponent<Text>(); txt && txt->enabled())
+      drawText(*txt, dst, scale, disabled ? disabledLook(txt->color) : txt->color);
     if (const Button* button = o.getComponent<Button>(); button && button->isActiveAndEnabled())
       drawButtonState(renderer_, *button, &o == hovered, &o == focused, dst, scale);
     if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
@@ -706,15 +724,15 @@ void Renderer::drawChip(const UiSystem& ui, const DesktopHud::Chip& chip) {
   const SDL_FRect box = toScreen(fitted.box), icon = toScreen(fitted.icon);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 89);
   SDL_RenderFillRectF(renderer_, &box);
-  drawImage(*chip.indicator, icon);
+  drawImage(*chip.indicator, icon, chip.indicator->color);
   if (!hint) return;
   const SDL_FRect at{icon.x + icon.w + gap * scale, box.y + (box.h - px.y) / 2, float(px.x), float(px.y)};
   textures_.tint(hint, {255, 240, 200, 255});
   SDL_RenderCopyF(renderer_, hint, nullptr, &at);
 }
 
-void Renderer::drawImage(const Image& img, const SDL_FRect& dst) {
-  const SDL_Color tint = sdlColor(img.color);
+void Renderer::drawImage(const Image& img, const SDL_FRect& dst, const Color& color) {
+  const SDL_Color tint = sdlColor(color);
   const float fill = std::clamp(img.fillAmount, 0.0f, 1.0f);
   if (fill <= 0) return;
   SDL_FRect part = dst;
@@ -742,9 +760,9 @@ void Renderer::drawImage(const Image& img, const SDL_FRect& dst) {
   SDL_RenderCopyF(renderer_, tex, &src, &part);
 }
 
-void Renderer::drawText(const Text& txt, const SDL_FRect& dst, float scale) {
+void Renderer::drawText(const Text& txt, const SDL_FRect& dst, float scale, const Color& color) {
   const int pixelSize = std::max(1, int(std::lround(txt.fontSize * scale)));
-  const SDL_Color tint = sdlColor(txt.color);
+  const SDL_Color tint = sdlColor(color);
   // Lines are stacked from the top of the rectangle, centred as a block.
   std::vector<std::string> lines;
   std::size_t start = 0;

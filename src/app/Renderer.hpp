@@ -72,9 +72,10 @@ class Renderer {
   void drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View& v);
   void drawLine(const Line& l, const View& v);
   void drawUi(Engine& engine, int width, int height);
-  void drawImage(const Image& img, const SDL_FRect& dst);
+  /// Draws `img` in `dst` tinted with `color` (the image's own, or a disabled look).
+  void drawImage(const Image& img, const SDL_FRect& dst, const Color& color);
   void drawChip(const UiSystem& ui, const DesktopHud::Chip& chip);
-  void drawText(const Text& txt, const SDL_FRect& dst, float scale);
+  void drawText(const Text& txt, const SDL_FRect& dst, float scale, const Color& color);
   void drawGui(Engine& engine);
 
   SDL_Renderer* renderer_;

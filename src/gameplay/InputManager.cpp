@@ -226,18 +226,30 @@ void InputManager::loadNextLevel() {
 
 void InputManager::youWin() {
   if (sceneIndex == Progress::lastLevel) {
-    callLater("loadMainMenu", kLevelEndDelay);
+    scheduleLevelEnd("loadMainMenu");
     return;
   }
   Progress::recordLevelPassed(engine().store(), sceneIndex, levelPassed);
-  callLater("loadNextLevel", kLevelEndDelay);
+  scheduleLevelEnd("loadNextLevel");
   setShown(levelSign, false);
 }
 
 void InputManager::youLose() {
   setShown(levelSign, false);
   setShown(gameOverText, true);
-  callLater("loadMainMenu", kLevelEndDelay);
+  scheduleLevelEnd("loadMainMenu");
+}
+
+void InputManager::scheduleLevelEnd(const char* operation) {
+  if (engine().time().timeScale() > 0)
+    callLater(operation, kLevelEndDelay);
+  else
+    startRoutine(levelEndInRealTime(operation));
+}
+
+ef::Routine InputManager::levelEndInRealTime(const char* operation) {
+  co_await ef::waitRealSeconds(kLevelEndDelay);
+  callOperation(operation);
 }
 
 void InputManager::loadMainMenu() { engine().scenes().load("MainMenu"); }

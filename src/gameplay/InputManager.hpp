@@ -91,6 +91,11 @@ class InputManager : public ef::Component {
  private:
   /// Places the characters on their doors, waits 1 s of scaled time, then the victory pose.
   ef::Routine victory();
+  /// Calls `operation` after the level-end delay: of scaled time while the
+  /// game runs, of real time while the clock is stopped (a popup's button),
+  /// where a scaled wait would never end.
+  void scheduleLevelEnd(const char* operation);
+  ef::Routine levelEndInRealTime(const char* operation);
   /// Revives each character whose class-wide Die flag is set.
   void reviveDead();
 };

@@ -13,6 +13,7 @@
 
 #include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"
+#include "platform/UiSystem.hpp"
 #include "platform/Vec.hpp"
 
 namespace ef {
@@ -21,7 +22,7 @@ class Body;
 
 namespace game {
 
-class moveTestObj : public ef::Component {
+class moveTestObj : public ef::Component, public ef::KeySteered {
  public:
   /// Walking factor: world units per 60 Hz frame time, per physics step
   /// (1.67 world units per second of game time at every display rate).

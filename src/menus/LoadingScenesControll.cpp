@@ -2,14 +2,25 @@
 
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Image.hpp"
+
+#include <algorithm>
 
 namespace game {
 
-void LoadingScenesControll::onEnable() { countTime = showTime; }
+void LoadingScenesControll::onEnable() {
+  countTime = showTime;
+  showProgress();
+}
+
+void LoadingScenesControll::showProgress() {
+  if (ef::Image* picture = bar.get()) picture->fillAmount = std::clamp(1 - countTime / showTime, 0.0f, 1.0f);
+}
 
 void LoadingScenesControll::update() {
   // The callers stop the clock while the screen shows, so the count uses real time.
   countTime -= engine().time().unscaledDeltaTime();
+  showProgress();
   if (countTime > 0) return;
   // A load of an unknown scene changes nothing; the long guard keeps the
   // screen from asking again every frame.
@@ -30,6 +41,7 @@ void openScene(const ef::Ref<LoadingScenesControll>& loading, const std::string&
 
 EF_REGISTER_COMPONENT(LoadingScenesControll) {
   c.setting("NextScenes", &LoadingScenesControll::NextScenes, ef::Need::Optional);
+  c.setting("bar", &LoadingScenesControll::bar, ef::Need::Optional);
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@
 #include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"
 
+namespace ef {
+class Image;
+}
+
 namespace game {
 
 class LoadingScenesControll : public ef::Component {
@@ -21,6 +25,9 @@ class LoadingScenesControll : public ef::Component {
   /// Level setting (may be left empty): the name of the scene to load. The
   /// component that shows the screen usually writes it.
   std::string NextScenes;
+  /// Level setting (may be empty): a picture that fills from left to right
+  /// as the wait runs out, so the player sees the load coming.
+  ef::Ref<ef::Image> bar;
 
   /// Starts the count again: showTime seconds from now.
   void onEnable() override;
@@ -29,6 +36,8 @@ class LoadingScenesControll : public ef::Component {
   void update() override;
 
  private:
+  void showProgress();
+
   float countTime = showTime;   // real seconds left before the load
 };
 

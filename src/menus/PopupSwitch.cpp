@@ -1,6 +1,7 @@
 #include "menus/PopupSwitch.hpp"
 
 #include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace game {
@@ -11,10 +12,12 @@ void PopupSwitch::Open() {
 
 void PopupSwitch::Close() {
   if (popup) popup->setActive(false);
+  if (resume) engine().time().setTimeScale(1);
 }
 
 EF_REGISTER_COMPONENT(PopupSwitch) {
   c.setting("popup", &PopupSwitch::popup);
+  c.setting("resume", &PopupSwitch::resume, ef::Need::Optional);
   c.operation("Open", &PopupSwitch::Open);
   c.operation("Close", &PopupSwitch::Close);
 }

@@ -11,10 +11,13 @@ class PopupSwitch : public ef::Component {
  public:
   /// Level setting: the popup.
   ef::ObjectRef popup;
+  /// Level setting (may be left out): Close also lets play go on (time scale
+  /// 1), for a popup that stopped the clock.
+  bool resume = false;
 
   /// Shows the popup.
   void Open();
-  /// Hides the popup.
+  /// Hides the popup; with `resume`, also sets the time scale to 1.
   void Close();
 };
 

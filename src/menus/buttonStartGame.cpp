@@ -163,7 +163,7 @@ void buttonStartGame::OffSound() {
 
 void buttonStartGame::Rate() {
   click();
-  openStorePage("https://play.google.com/store/apps/details?id=" + storePackage);
+  openStorePage(appDetailsUrl(storePackage));
 }
 
 void buttonStartGame::lv1() {

@@ -41,7 +41,7 @@ void buttongSoundControl::ClickSound() {
 EF_REGISTER_COMPONENT(buttongSoundControl) {
   c.setting("sprOn", &buttongSoundControl::sprOn);
   c.setting("sprOff", &buttongSoundControl::sprOff);
-  c.setting("pauseAll", &buttongSoundControl::pauseAll);
+  c.setting("pauseAll", &buttongSoundControl::pauseAll, ef::Need::Optional);
   c.operation("ClickSound", &buttongSoundControl::ClickSound);
 }
 

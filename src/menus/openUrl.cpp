@@ -64,4 +64,8 @@ bool openStorePage(std::string_view url) {
   return true;
 }
 
+std::string appDetailsUrl(std::string_view package) {
+  return "https://play.google.com/store/apps/details?id=" + std::string(package);
+}
+
 }  // namespace game

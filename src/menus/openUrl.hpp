@@ -33,6 +33,9 @@ inline constexpr std::size_t maxUrlLength = 2048;
 /// carets or backquotes).
 bool isOpenableUrl(std::string_view url);
 
+/// The store's app-details address of the store package `package`.
+std::string appDetailsUrl(std::string_view package);
+
 /// Hands `url` to openUrl when isOpenableUrl holds; otherwise writes an error
 /// line to the message log and hands over nothing. Returns true when handed over.
 bool openStorePage(std::string_view url);

@@ -63,17 +63,27 @@ class MenuFlow : public ::testing::Test {
                << f + 1 << R"(, "key": ")" << s.key << R"(", "action": "up"})";
     }
     script << "]}";
+    return run(script.str(), f + extraFrames, store);
+  }
+
+  // Runs the input script `script` for `frames` frames with the store holding
+  // `store`; `finish` looks at the engine after the last frame. Returns the summary line.
+  std::string run(const std::string& script, int frames, const Store& store = {},
+                  const std::function<void(ef::Engine&)>& finish = {}) {
     const auto file = dir / "walk.json";
-    std::ofstream(file) << script.str();
+    std::ofstream(file) << script;
     std::string error;
-    auto cl = ef::parseCommandLine({"--headless", "--frames", std::to_string(f + extraFrames), "--input",
-                                    file.string(), "--data-dir", (dir / "data").string()},
+    auto cl = ef::parseCommandLine({"--headless", "--frames", std::to_string(frames), "--input", file.string(),
+                                    "--data-dir", (dir / "data").string()},
                                    error);
     EXPECT_TRUE(cl) << error;
     std::ostringstream out, err;
-    const int status = ef::runHeadless(*cl, out, err, [&](ef::Engine& e) {
-      for (const auto& [k, v] : store) e.store().setInt(k, v);
-    });
+    const int status = ef::runHeadless(
+        *cl, out, err,
+        [&](ef::Engine& e) {
+          for (const auto& [k, v] : store) e.store().setInt(k, v);
+        },
+        finish);
     EXPECT_EQ(status, 0) << err.str();
     return out.str();
   }

@@ -112,7 +112,8 @@ def add(m, level_label):
     # so the pause popup, last, is never under a popup that is up with it.
     popup(m, "PopHS", "Revive?", [("HsYes", "Watch video", "yesHoiSinh"), ("HsNo", "No thanks", "noHoiSinh")],
           subtitle="Watch a short video to come back to life.")
-    popup(m, "PopGO", "Game over", [("GoReplay", "Replay", "btnReplay"), ("GoHome", "Home", "btnHome")])
+    popup(m, "PopGO", "Game over", [("GoReplay", "Replay", "btnReplay"), ("GoLevels", "Levels", "youLose"),
+                                    ("GoHome", "Home", "btnHome")])
     popup(m, "PopVic", "Level complete!", [("VicNext", "Next", "btnNext"), ("VicReplay", "Replay", "btnReplay"),
                                            ("VicHome", "Home", "btnHome")])
     victory_stats(m)

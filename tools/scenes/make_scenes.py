@@ -395,6 +395,9 @@ def splash():
     m.ui("Start", 760, 770, 400, 120, parent="Popup", components={"Image": {"sprite": "ui.button"}, "Button": {}})
     m.ui("StartLabel", 760, 770, 400, 120, parent="Start", components={
         "Text": {"text": "Start", "fontSize": 56.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
+    # The sound player and the rating prompt maker live from here to the end of the run.
+    m.point("Audio", 0, 0, components={"AudioControl": {}})
+    importlib.import_module("menus").rating_prompts(m)
     return m
 
 
@@ -452,6 +455,8 @@ def main():
             m = builders[name]()
         elif name == "Splash":
             m = splash()
+        elif name == "Practice":
+            m = importlib.import_module("practice").practice()
         elif name in ("lv0", "MainMenu"):
             m = importlib.import_module("menus").lv0() if name == "lv0" else importlib.import_module("menus").main_menu()
         elif name.isdigit():

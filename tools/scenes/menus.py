@@ -38,16 +38,30 @@ def slot_place(k):
 
 
 def slot(m, page, name, label, level, locked, parent_series):
-    """A level slot: a button loading build index `level`; a locked one starts
+    """A level slot: a button loading build index `level`, with the level's
+    best time and fewest deaths and a star once it is won; a locked one starts
     hidden under a lock marker of the same place."""
     x, y = slot_place((int(label) - 1) % 10)
     if locked:
         m.ui(name + "Lock", x, y, SLOT_W, SLOT_H, parent=page, components={
             "Image": {"sprite": "white", "color": LOCK}})
-        m.ui(name + "LockLabel", x, y, SLOT_W, SLOT_H, parent=name + "Lock", components={
-            "Text": {"text": "locked", "fontSize": 34.0, "alignment": 1, "color": Colour(0.7, 0.72, 0.8)}})
-    button(m, name, label, name, "selectLV", x, y, SLOT_W, SLOT_H, parent=page, hidden=locked, font=60.0,
-           primary=parent_series == "Normal", extra={"selectLevel": {"level": level}})
+        m.ui(name + "LockIcon", x + SLOT_W // 2 - 36, y + 14, 72, 72, parent=name + "Lock", components={
+            "Image": {"sprite": "ui.lock", "raycastTarget": False}})
+        m.ui(name + "LockLabel", x, y + 88, SLOT_W, 50, parent=name + "Lock", components={
+            "Text": {"text": label, "fontSize": 36.0, "alignment": 1, "color": Colour(0.6, 0.63, 0.7)}})
+    primary = parent_series == "Normal"
+    m.ui(name, x, y, SLOT_W, SLOT_H, parent=page, hidden=locked, components={
+        "Image": {"sprite": "ui.button" if primary else "ui.button.blue"},
+        "Button": {"onClickTarget": Ref(name), "onClick": "selectLV"},
+        "selectLevel": {"level": level},
+        "LevelSlotRecord": {"level": level, "record": Ref(name + "Record"), "wonMark": Ref(name + "Won")}})
+    ink = DARK if primary else WHITE
+    m.ui(name + "Label", x, y + 4, SLOT_W, 84, parent=name, components={
+        "Text": {"text": label, "fontSize": 60.0, "alignment": 1, "color": ink}})
+    m.ui(name + "Record", x, y + 86, SLOT_W, 56, parent=name, components={
+        "Text": {"text": "", "fontSize": 24.0, "alignment": 1, "color": ink}})
+    m.ui(name + "Won", x + SLOT_W - 50, y - 14, 60, 60, parent=name, components={
+        "Image": {"sprite": "ui.star", "raycastTarget": False}})
 
 
 def series_popup(m, series, title, pages, levels, first_build, open_slots):
@@ -65,8 +79,59 @@ def series_popup(m, series, title, pages, levels, first_build, open_slots):
     button(m, series + "Close", "Close", MENU, "buttonOK", 760, 790, 400, 110, parent=series + "Popup")
 
 
+def icon_button(m, name, caption, sprite, x, target, operation, extra=None, hidden=False, y=36, size=110):
+    """A round picture button, top right of a screen, with a caption under it
+    (beside the button, so that the two buttons of one switch share it)."""
+    components = {"Image": {"sprite": sprite}, "Button": {"onClickTarget": Ref(target), "onClick": operation}}
+    components.update(extra or {})
+    m.ui(name, x, y, size, size, hidden=hidden, components=components)
+    if caption:
+        m.ui(name + "Caption", x - 30, y + size + 4, size + 60, 40, components={
+            "Text": {"text": caption, "fontSize": 28.0, "alignment": 1, "color": WHITE, "raycastTarget": False}})
+
+
 def add_sound_and_rating(m):
-    """The sound switch and the rating button, top right of the main screen (added later)."""
+    """Top right of the main screen: the sound switch on the global audio pause
+    (two buttons, one shows), the music switch of the sound player, and the
+    rating button that asks for a rating in the store."""
+    icon_button(m, "SoundOn", "Sound", "ui.sound.on", 1470, MENU, "Onsound")
+    icon_button(m, "SoundOff", None, "ui.sound.off", 1470, MENU, "OffSound", hidden=True)
+    icon_button(m, "Music", "Music", "ui.music.on", 1620, "Music", "ClickSound",
+                extra={"buttongSoundControl": {"sprOn": "ui.music.on", "sprOff": "ui.music.off"}})
+    icon_button(m, "Rate", "Rate us", "ui.rate", 1770, "Rate", "CallRate", extra={"RateCall": {"index": 1}})
+    m.point("MenuMusic", 0, 0, components={"MenuMusic": {"group": "menuMusic"}})
+
+
+def rating_prompt(m, name, parent, x, y, w, h, stacked):
+    """One template of the rating prompt: a dimmed screen with a question and
+    two buttons, side by side (landscape) or one above the other (portrait)."""
+    m.ui(name, 0, 0, 1920, 1080, parent=parent, components={
+        "Image": {"sprite": "white", "color": SHADE}, "RatePrompt": {}})
+    m.ui(name + "Panel", x, y, w, h, parent=name, components={"Image": {"sprite": "ui.panel"}})
+    title = "Enjoying\nEmberfrost?" if stacked else "Enjoying Emberfrost?"
+    m.ui(name + "Title", x, y + 40, w, 150 if stacked else 90, parent=name, components={
+        "Text": {"text": title, "fontSize": 60.0, "alignment": 1, "color": GOLD}})
+    text = "A rating in the store\nhelps us make\nmore levels." if stacked else "A rating in the store\nhelps us make more levels."
+    m.ui(name + "Text", x + 40, y + (210 if stacked else 140), w - 80, 130 if stacked else 110, parent=name,
+         components={"Text": {"text": text, "fontSize": 36.0, "alignment": 1, "color": WHITE}})
+    if stacked:
+        spots = [(x + (w - 340) // 2, y + h - 280), (x + (w - 340) // 2, y + h - 150)]
+    else:
+        spots = [(x + w // 2 - 330, y + h - 175), (x + w // 2 + 30, y + h - 175)]
+    for (bx, by), (suffix, label, op, primary) in zip(spots, [("Yes", "Rate now", "Rate", True),
+                                                          ("No", "Later", "Later", False)]):
+        button(m, name + suffix, label, name, op, bx, by, 340 if stacked else 300, 110, parent=name,
+               primary=primary)
+
+
+def rating_prompts(m):
+    """The rating prompt maker and its two templates, under a hidden holder so
+    that only their copies show."""
+    m.ui("RatePrompts", 0, 0, 1, 1, components={"RateGameCallColtrol": {
+        "hc": Ref("RatePromptWide"), "vc": Ref("RatePromptTall")}})
+    m.ui("RateTemplates", 0, 0, 1, 1, parent="RatePrompts", hidden=True, components={})
+    rating_prompt(m, "RatePromptWide", "RateTemplates", 560, 290, 800, 500, False)
+    rating_prompt(m, "RatePromptTall", "RateTemplates", 710, 170, 500, 740, True)
 
 
 def lv0():
@@ -111,7 +176,8 @@ def lv0():
         "buttonN": Ref("NormalNext"), "buttonP": Ref("NormalPrev"),
         "buttonNEasy": Ref("EasyNext"), "buttonPEasy": Ref("EasyPrev"),
         "popSLM": Ref("SeriesPopup"), "popNormal": Ref("NormalPopup"), "popEasy": Ref("EasyPopup"),
-        "popComingSoon": Ref("ComingSoon")}})
+        "popComingSoon": Ref("ComingSoon"),
+        "btnOnS": Ref("SoundOn"), "btnOffS": Ref("SoundOff")}})
     return m
 
 
@@ -128,13 +194,41 @@ def main_menu():
         names.append(name)
         button(m, name, str(n - 1), name, "selectLV", x, y, 150, 120, font=52.0, primary=j < 20,
                extra={"selectLevel": {"level": n}})
-    button(m, "Back", "Back", "Back", "load", 460, 950, 400, 100, extra={"SceneLink": {"scene": "lv0"}})
-    button(m, "Reset", "Reset progress", "Reset", "Open", 1060, 950, 400, 100, primary=False,
+    button(m, "Back", "Back", "Back", "load", 260, 950, 400, 100, extra={"SceneLink": {"scene": "lv0"}})
+    button(m, "Practice", "Practice room", "Grid", "Play", 760, 950, 400, 100, primary=False)
+    button(m, "Reset", "Reset progress", "Reset", "Open", 1260, 950, 400, 100, primary=False,
            extra={"PopupSwitch": {"popup": Ref("ResetConfirm")}})
     popup(m, "ResetConfirm", "Reset all progress?", 510, 330, 900, 420)
     button(m, "ResetYes", "Reset", "Grid", "resetProgress", 560, 560, 380, 110, parent="ResetConfirm")
     button(m, "ResetNo", "Keep", "ResetNo", "Close", 980, 560, 380, 110, parent="ResetConfirm", primary=False,
            extra={"PopupSwitch": {"popup": Ref("ResetConfirm")}})
+    quit_panel(m, "QuitPanel")
+    loading_screen(m, "Loading")
     m.point("Grid", 0, 0, components={
-        "MainManuControlScript": {"levelButtons": [Ref(n) for n in names], "resetConfirm": Ref("ResetConfirm")}})
+        "MainManuControlScript": {"levelButtons": [Ref(n) for n in names], "resetConfirm": Ref("ResetConfirm")},
+        "MenuDemoControl": {"NextScenes": "Practice", "_loading": Ref("Loading"), "MoreGameQuit": Ref("QuitPanel")}})
+    m.point("MenuMusic", 0, 0, components={"MenuMusic": {"group": "menuMusic"}})
     return m
+
+
+def quit_panel(m, name):
+    """The panel the back key shows on a menu: quit the game, or stay."""
+    popup(m, name, "Leave Emberfrost?", 560, 330, 800, 420)
+    button(m, name + "Quit", "Quit", name + "Quit", "Quit", 610, 560, 330, 110, parent=name,
+           extra={"QuitApp": {}})
+    button(m, name + "Stay", "Stay", name + "Stay", "Close", 980, 560, 330, 110, parent=name, primary=False,
+           extra={"PopupSwitch": {"popup": Ref(name)}})
+
+
+def loading_screen(m, name):
+    """The loading screen: hidden until a scene change goes through it, then a
+    dark screen with a bar that fills in the five seconds before the load."""
+    m.ui(name, 0, 0, 1920, 1080, hidden=True, components={
+        "Image": {"sprite": "white", "color": Colour(0.05, 0.04, 0.1)},
+        "LoadingScenesControll": {"bar": Ref(name + "Bar")}})
+    m.ui(name + "Title", 360, 380, 1200, 140, parent=name, components={
+        "Text": {"text": "Loading", "fontSize": 96.0, "alignment": 1, "color": GOLD}})
+    m.ui(name + "Track", 560, 580, 800, 44, parent=name, components={
+        "Image": {"sprite": "white", "color": Colour(0.2, 0.2, 0.28), "raycastTarget": False}})
+    m.ui(name + "Bar", 560, 580, 800, 44, parent=name, components={
+        "Image": {"sprite": "white", "color": Colour(1.0, 0.62, 0.25), "fillAmount": 0.0, "raycastTarget": False}})

@@ -1,0 +1,19 @@
+#include "menus/MenuMusic.hpp"
+
+#include "menus/AudioControl.hpp"
+#include "platform/ComponentRegistry.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SoundGroups.hpp"
+
+namespace game {
+
+void MenuMusic::update() {
+  AudioControl* player = AudioControl::Instance.get();
+  ef::SoundGroups* groups = engine().system<ef::SoundGroups>();
+  if (!player || !groups || !AudioControl::enbaleSound || groups->isPlaying(group)) return;
+  player->OpenSound(group);
+}
+
+EF_REGISTER_COMPONENT(MenuMusic) { c.setting("group", &MenuMusic::group); }
+
+}  // namespace game
