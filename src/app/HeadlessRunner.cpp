@@ -9,6 +9,7 @@
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
 #include "app/Summary.hpp"
+#include "gameplay/ClassWide.hpp"
 #include "platform/Engine.hpp"
 #include "platform/KeyValueStore.hpp"
 
@@ -42,6 +43,9 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
     return 2;
   }
 
+  // A run is an app start: the game's class-wide values start afresh, so that
+  // runs in one process (tests) play exactly as runs of the binary do.
+  game::resetClassWide();
   EngineConfig config;
   config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
   config.seed = cl.seed ? *cl.seed : script.seed;

@@ -12,18 +12,69 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "gameplay/ClassWide.hpp"
 #include "menus/MainManuControlScript.hpp"
 #include "menus/Progress.hpp"
 #include "menus/buttonStartGame.hpp"
+#include "menus/openUrl.hpp"
+#include "platform/Audio.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Image.hpp"
 #include "platform/KeyValueStore.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/SoundGroups.hpp"
+#include "platform/Text.hpp"
 
 namespace game {
 namespace {
 
 using Store = std::vector<std::pair<const char*, int>>;
+
+// An input script's events at frames of their own: taps on elements by name,
+// key presses, and the events of a recorded replay moved to a later frame.
+class Events {
+ public:
+  Events& tap(int frame, const std::string& element) {
+    add({{"frame", frame}, {"pointer", 1}, {"action", "down"}, {"element", element}});
+    return add({{"frame", frame + 1}, {"pointer", 1}, {"action", "up"}, {"element", element}});
+  }
+  Events& key(int frame, const std::string& k, int held = 1) {
+    add({{"frame", frame}, {"key", k}, {"action", "down"}});
+    return add({{"frame", frame + held}, {"key", k}, {"action", "up"}});
+  }
+  // The events of data/replays/`name`.json, `shift` frames later; returns the replay's length.
+  int replay(const std::string& name, int shift) {
+    std::ifstream in(std::string(EMBERFROST_SOURCE_DIR) + "/data/replays/" + name + ".json");
+    const nlohmann::json r = nlohmann::json::parse(in);
+    for (nlohmann::json e : r["events"]) {
+      e["frame"] = e["frame"].get<int>() + shift;
+      add(e);
+    }
+    return r["frames"].get<int>();
+  }
+  std::string script(const std::string& scene) const {
+    return nlohmann::json{{"version", 1}, {"scene", scene}, {"seed", 1}, {"events", events_}}.dump();
+  }
+
+ private:
+  Events& add(nlohmann::json e) {
+    events_.push_back(std::move(e));
+    return *this;
+  }
+  nlohmann::json events_ = nlohmann::json::array();
+};
+
+// The splash shows its start button after 7 s (420 frames); the start menu is up two frames after its press.
+constexpr int kStartPressed = 430, kMenuUp = 433;
+
+bool shownInScene(ef::Engine& e, const char* name) {
+  const ef::SceneObject* o = e.find(name);
+  return o && o->activeInScene();
+}
 
 // One step of a walk: press an element by name, or press a key.
 struct Step {
@@ -69,7 +120,8 @@ class MenuFlow : public ::testing::Test {
   // Runs the input script `script` for `frames` frames with the store holding
   // `store`; `finish` looks at the engine after the last frame. Returns the summary line.
   std::string run(const std::string& script, int frames, const Store& store = {},
-                  const std::function<void(ef::Engine&)>& finish = {}) {
+                  const std::function<void(ef::Engine&)>& finish = {},
+                  const std::function<void(ef::Engine&)>& prepare = {}) {
     const auto file = dir / "walk.json";
     std::ofstream(file) << script;
     std::string error;
@@ -82,6 +134,7 @@ class MenuFlow : public ::testing::Test {
         *cl, out, err,
         [&](ef::Engine& e) {
           for (const auto& [k, v] : store) e.store().setInt(k, v);
+          if (prepare) prepare(e);
         },
         finish);
     EXPECT_EQ(status, 0) << err.str();
@@ -187,6 +240,176 @@ TEST_F(MenuFlow, TheGridOpensTheButtonsThatLevelPassedAllows) {
   for (const Case& c : cases)
     EXPECT_EQ(field(walk("MainMenu", {press(c.button)}, {{Progress::LevelPassed, c.levelPassed}}), "scene"), c.scene)
         << c.levelPassed << " " << c.button;
+}
+
+TEST_F(MenuFlow, TheRoadFromTheSplashThroughALevelAndBackToTheMenus) {
+  // Splash, start menu, normal series, level "1" won by its replay, on to
+  // level "2", home from its pause popup, the grid, and back to the start
+  // menu, whose first slot now shows the win and whose second slot is open.
+  Events ev;
+  ev.tap(kStartPressed, "Start").tap(kMenuUp, "Play").tap(kMenuUp + 3, "Normal").tap(kMenuUp + 6, "Normal1");
+  const int levelStart = kMenuUp + 8;   // the level's first frame
+  const int end = levelStart + ev.replay("1", levelStart);
+  ev.tap(end, "VicNext").tap(end + 10, "BtnPause").tap(end + 13, "PauseHome").tap(end + 16, "Grid");
+  const std::string atGrid = run(ev.script("Splash"), end + 22);
+  EXPECT_EQ(field(atGrid, "scene"), "MainMenu");
+  EXPECT_EQ(field(atGrid, "LevelPassed"), "2");
+  EXPECT_EQ(field(atGrid, "saveScence"), "2");
+
+  ev.tap(end + 22, "Back").tap(end + 25, "Play").tap(end + 28, "Normal");
+  const std::string atSlots = run(ev.script("Splash"), end + 34, {}, [](ef::Engine& e) {
+    EXPECT_TRUE(shownInScene(e, "Normal1Won"));
+    const ef::Text* record = e.find("Normal1Record")->getComponent<ef::Text>();
+    EXPECT_NE(record->text.find("0 deaths"), std::string::npos) << record->text;
+    EXPECT_NE(record->text.find(':'), std::string::npos) << record->text;
+    EXPECT_TRUE(shownInScene(e, "Normal2"));
+    EXPECT_FALSE(shownInScene(e, "Normal2Won"));
+    EXPECT_FALSE(shownInScene(e, "Normal2Lock"));
+    EXPECT_TRUE(shownInScene(e, "Normal3Lock"));
+  });
+  EXPECT_EQ(field(atSlots, "scene"), "lv0");
+}
+
+TEST_F(MenuFlow, EverySceneOfTheBuildListIsReachedFromTheSplash) {
+  std::ifstream in(std::string(EMBERFROST_SOURCE_DIR) + "/data/scenes/build.json");
+  const nlohmann::json build = nlohmann::json::parse(in);
+  const Store all = {{Progress::saveScence, 21}, {Progress::saveScenceEasy, 50}};
+  for (const auto& entry : build["scenes"]) {
+    const std::string scene = entry.get<std::string>();
+    std::vector<Step> steps = {press("Start")};
+    int wait = 4;
+    if (scene == "Splash") {
+      steps.clear();
+    } else if (scene == "MainMenu") {
+      steps.push_back(press("Grid"));
+    } else if (scene == "Practice") {
+      steps.insert(steps.end(), {press("Grid"), press("Practice")});
+      wait = 320;   // the loading screen's five seconds
+    } else if (scene != "lv0") {
+      const int n = std::stoi(scene);
+      for (const Step& s : n <= 20 ? toSlot("Normal", n) : toSlot("Easy", n - 20)) steps.push_back(s);
+    }
+    EXPECT_EQ(field(walk("Splash", steps, all, wait, kStartPressed), "scene"), scene);
+  }
+}
+
+TEST_F(MenuFlow, TheSoundSwitchOfTheMenuHoldsInTheLevelAndBack) {
+  Events off;
+  off.tap(2, "SoundOn").tap(5, "Play").tap(8, "Normal").tap(11, "Normal1").tap(20, "BtnPause");
+  run(off.script("lv0"), 26, {}, [](ef::Engine& e) {
+    EXPECT_TRUE(e.system<ef::Audio>()->isPaused());
+    EXPECT_EQ(e.find("PauseSound")->getComponent<ef::Image>()->sprite, "ui.sound.off");
+  });
+  // Switched on again in the level's pause popup: the menu shows sound on.
+  off.tap(26, "PauseSound").tap(29, "PauseHome");
+  const std::string back = run(off.script("lv0"), 34, {}, [](ef::Engine& e) {
+    EXPECT_FALSE(e.system<ef::Audio>()->isPaused());
+    EXPECT_TRUE(shownInScene(e, "SoundOn"));
+    EXPECT_FALSE(shownInScene(e, "SoundOff"));
+  });
+  EXPECT_EQ(field(back, "scene"), "lv0");
+}
+
+TEST_F(MenuFlow, TheMusicSwitchStopsTheMenuMusicAndBringsItBack) {
+  // The sound player is kept from the splash, so the walks start there.
+  auto playing = [](bool expected, const char* sprite) {
+    return [=](ef::Engine& e) {
+      EXPECT_EQ(e.system<ef::SoundGroups>()->isPlaying("menuMusic"), expected);
+      EXPECT_EQ(e.find("Music")->getComponent<ef::Image>()->sprite, sprite);
+    };
+  };
+  auto fromSplash = [] {
+    Events e;
+    e.tap(kStartPressed, "Start");
+    return e;
+  };
+  run(fromSplash().script("Splash"), kMenuUp + 3, {}, playing(true, "ui.music.on"));
+  Events off = fromSplash();
+  off.tap(kMenuUp, "Music");
+  run(off.script("Splash"), kMenuUp + 6, {}, playing(false, "ui.music.off"));
+  // Off outlasts a scene change: the grid's music stays silent too.
+  off.tap(kMenuUp + 3, "Grid");
+  run(off.script("Splash"), kMenuUp + 10, {},
+      [](ef::Engine& e) { EXPECT_FALSE(e.system<ef::SoundGroups>()->isPlaying("menuMusic")); });
+  run(fromSplash().tap(kMenuUp, "Music").tap(kMenuUp + 3, "Music").script("Splash"), kMenuUp + 8, {},
+      playing(true, "ui.music.on"));
+}
+
+std::vector<std::string> openedUrls;
+void recordUrl(const std::string& url) { openedUrls.push_back(url); }
+
+TEST_F(MenuFlow, TheRatingButtonAsksAndOnlyRateNowOpensTheStorePage) {
+  // The run starts the game afresh, hook and all: the test's hook goes in once the engine is made.
+  auto hook = [](ef::Engine&) { openUrl = recordUrl; };
+  struct Case {
+    const char* answer;
+    std::vector<std::string> opened;
+  } cases[] = {
+      {"RatePromptWideYes", {"https://play.google.com/store/apps/details?id=com.emberfrost.game"}},
+      {"RatePromptWideNo", {}},
+  };
+  for (const Case& c : cases) {
+    openedUrls.clear();
+    Events ev;
+    ev.tap(kStartPressed, "Start").tap(kMenuUp, "Rate");
+    run(ev.script("Splash"), kMenuUp + 4, {}, [](ef::Engine& e) { EXPECT_TRUE(shownInScene(e, "RatePromptWide")); },
+        hook);
+    EXPECT_TRUE(openedUrls.empty());
+    ev.tap(kMenuUp + 4, c.answer);
+    run(
+        ev.script("Splash"), kMenuUp + 8, {},
+        [](ef::Engine& e) { EXPECT_FALSE(shownInScene(e, "RatePromptWide")) << "the prompt goes after either answer"; },
+        hook);
+    EXPECT_EQ(openedUrls, c.opened) << c.answer;
+  }
+  game::resetClassWide();
+}
+
+TEST_F(MenuFlow, ThePracticeRoomIsReachedAndLeftThroughTheLoadingScreen) {
+  Events ev;
+  ev.tap(2, "Practice");
+  // Five seconds of the loading screen, its bar filling, then the room.
+  run(ev.script("MainMenu"), 150, {}, [](ef::Engine& e) {
+    EXPECT_TRUE(shownInScene(e, "Loading"));
+    const float fill = e.find("LoadingBar")->getComponent<ef::Image>()->fillAmount;
+    EXPECT_GT(fill, 0.4f);
+    EXPECT_LT(fill, 0.6f);
+  });
+  EXPECT_EQ(field(run(ev.script("MainMenu"), 290), "scene"), "MainMenu");
+  EXPECT_EQ(field(run(ev.script("MainMenu"), 310), "scene"), "Practice");
+
+  // The figure walks on the arrow keys; the first L offers another go, the second gives up.
+  ev.key(320, "Right", 60).key(400, "L").key(410, "L");
+  run(ev.script("MainMenu"), 405, {}, [](ef::Engine& e) {
+    EXPECT_GT(e.find("Figure")->transform().position().x, 2.5f);
+    EXPECT_TRUE(shownInScene(e, "HsPanel"));
+  });
+  run(ev.script("MainMenu"), 415, {}, [](ef::Engine& e) {
+    EXPECT_FALSE(shownInScene(e, "HsPanel"));
+    EXPECT_TRUE(shownInScene(e, "LosePanel"));
+  });
+  ev.tap(420, "LoseHome");
+  EXPECT_EQ(field(run(ev.script("MainMenu"), 700), "scene"), "Practice") << "still loading";
+  EXPECT_EQ(field(run(ev.script("MainMenu"), 740), "scene"), "MainMenu");
+}
+
+TEST_F(MenuFlow, TheBackKeyOfTheGridAsksBeforeQuitting) {
+  const std::string asked = walk("MainMenu", {key("Escape")}, {}, 10, 2);
+  EXPECT_EQ(field(asked, "quit"), "false");
+  EXPECT_EQ(field(walk("MainMenu", {key("Escape"), press("QuitPanelQuit")}), "quit"), "true");
+  // Staying closes the panel: the grid's buttons take presses again.
+  EXPECT_EQ(field(walk("MainMenu", {key("Escape"), press("QuitPanelStay"), press("Back")}), "scene"), "lv0");
+}
+
+TEST_F(MenuFlow, GivingUpAtGameOverLeadsToTheGrid) {
+  // The fire character walks into the water; the revive is declined; the
+  // game-over popup's Levels button goes to the grid a second later, though
+  // the clock is stopped behind the popup.
+  Events ev;
+  ev.replay("1-water", 0);
+  ev.tap(240, "HsNo").tap(250, "GoLevels");
+  EXPECT_EQ(field(run(ev.script("1"), 300), "scene"), "1");
+  EXPECT_EQ(field(run(ev.script("1"), 320), "scene"), "MainMenu");
 }
 
 TEST(MenuUnlockRules, OutOfRangeValuesOpenNoMoreThanTheRulesAllow) {
