@@ -56,10 +56,10 @@ def slot(m, page, name, label, level, locked, parent_series):
         "selectLevel": {"level": level},
         "LevelSlotRecord": {"level": level, "record": Ref(name + "Record"), "wonMark": Ref(name + "Won")}})
     ink = DARK if primary else WHITE
-    m.ui(name + "Label", x, y + 4, SLOT_W, 84, parent=name, components={
-        "Text": {"text": label, "fontSize": 60.0, "alignment": 1, "color": ink}})
-    m.ui(name + "Record", x, y + 86, SLOT_W, 56, parent=name, components={
-        "Text": {"text": "", "fontSize": 24.0, "alignment": 1, "color": ink}})
+    m.ui(name + "Label", x, y + 4, SLOT_W, 76, parent=name, components={
+        "Text": {"text": label, "fontSize": 56.0, "alignment": 1, "color": ink}})
+    m.ui(name + "Record", x, y + 74, SLOT_W, 52, parent=name, components={
+        "Text": {"text": "", "fontSize": 22.0, "alignment": 1, "color": ink}})
     m.ui(name + "Won", x + SLOT_W - 50, y - 14, 60, 60, parent=name, components={
         "Image": {"sprite": "ui.star", "raycastTarget": False}})
 
@@ -146,6 +146,9 @@ def lv0():
     m.ui("GridLabel", 760, 850, 400, 110, parent="Grid", components={
         "Text": {"text": "All levels", "fontSize": 44.0, "alignment": 1, "color": WHITE}})
 
+    # Under the popups, whose shade covers them.
+    add_sound_and_rating(m)
+
     popup(m, "SeriesPopup", "Choose a series", 560, 280, 800, 560)
     button(m, "Normal", "Normal", MENU, "NormalMode", 660, 430, 600, 110, parent="SeriesPopup")
     button(m, "Easy", "Easy", MENU, "EasyMode", 660, 570, 600, 110, parent="SeriesPopup", primary=False)
@@ -162,8 +165,6 @@ def lv0():
     m.ui("ComingSoonText", 560, 470, 800, 80, parent="ComingSoon", components={
         "Text": {"text": "More levels are on the way.", "fontSize": 40.0, "alignment": 1, "color": WHITE}})
     button(m, "ComingSoonOK", "OK", MENU, "buttonOK", 760, 600, 400, 100, parent="ComingSoon")
-
-    add_sound_and_rating(m)
 
     normal = ["Normal%d" % k for k in range(1, 21)]
     easy = ["Easy%d" % k for k in range(2, 31)]
