@@ -1,8 +1,12 @@
 #include "menus/RatePrompt.hpp"
 
+#include <algorithm>
+
 #include "menus/openUrl.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Input.hpp"
+#include "platform/SceneObject.hpp"
 
 namespace game {
 
@@ -12,6 +16,20 @@ void RatePrompt::Rate() {
 }
 
 void RatePrompt::Later() { engine().destroy(object()); }
+
+std::vector<ef::Ref<RatePrompt>> RatePrompt::enabled_;
+
+void RatePrompt::onEnable() { enabled_.push_back(ef::Ref<RatePrompt>(this)); }
+
+bool RatePrompt::anyShown() {
+  std::erase_if(enabled_, [](const ef::Ref<RatePrompt>& p) { return !p.get(); });
+  return std::any_of(enabled_.begin(), enabled_.end(),
+                     [](const ef::Ref<RatePrompt>& p) { return p->object().activeInScene(); });
+}
+
+void RatePrompt::update() {
+  if (engine().input().keyDown(ef::Key::Escape)) Later();
+}
 
 EF_REGISTER_COMPONENT(RatePrompt) {
   c.setting("storePackage", &RatePrompt::storePackage, ef::Need::Optional);

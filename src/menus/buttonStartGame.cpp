@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "menus/Progress.hpp"
+#include "menus/RatePrompt.hpp"
 #include "menus/openUrl.hpp"
 #include "platform/Audio.hpp"
 #include "platform/AudioSource.hpp"
@@ -73,7 +74,8 @@ void buttonStartGame::hidePopups() {
 }
 
 void buttonStartGame::update() {
-  if (engine().input().keyDown(ef::Key::Escape)) {
+  // A rating prompt over the menu takes the back key for itself.
+  if (engine().input().keyDown(ef::Key::Escape) && !RatePrompt::anyShown()) {
     if (Bg) {
       ef::Log::write("1");
       engine().quit();

@@ -365,6 +365,16 @@ TEST_F(MenuFlow, TheRatingButtonAsksAndOnlyRateNowOpensTheStorePage) {
   game::resetClassWide();
 }
 
+TEST_F(MenuFlow, TheBackKeyClosesTheRatingPromptBeforeItQuits) {
+  Events ev;
+  ev.tap(kStartPressed, "Start").tap(kMenuUp, "Rate").key(kMenuUp + 4, "Escape");
+  const std::string closed = run(ev.script("Splash"), kMenuUp + 10, {},
+                                 [](ef::Engine& e) { EXPECT_FALSE(shownInScene(e, "RatePromptWide")); });
+  EXPECT_EQ(field(closed, "quit"), "false");
+  ev.key(kMenuUp + 10, "Escape");
+  EXPECT_EQ(field(run(ev.script("Splash"), kMenuUp + 16), "quit"), "true");
+}
+
 TEST_F(MenuFlow, ThePracticeRoomIsReachedAndLeftThroughTheLoadingScreen) {
   Events ev;
   ev.tap(2, "Practice");
