@@ -13,6 +13,7 @@
 #include "app/art/Themes.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"
+#include "platform/Pictures.hpp"
 #include "platform/Camera.hpp"
 #include "platform/Collider.hpp"
 #include "platform/Engine.hpp"
@@ -234,6 +235,7 @@ void Renderer::draw(Engine& engine, int width, int height) {
   width_ = width;
   height_ = height;
   hud_.refresh(engine);
+  textures_.setPictures(engine.system<Pictures>());
   drawnChip_.reset();
   const Camera* cam = Camera::main();
   const Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.14f, 1};
@@ -688,7 +690,13 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
       SDL_RenderSetClipRect(renderer_, &clip);
     }
     const Rect box = r->canvasRect();
-    const SDL_FRect dst = toScreen(box);
+    SDL_FRect dst = toScreen(box);
+    // An element's animator may move it (a showcase item's shake), canvas pixels.
+    if (const Animator* a = o.getComponent<Animator>(); a && a->enabled()) {
+      const Vec2 shake = partOffset(*a, "self");
+      dst.x += shake.x * scale;
+      dst.y -= shake.y * scale;
+    }
     // A picture over the whole canvas (a popup's shade) covers the letterbox's bars too.
     const bool cover = box.x <= 0 && box.y <= 0 && box.x + box.w >= canvasSize.x &&
                        box.y + box.h >= canvasSize.y;

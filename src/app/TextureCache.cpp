@@ -10,6 +10,7 @@
 #include "app/art/Sprites.hpp"
 #include "platform/Log.hpp"
 #include "platform/Paths.hpp"
+#include "platform/Pictures.hpp"
 
 namespace ef {
 namespace {
@@ -198,6 +199,14 @@ SDL_Texture* TextureCache::sprite(const std::string& name) {
   if (const std::string* svg = svgText(name)) {
     texture = rasterise(*svg, 0, 0);
     if (!texture) Log::warning("the picture art/" + name + ".svg cannot be read");
+  } else if (const Picture* made = pictures_ ? pictures_->find(name) : nullptr) {
+    // A picture made at run time (a download): kept like the others, blended.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(made->pixels.data()), made->width,
+                                                        made->height, 32, made->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    texture = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    opaque_[texture] = false;
+    if (s) SDL_FreeSurface(s);
   } else if (auto picture = art::paintSprite(name)) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(picture->pixels.data(), picture->width, picture->height, 32,
                                                         picture->width * 4, SDL_PIXELFORMAT_ARGB8888);

@@ -13,6 +13,8 @@
 
 namespace ef {
 
+class Pictures;
+
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer);
@@ -47,6 +49,9 @@ class TextureCache {
   /// The font at `pixelSize`, or null when DejaVu Sans is missing (logged once).
   TTF_Font* font(int pixelSize);
 
+  /// Where pictures made at run time are found by name (the engine's; null: none).
+  void setPictures(const Pictures* pictures) { pictures_ = pictures; }
+
   /// Drops the text textures (called when too many have piled up).
   void trimTexts();
 
@@ -56,6 +61,7 @@ class TextureCache {
   void dropSized();
 
   SDL_Renderer* renderer_;
+  const Pictures* pictures_ = nullptr;
   std::map<std::string, std::string> svgs_;   // file text by sprite name; empty: no file
   std::map<std::string, SDL_Texture*> sprites_;
   std::map<SDL_Texture*, bool> opaque_;

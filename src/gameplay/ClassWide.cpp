@@ -39,6 +39,8 @@ void resetClassWide() {
   AudioControl::enbaleSound = true;
   RateGameCallColtrol::Instance = {};
   openUrl = &writeUrlToLog;
+  storeHost = "play.google.com";
+  allowedHosts = {"play.google.com"};
 
   GameManagerDemo::Instance = {};
 

@@ -73,10 +73,18 @@ void buttonStartGame::hidePopups() {
   setShown(popComingSoon, false);
 }
 
+bool buttonStartGame::anyPopupShown() const {
+  for (const ef::ObjectRef* p : {&popSLM, &popNormal, &popEasy, &popOpenNor, &popComingSoon})
+    if (const ef::SceneObject* o = p->get(); o && o->activeSelf()) return true;
+  return false;
+}
+
 void buttonStartGame::update() {
   // A rating prompt over the menu takes the back key for itself.
   if (engine().input().keyDown(ef::Key::Escape) && !RatePrompt::anyShown()) {
-    if (Bg) {
+    // A popup opened from the main screen (the one the scene opens, coming
+    // soon) is closed by the back key too; only a bare main screen quits.
+    if (Bg && !anyPopupShown()) {
       ef::Log::write("1");
       engine().quit();
     } else {

@@ -77,6 +77,7 @@ class buttonStartGame : public ef::Component {
  private:
   void click();
   void hidePopups();
+  bool anyPopupShown() const;
 
   bool Bg = true;
   int index = 1;

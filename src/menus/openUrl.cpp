@@ -1,5 +1,6 @@
 #include "menus/openUrl.hpp"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/Log.hpp"
@@ -41,6 +42,8 @@ std::string printable(std::string_view url) {
 void writeUrlToLog(const std::string& url) { ef::Log::write(url); }
 
 UrlOpener openUrl = &writeUrlToLog;
+std::string storeHost = "play.google.com";
+std::vector<std::string> allowedHosts = {"play.google.com"};
 
 bool isOpenableUrl(std::string_view url) {
   if (url.size() > maxUrlLength || !startsWithScheme(url)) return false;
@@ -51,9 +54,53 @@ bool isOpenableUrl(std::string_view url) {
   return true;
 }
 
+std::string urlHost(std::string_view url) {
+  if (!startsWithScheme(url)) return {};
+  const std::string_view rest = url.substr(kScheme.size());
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (authority.find('@') != std::string_view::npos) return {};
+  std::string host(authority.substr(0, authority.find(':')));
+  for (char& c : host) c = lower(c);
+  return host;
+}
+
+std::string percentEncode(std::string_view value) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char c : value) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool unreserved = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                            c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += c;
+    } else {
+      out += '%';
+      out += hex[u >> 4];
+      out += hex[u & 15];
+    }
+  }
+  return out;
+}
+
+std::string storeListingUrl(std::string_view host, std::string_view package) {
+  return std::string(kScheme) + std::string(host) + "/store/apps/details?id=" + percentEncode(package);
+}
+
+std::string appDetailsUrl(std::string_view package) { return storeListingUrl(storeHost, package); }
+
 bool openStorePage(std::string_view url) {
   if (!isOpenableUrl(url)) {
     ef::Log::error("address not opened (only https:// addresses are): '" + printable(url) + "'");
+    return false;
+  }
+  const std::string host = urlHost(url);
+  const bool allowed = !host.empty() && std::any_of(allowedHosts.begin(), allowedHosts.end(), [&](const std::string& h) {
+    std::string l = h;
+    for (char& c : l) c = lower(c);
+    return l == host;
+  });
+  if (!allowed) {
+    ef::Log::error("address not opened (its host is not one of the allowed hosts): '" + printable(url) + "'");
     return false;
   }
   const std::string address(url);
@@ -62,10 +109,6 @@ bool openStorePage(std::string_view url) {
   else
     writeUrlToLog(address);
   return true;
-}
-
-std::string appDetailsUrl(std::string_view package) {
-  return "https://play.google.com/store/apps/details?id=" + std::string(package);
 }
 
 }  // namespace game

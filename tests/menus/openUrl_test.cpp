@@ -19,11 +19,16 @@ std::vector<std::string> opened;
 void recordOpen(const std::string& url) { opened.push_back(url); }
 
 struct OpenUrl : ::testing::Test {
+  // The address checks below are of the address's form: their host is allowed.
   void SetUp() override {
     opened.clear();
     openUrl = &recordOpen;
+    allowedHosts = {"play.google.com", "example.com"};
   }
-  void TearDown() override { openUrl = &writeUrlToLog; }
+  void TearDown() override {
+    openUrl = &writeUrlToLog;
+    allowedHosts = {"play.google.com"};
+  }
 };
 
 struct UrlCase {
@@ -88,6 +93,41 @@ TEST_F(OpenUrl, TheDefaultHookWritesTheAddressToTheLog) {
     ef::Log::unsubscribe(id);
     EXPECT_EQ(lines, std::vector<std::string>{"https://example.com/game"});
   }
+}
+
+TEST_F(OpenUrl, OnlyTheAllowedHostsAreOpenedWhateverTheAddressSaysBeforeThem) {
+  allowedHosts = {"play.google.com"};
+  const UrlCase cases[] = {
+      {"https://play.google.com/store/apps/details?id=a.b", true},
+      {"https://PLAY.Google.com/store", true},
+      {"https://play.google.com:443/store", true},
+      {"https://play.google.com@elsewhere.example/", false},
+      {"https://store@elsewhere.example/", false},
+      {"https://user:pw@play.google.com/", false},
+      {"https://play.google.com.elsewhere.example/", false},
+      {"https://elsewhere.example/?u=https://play.google.com/", false},
+      {"https://elsewhere.example#play.google.com", false},
+  };
+  for (const UrlCase& c : cases) {
+    SCOPED_TRACE(c.url);
+    opened.clear();
+    EXPECT_EQ(openStorePage(c.url), c.opens);
+    EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
+  }
+}
+
+TEST(StoreListing, ThePackageIsPercentEncodedSoItStaysOneQueryValue) {
+  struct Case {
+    const char* package;
+    const char* url;
+  } cases[] = {
+      {"com.maker.game_2", "https://play.google.com/store/apps/details?id=com.maker.game_2"},
+      {"a&id=evil", "https://play.google.com/store/apps/details?id=a%26id%3Devil"},
+      {"x y#z/../@h", "https://play.google.com/store/apps/details?id=x%20y%23z%2F..%2F%40h"},
+      {"\xC3\xB6\n", "https://play.google.com/store/apps/details?id=%C3%B6%0A"},
+      {"", "https://play.google.com/store/apps/details?id="},
+  };
+  for (const Case& c : cases) EXPECT_EQ(storeListingUrl("play.google.com", c.package), c.url);
 }
 
 }  // namespace

@@ -391,10 +391,12 @@ def splash():
         "Text": {"text": "A fire and an ice character, one player.", "fontSize": 40.0, "alignment": 1,
                  "color": Colour(0.85, 0.85, 0.95)}})
     m.point("Splash", 0, 0, components={"splControl": {"popupNetwork": Ref("Popup"), "btnStartGame": Ref("Start")}})
-    m.ui("Popup", 660, 700, 600, 260, components={"Image": {"sprite": "ui.panel"}})
-    m.ui("Start", 760, 770, 400, 120, parent="Popup", components={"Image": {"sprite": "ui.button"}, "Button": {}})
-    m.ui("StartLabel", 760, 770, 400, 120, parent="Start", components={
+    m.ui("Popup", 560, 660, 800, 400, components={"Image": {"sprite": "ui.panel"}})
+    m.ui("Start", 760, 690, 400, 110, parent="Popup", components={"Image": {"sprite": "ui.button"}, "Button": {}})
+    m.ui("StartLabel", 760, 690, 400, 110, parent="Start", components={
         "Text": {"text": "Start", "fontSize": 56.0, "alignment": 1, "color": Colour(0.16, 0.08, 0.02)}})
+    importlib.import_module("showcase").splash_strip(m, "Popup", 820)
+    importlib.import_module("showcase").provider(m)
     # The sound player and the rating prompt maker live from here to the end of the run.
     m.point("Audio", 0, 0, components={"AudioControl": {}})
     importlib.import_module("menus").rating_prompts(m)

@@ -3,6 +3,7 @@ and the level grid "MainMenu" (fifty level buttons, reset of the progress).
 Canvas pixels, 1920 x 1080, y down."""
 
 from tiled import Colour, Map, Ref
+import showcase
 
 GOLD = Colour(1.0, 0.86, 0.45)
 DARK = Colour(0.16, 0.08, 0.02)
@@ -99,6 +100,8 @@ def add_sound_and_rating(m):
     icon_button(m, "Music", "Music", "ui.music.on", 1620, "Music", "ClickSound",
                 extra={"buttongSoundControl": {"sprOn": "ui.music.on", "sprOff": "ui.music.off"}})
     icon_button(m, "Rate", "Rate us", "ui.rate", 1770, "Rate", "CallRate", extra={"RateCall": {"index": 1}})
+    icon_button(m, "More", "Games", "ui.more", 1320, "More", "Open",
+                extra={"PopupSwitch": {"popup": Ref("MoreGames")}})
     m.point("MenuMusic", 0, 0, components={"MenuMusic": {"group": "menuMusic"}})
 
 
@@ -161,10 +164,15 @@ def lv0():
     # Easy slot 1 (build index 22) is always open; slots 2 to 30 open as the easy series is won.
     series_popup(m, "Easy", "Easy levels", 3, 30, 22, 1)
 
-    popup(m, "ComingSoon", "Coming soon", 560, 330, 800, 420)
-    m.ui("ComingSoonText", 560, 470, 800, 80, parent="ComingSoon", components={
-        "Text": {"text": "More levels are on the way.", "fontSize": 40.0, "alignment": 1, "color": WHITE}})
-    button(m, "ComingSoonOK", "OK", MENU, "buttonOK", 760, 600, 400, 100, parent="ComingSoon")
+    popup(m, "ComingSoon", "Coming soon", 460, 110, 1000, 860)
+    m.ui("ComingSoonText", 460, 230, 1000, 110, parent="ComingSoon", components={
+        "Text": {"text": "More levels are on the way.\nMeanwhile, try one of our other games:", "fontSize": 36.0,
+                 "alignment": 1, "color": WHITE}})
+    showcase.coming_soon_list(m, "ComingSoon", 840, 360, 240, 420)
+    button(m, "ComingSoonOK", "OK", MENU, "buttonOK", 760, 810, 400, 100, parent="ComingSoon")
+
+    showcase.more_games_popup(m, popup, button)
+    showcase.item_template(m)
 
     normal = ["Normal%d" % k for k in range(1, 21)]
     easy = ["Easy%d" % k for k in range(2, 31)]
@@ -177,7 +185,7 @@ def lv0():
         "buttonN": Ref("NormalNext"), "buttonP": Ref("NormalPrev"),
         "buttonNEasy": Ref("EasyNext"), "buttonPEasy": Ref("EasyPrev"),
         "popSLM": Ref("SeriesPopup"), "popNormal": Ref("NormalPopup"), "popEasy": Ref("EasyPopup"),
-        "popComingSoon": Ref("ComingSoon"),
+        "popComingSoon": Ref("ComingSoon"), "popOpenNor": Ref("MoreGames"),
         "btnOnS": Ref("SoundOn"), "btnOffS": Ref("SoundOff")}})
     return m
 
@@ -203,22 +211,14 @@ def main_menu():
     button(m, "ResetYes", "Reset", "Grid", "resetProgress", 560, 560, 380, 110, parent="ResetConfirm")
     button(m, "ResetNo", "Keep", "ResetNo", "Close", 980, 560, 380, 110, parent="ResetConfirm", primary=False,
            extra={"PopupSwitch": {"popup": Ref("ResetConfirm")}})
-    quit_panel(m, "QuitPanel")
+    showcase.quit_panel(m, popup, button)
+    showcase.item_template(m)
     loading_screen(m, "Loading")
     m.point("Grid", 0, 0, components={
         "MainManuControlScript": {"levelButtons": [Ref(n) for n in names], "resetConfirm": Ref("ResetConfirm")},
         "MenuDemoControl": {"NextScenes": "Practice", "_loading": Ref("Loading"), "MoreGameQuit": Ref("QuitPanel")}})
     m.point("MenuMusic", 0, 0, components={"MenuMusic": {"group": "menuMusic"}})
     return m
-
-
-def quit_panel(m, name):
-    """The panel the back key shows on a menu: quit the game, or stay."""
-    popup(m, name, "Leave Emberfrost?", 560, 330, 800, 420)
-    button(m, name + "Quit", "Quit", name + "Quit", "Quit", 610, 560, 330, 110, parent=name,
-           extra={"QuitApp": {}})
-    button(m, name + "Stay", "Stay", name + "Stay", "Close", 980, 560, 330, 110, parent=name, primary=False,
-           extra={"PopupSwitch": {"popup": Ref(name)}})
 
 
 def loading_screen(m, name):

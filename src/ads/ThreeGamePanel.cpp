@@ -1,0 +1,34 @@
+#include "ads/ThreeGamePanel.hpp"
+
+#include "ads/ConstantSdk.hpp"
+#include "ads/ShowcasePicture.hpp"
+#include "menus/openUrl.hpp"
+#include "platform/Button.hpp"
+#include "platform/Engine.hpp"
+#include "platform/Image.hpp"
+#include "platform/Log.hpp"
+#include "platform/SceneObject.hpp"
+
+namespace game {
+
+void ThreeGamePanel::open(const std::string& url) { openStorePage(url); }
+
+void ThreeGamePanel::setUp(const ef::Ref<ef::Image> (&pictures)[3]) {
+  const std::shared_ptr<const std::vector<MoreAppObject>> list = ConstantSdk::listMoreApp;
+  if (!list || list->empty()) return;
+  for (std::size_t k = 0; k < 3 && k < list->size(); ++k) {
+    ef::Image* picture = pictures[k].get();
+    if (!picture) continue;
+    const MoreAppObject& game = (*list)[k];
+    // DisplayMoregame: the picture changes once its download has come.
+    ef::Ref<ef::Image> target = pictures[k];
+    fetchShowcasePicture(picture->engine(), game.icon, [target](const std::string& sprite) {
+      if (ef::Image* img = target.get()) img->sprite = sprite;
+      ef::Log::write("Lay dc data anh");
+    });
+    if (ef::Button* button = picture->object().getComponent<ef::Button>())
+      button->addOnClick([url = game.url] { open(url); });
+  }
+}
+
+}  // namespace game
