@@ -1,5 +1,8 @@
 #include "gameplay/ClassWide.hpp"
 
+#include "ads/ConstantSdk.hpp"
+#include "ads/Type2Control.hpp"
+
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
@@ -45,6 +48,10 @@ void resetClassWide() {
   GameManagerDemo::Instance = {};
 
   AdManager::instance = nullptr;
+
+  // The showcase: no list of other games, no pictures fetched.
+  ConstantSdk::listMoreApp.reset();
+  Type2Control::ObjLoadProfile.reset();
 }
 
 }  // namespace game

@@ -19,50 +19,13 @@
 #include "platform/SceneObject.hpp"
 #include "platform/UiSystem.hpp"
 
+#include "PlayedScene.hpp"
+
 namespace game {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
-// A scene running headless; keys are tapped through input scripts.
-class Scene {
- public:
-  explicit Scene(const std::string& scene) { ok = ef::prepareEngine(engine) && ef::startFirstScene(engine, scene); }
-
-  void frames(const ef::InputScript& script, int count) {
-    for (int i = 0; i < count; ++i) {
-      std::string error;
-      ASSERT_TRUE(ef::applyScriptFrame(script, i, engine, error)) << error;
-      engine.frame(kFrame);
-    }
-  }
-  // Each key goes down for one frame, then up, then the scene runs two more frames.
-  void tap(const std::vector<std::string>& keys) {
-    for (const std::string& name : keys) {
-      const auto key = ef::keyFromName(name);
-      ASSERT_TRUE(key) << name;
-      ef::InputScript s;
-      s.events.push_back({0, ef::ScriptEvent::Kind::KeyDown, *key, 0, {}, false, ""});
-      s.events.push_back({1, ef::ScriptEvent::Kind::KeyUp, *key, 0, {}, false, ""});
-      frames(s, 4);
-    }
-  }
-  void pointerTap(const std::string& element) {
-    ef::InputScript s;
-    s.events.push_back({0, ef::ScriptEvent::Kind::PointerDown, ef::Key::Unknown, 1, {}, false, element});
-    s.events.push_back({1, ef::ScriptEvent::Kind::PointerUp, ef::Key::Unknown, 1, {}, false, ""});
-    frames(s, 4);
-  }
-  ef::UiSystem& ui() { return *engine.system<ef::UiSystem>(); }
-  std::string focusedName() {
-    ef::SceneObject* f = ui().focused();
-    return f ? f->name() : "";
-  }
-  std::string scene() { return engine.scenes().activeName(); }
-
-  ef::Engine engine;
-  bool ok = false;
-};
+using testutil::kFrame;
+using Scene = testutil::PlayedScene;
 
 struct LevelCase {
   std::vector<std::string> keys;
