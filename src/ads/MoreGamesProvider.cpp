@@ -10,35 +10,12 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Downloads.hpp"
 #include "platform/Engine.hpp"
+#include "platform/JsonLimits.hpp"
 #include "platform/Log.hpp"
 #include "platform/Paths.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace game {
-
-namespace {
-
-// True when arrays and objects nest at most `limit` deep (counted outside strings).
-bool nestsWithin(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 std::optional<std::vector<MoreAppObject>> parseMoreGamesList(std::string_view text, std::string* why) {
   auto fail = [why](std::string reason) {
@@ -46,7 +23,7 @@ std::optional<std::vector<MoreAppObject>> parseMoreGamesList(std::string_view te
     return std::nullopt;
   };
   if (text.size() > maxListBytes) return fail("larger than " + std::to_string(maxListBytes) + " bytes");
-  if (!nestsWithin(text, 16)) return fail("nested deeper than a list of games is");
+  if (!ef::jsonNestsWithin(text, 16)) return fail("nested deeper than a list of games is");
   // Parsed without exceptions, so that no text can throw.
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded()) return fail("not JSON");

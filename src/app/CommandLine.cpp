@@ -57,7 +57,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.seed = static_cast<unsigned>(n);
     } else if (a == "--input") { if (!value(v)) return std::nullopt; cl.input = v; }
     else if (a == "--record") { if (!value(v)) return std::nullopt; cl.record = v; }
-    else if (a == "--data-dir") { if (!value(v)) return std::nullopt; cl.dataDir = v; }
+    else if (a == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) return error = "--data-dir needs a folder, not an empty name", std::nullopt;
+      cl.dataDir = v;
+    }
     else if (a == "--screenshot") { if (!value(v)) return std::nullopt; cl.screenshot = v; }
     else if (a == "--size") {
       long long w = 0, h = 0;

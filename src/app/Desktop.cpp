@@ -16,6 +16,7 @@
 #include "app/MotionSmoothing.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
+#include "app/StoreNotices.hpp"
 #include "app/SoundOutput.hpp"
 #include "menus/openUrl.hpp"
 #include "platform/Engine.hpp"
@@ -116,9 +117,12 @@ int runDesktop(const CommandLine& cl) {
   game::openUrl = &openInBrowser;
   int status = 0;
   {
+    const StoreNotices notices(std::cerr);
     Engine engine(configFor(cl, 1));
     SoundOutput sound(engine);
-    if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, cl.scene, &why)) {
+    if (!storeIsUsable(engine, configFor(cl, 1).dataDir, std::cerr)) {
+      status = 2;
+    } else if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, cl.scene, &why)) {
       std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
       status = 2;
     } else {
@@ -194,10 +198,13 @@ int runScreenshot(const CommandLine& cl) {
   }
   int status = 0;
   {
+    const StoreNotices notices(std::cerr);
     Engine engine(configFor(cl, script.seed));
     engine.input().setScreenSize({float(width), float(height)});
     const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
-    if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, scene, &why)) {
+    if (!storeIsUsable(engine, configFor(cl, script.seed).dataDir, std::cerr)) {
+      status = 2;
+    } else if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, scene, &why)) {
       std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
       status = 2;
     } else {

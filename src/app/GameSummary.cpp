@@ -26,6 +26,10 @@ std::string storedOrDefault(Engine& e, const char* key, int fallback) {
   addSummaryField("LevelPassed", [](Engine& e) { return storedOrDefault(e, game::Progress::LevelPassed, 0); });
   addSummaryField("saveScence", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScence, 1); });
   addSummaryField("saveScenceEasy", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScenceEasy, 21); });
+  // Whether the progress above is in the store's file (not only in memory).
+  addSummaryField("saved", [](Engine& e) {
+    return std::string(e.store().isPersistent() && !e.store().isDirty() ? "true" : "false");
+  });
   addSummaryField("quit", [](Engine& e) { return std::string(e.quitRequested() ? "true" : "false"); });
   return true;
 }();

@@ -8,6 +8,7 @@
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
+#include "app/StoreNotices.hpp"
 #include "app/Summary.hpp"
 #include "gameplay/ClassWide.hpp"
 #include "platform/Engine.hpp"
@@ -49,7 +50,9 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
   EngineConfig config;
   config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
   config.seed = cl.seed ? *cl.seed : script.seed;
+  const StoreNotices notices(err);
   Engine engine(config);
+  if (!storeIsUsable(engine, config.dataDir, err)) return 2;
   engine.input().setScreenSize(script.screen);
   if (!prepareEngine(engine)) {
     err << "emberfrost: the build list cannot be read (see the log above)\n";

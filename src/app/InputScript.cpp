@@ -1,12 +1,14 @@
 #include "app/InputScript.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.hpp"
+#include "platform/JsonLimits.hpp"
 #include "platform/UiSystem.hpp"
 
 namespace ef {
@@ -23,9 +25,13 @@ std::string expectText(const json& v) {
 bool parseEvent(const json& e, std::size_t i, ScriptEvent& out, std::string& error) {
   const std::string where = "events[" + std::to_string(i) + "]";
   if (!e.is_object()) return error = where + ": must be an object", false;
-  if (!e.contains("frame") || !e["frame"].is_number_integer() || e["frame"].get<int>() < 0)
-    return error = where + ": \"frame\" must be a whole number from 0", false;
-  out.frame = e["frame"].get<int>();
+  const auto frame = e.contains("frame") ? wholeNumber(e["frame"], 0, InputScript::maxFrames) : std::nullopt;
+  if (!frame)
+    return error = where + ": \"frame\" must be a whole number from 0 to " + std::to_string(InputScript::maxFrames),
+           false;
+  out.frame = int(*frame);
+  if (e.contains("action") && !e["action"].is_string())
+    return error = where + ": \"action\" must be a text (\"down\", \"up\" or \"move\")", false;
   const std::string action = e.value("action", "");
   if (e.contains("key")) {
     if (!e["key"].is_string()) return error = where + ": \"key\" must be a key name", false;
@@ -38,8 +44,11 @@ bool parseEvent(const json& e, std::size_t i, ScriptEvent& out, std::string& err
     return true;
   }
   if (e.contains("pointer")) {
-    if (!e["pointer"].is_number_integer()) return error = where + ": \"pointer\" must be a whole number", false;
-    out.pointer = e["pointer"].get<int>();
+    const auto pointer = wholeNumber(e["pointer"], 0, InputScript::maxPointer);
+    if (!pointer)
+      return error = where + ": \"pointer\" must be a whole number from 0 to " + std::to_string(InputScript::maxPointer),
+             false;
+    out.pointer = int(*pointer);
     if (action == "down") out.kind = ScriptEvent::Kind::PointerDown;
     else if (action == "move") out.kind = ScriptEvent::Kind::PointerMove;
     else if (action == "up") out.kind = ScriptEvent::Kind::PointerUp;
@@ -63,32 +72,35 @@ bool parseEvent(const json& e, std::size_t i, ScriptEvent& out, std::string& err
 }  // namespace
 
 std::optional<InputScript> parseInputScript(const std::string& text, const std::string& origin, std::string& error) {
-  const json doc = json::parse(text, nullptr, false);
   auto fail = [&](const std::string& what) {
     error = origin + ": " + what;
     return std::nullopt;
   };
+  if (!jsonNestsWithin(text)) return fail("nested deeper than " + std::to_string(maxJsonDepth) + " levels");
+  const json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) return fail("not valid JSON");
   if (!doc.is_object()) return fail("must be a JSON object");
   InputScript s;
   if (!doc.contains("version") || !doc["version"].is_number_integer()) return fail("\"version\" is missing");
-  s.version = doc["version"].get<int>();
-  if (s.version != InputScript::currentVersion)
-    return fail("version " + std::to_string(s.version) + " is not supported (expected " +
+  const auto version = wholeNumber(doc["version"], INT32_MIN, INT32_MAX);
+  if (!version || *version != InputScript::currentVersion)
+    return fail("version " + doc["version"].dump() + " is not supported (expected " +
                 std::to_string(InputScript::currentVersion) + ")");
+  s.version = int(*version);
   if (doc.contains("scene")) {
     if (doc["scene"].is_string()) s.scene = doc["scene"].get<std::string>();
-    else if (doc["scene"].is_number_integer()) s.scene = std::to_string(doc["scene"].get<int>());
+    else if (const auto index = wholeNumber(doc["scene"], 0, INT32_MAX)) s.scene = std::to_string(*index);
     else return fail("\"scene\" must be a scene name or build index");
   }
   if (doc.contains("seed")) {
-    if (!doc["seed"].is_number_unsigned()) return fail("\"seed\" must be a whole number from 0");
-    s.seed = doc["seed"].get<std::uint32_t>();
+    const auto seed = wholeNumber(doc["seed"], 0, UINT32_MAX);
+    if (!seed) return fail("\"seed\" must be a whole number from 0 to " + std::to_string(UINT32_MAX));
+    s.seed = std::uint32_t(*seed);
   }
   if (doc.contains("frames")) {
-    if (!doc["frames"].is_number_integer() || doc["frames"].get<int>() < 0)
-      return fail("\"frames\" must be a whole number from 0");
-    s.frames = doc["frames"].get<int>();
+    const auto frames = wholeNumber(doc["frames"], 0, InputScript::maxFrames);
+    if (!frames) return fail("\"frames\" must be a whole number from 0 to " + std::to_string(InputScript::maxFrames));
+    s.frames = int(*frames);
   }
   if (doc.contains("screen")) {
     const json& sc = doc["screen"];

@@ -30,6 +30,10 @@ struct ScriptEvent {
 
 struct InputScript {
   static constexpr int currentVersion = 1;
+  /// Highest frame number an event or "frames" may give (as the command line's --frames).
+  static constexpr int maxFrames = 100000000;
+  /// Highest pointer number.
+  static constexpr int maxPointer = 1000;
   int version = currentVersion;
   std::string scene;                          ///< scene name or build index, may be empty
   std::uint32_t seed = 1;                     ///< seed of the engine's random generator

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonLimits.hpp"
+
 namespace ef {
 
 int AnimationController::findParameter(std::string_view n) const {
@@ -289,9 +291,13 @@ void readEvents(Reader& r, const json& root, AnimationController& c) {
 AnimationControllerLoad parseAnimationController(std::string_view text, std::string_view source, std::string name) {
   Reader r(source);
   json root;
+  if (!jsonNestsWithin(text)) {
+    r.fail("", "nested deeper than " + std::to_string(maxJsonDepth) + " levels of arrays and objects");
+    return {nullptr, std::move(r.errors)};
+  }
   try {
     root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {   // bad syntax, or a number beyond a double ("1e999")
     r.fail("", std::string("not valid JSON: ") + e.what());
     return {nullptr, std::move(r.errors)};
   }

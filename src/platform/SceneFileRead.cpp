@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonLimits.hpp"
 #include "platform/SceneFile.hpp"
 #include "platform/SceneFileChecks.hpp"
 #include "platform/SceneFileValues.hpp"
@@ -25,6 +29,8 @@ constexpr const char* kUiRectSize = "size";
 constexpr const char* kColliderClass = "Collider";
 constexpr const char* kObjectClass = "SceneObject";   // the class of objects in the Tiled project
 constexpr int kMaxGroupDepth = 64;
+// How deep objects may sit under their parents (a level's deepest is a few).
+constexpr int kMaxParentDepth = 64;
 // World units from the origin: float steps there (0.001) stay below the 0.005
 // units the physics engine lets shapes overlap. Levels span tens of units.
 constexpr float kMaxWorldCoordinate = 10000;
@@ -97,6 +103,10 @@ std::optional<SceneFile> Reader::read(std::string_view text) {
   const std::size_t errorsBefore = errors_.size();
   scene_.fileName = file_;
   json map;
+  if (!jsonNestsWithin(text)) {
+    fileError("nested deeper than " + std::to_string(maxJsonDepth) + " levels of arrays and objects");
+    return std::nullopt;
+  }
   try {
     map = json::parse(text);
   } catch (const json::exception& e) {   // bad syntax, or a number beyond a double ("1e400")
@@ -352,20 +362,44 @@ void Reader::readSceneProperties(Pending& p) {
 }
 
 void Reader::checkParents() {
-  std::map<int, int> parentOf;
+  // One walk up from each object, never over an object twice: each object's
+  // depth (parents above it) is known once its walk ends, and a walk that
+  // meets its own path again has found a loop, whose members are reported.
+  std::unordered_map<int, int> parentOf;
   for (const Pending& p : pending_) parentOf[p.object.id] = p.object.parentId;
+  constexpr int kTop = -1, kOnPath = -2, kBelowLoop = -3;
+  std::unordered_map<int, int> depth;   // parents above an object, or kOnPath / kBelowLoop
+  std::unordered_set<int> onLoop;
+  std::vector<int> path;
   for (const Pending& p : pending_) {
-    // Walk up at most as many steps as there are objects; meeting the object again is a loop.
-    int at = p.object.parentId;
-    for (std::size_t steps = 0; at != 0 && steps <= parentOf.size(); ++steps) {
-      if (at == p.object.id) {
-        objectError(p.object, "parent",
-                    p.object.parentId == p.object.id ? "an object cannot be its own parent"
-                                                     : "the parents form a loop back to this object");
-        break;
-      }
+    path.clear();
+    int at = p.object.id;
+    while (at != 0 && parentOf.count(at) && !depth.count(at)) {
+      depth[at] = kOnPath;
+      path.push_back(at);
       at = parentOf[at];
     }
+    // The walk stopped at the top (0, or an unknown id reported elsewhere), at
+    // an object whose depth is known, or at an object of this walk: a loop.
+    int above = at == 0 || !parentOf.count(at) ? kTop : depth[at];
+    if (above == kOnPath) {
+      for (auto it = std::find(path.begin(), path.end(), at); it != path.end(); ++it) onLoop.insert(*it);
+      above = kBelowLoop;
+    }
+    for (std::size_t i = path.size(); i-- > 0;) {
+      if (above != kBelowLoop) ++above;
+      depth[path[i]] = above;
+    }
+  }
+  for (const Pending& p : pending_) {
+    if (onLoop.count(p.object.id))
+      objectError(p.object, "parent",
+                  p.object.parentId == p.object.id ? "an object cannot be its own parent"
+                                                   : "the parents form a loop back to this object");
+    else if (const int d = depth[p.object.id]; d > kMaxParentDepth)
+      objectError(p.object, "parent",
+                  "the object lies " + std::to_string(d) + " parents deep; at most " + std::to_string(kMaxParentDepth) +
+                      " are taken");
   }
 }
 

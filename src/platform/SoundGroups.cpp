@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.hpp"
+#include "platform/JsonLimits.hpp"
 #include "platform/Log.hpp"
 #include "platform/Paths.hpp"
 
@@ -90,10 +91,14 @@ bool SoundGroups::loadFile(const std::filesystem::path& file) {
   text << in.rdbuf();
   std::map<std::string, std::vector<std::string>, std::less<>> read;
   std::vector<std::string> errors;
-  try {
-    readGroups(nlohmann::json::parse(text.str()), source, read, errors);
-  } catch (const nlohmann::json::parse_error& e) {
-    errors.push_back(source + ": not valid JSON: " + e.what());
+  if (!jsonNestsWithin(text.str())) {
+    errors.push_back(source + ": nested deeper than " + std::to_string(maxJsonDepth) + " levels of arrays and objects");
+  } else {
+    try {
+      readGroups(nlohmann::json::parse(text.str()), source, read, errors);
+    } catch (const nlohmann::json::exception& e) {   // bad syntax, or a number beyond a double ("1e999")
+      errors.push_back(source + ": not valid JSON: " + e.what());
+    }
   }
   if (!errors.empty()) {
     for (const std::string& e : errors) Log::error(e);
