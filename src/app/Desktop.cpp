@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdSession.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
@@ -116,7 +117,9 @@ int runDesktop(const CommandLine& cl) {
   game::openUrl = &openInBrowser;
   int status = 0;
   {
-    Engine engine(configFor(cl, 1));
+    const EngineConfig config = configFor(cl, 1);
+    Engine engine(config);
+    AdSession ads(engine, cl.ads, config.dataDir, config.seed);
     SoundOutput sound(engine);
     if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, cl.scene, &why)) {
       std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
@@ -194,7 +197,9 @@ int runScreenshot(const CommandLine& cl) {
   }
   int status = 0;
   {
-    Engine engine(configFor(cl, script.seed));
+    const EngineConfig config = configFor(cl, script.seed);
+    Engine engine(config);
+    AdSession ads(engine, !cl.ads.empty() ? cl.ads : script.ads, {}, config.seed);
     engine.input().setScreenSize({float(width), float(height)});
     const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
     if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, scene, &why)) {
