@@ -11,8 +11,9 @@ namespace game {
 
 namespace {
 
-// The tint of a watch button that cannot be pressed.
-constexpr ef::Color kDisabledTint{0.45f, 0.45f, 0.45f, 1.0f};
+// A watch button that cannot be pressed is grey and faded, and so is its label.
+constexpr ef::Color kDisabledTint{0.35f, 0.35f, 0.38f, 0.75f};
+constexpr ef::Color kDisabledLabel{0.7f, 0.7f, 0.72f, 0.9f};
 
 }  // namespace
 
@@ -40,10 +41,14 @@ void RewardedScript::update() {
   shownOnce_ = true;
   last_ = state;
   if (ef::Text* t = txtCheckCompleted.get()) t->setText(statusText(state));
-  if (ef::Text* t = watchLabel.get()) t->setText(buttonText(state));
+  const bool can = state != AdManager::VideoState::Unavailable;
+  if (ef::Text* t = watchLabel.get()) {
+    if (!labelColorKept_) labelColor_ = t->color, labelColorKept_ = true;
+    t->setText(buttonText(state));
+    t->color = can ? labelColor_ : kDisabledLabel;
+  }
   ef::Button* b = watchButton.get();
   if (!b) return;
-  const bool can = state != AdManager::VideoState::Unavailable;
   b->interactable = can;
   if (ef::Image* image = b->object().getComponent<ef::Image>()) {
     if (!colorKept_) buttonColor_ = image->color, colorKept_ = true;

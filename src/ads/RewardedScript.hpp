@@ -41,6 +41,8 @@ class RewardedScript : public ef::Component {
   AdManager::VideoState last_ = AdManager::VideoState::Unavailable;
   ef::Color buttonColor_;    // the watch button's own tint, given back when a video can come
   bool colorKept_ = false;
+  ef::Color labelColor_;     // the label's own colour
+  bool labelColorKept_ = false;
 };
 
 }  // namespace game

@@ -55,9 +55,9 @@ void AdOverlay::drawBanner(const game::SimulatedAdSdk& sdk, int width, int heigh
   const float icon = r.h * 0.8f;
   picture("fire.head", {r.x + r.h * 0.1f, r.y + r.h * 0.1f, icon * 0.86f, icon});
   picture("ice.head", {r.x + r.w - r.h * 0.1f - icon * 0.73f, r.y + r.h * 0.1f, icon * 0.73f, icon});
-  label("Emberfrost: 50 levels for fire and ice", r.x + r.w / 2, r.y + r.h * 0.38f, int(r.h * 0.3f), kGold);
-  label("Ad", r.x + r.h * 0.1f + icon, r.y + r.h * 0.78f, int(r.h * 0.2f), kGrey, false);
-  label("Play it with a friend", r.x + r.w / 2, r.y + r.h * 0.74f, int(r.h * 0.22f), kWhite);
+  label("Emberfrost", r.x + r.w / 2, r.y + r.h * 0.36f, int(r.h * 0.34f), kGold);
+  label("50 levels of fire and ice", r.x + r.w / 2, r.y + r.h * 0.74f, int(r.h * 0.22f), kWhite);
+  label("Ad", r.x + r.h * 0.1f + icon, r.y + r.h * 0.22f, int(r.h * 0.18f), kGrey, false);
 }
 
 void AdOverlay::drawFullScreen(const game::SimulatedAdSdk& sdk, int width, int height, double seconds) {
@@ -65,15 +65,17 @@ void AdOverlay::drawFullScreen(const game::SimulatedAdSdk& sdk, int width, int h
   const float w = float(width), h = float(height);
   const bool video = f.kind == game::SimulatedAdSdk::Screen::Rewarded;
   fill({0, 0, w, h}, kNight);
-  // The house advertisement: the two characters, and for the video a glow
-  // that sweeps between them while it plays.
+  // The house advertisement: the two characters on their own colours; in the
+  // video a band of light sweeps between them while it plays.
+  fill({0, 0, w / 2, h}, SDL_Color{kEmber.r, kEmber.g, kEmber.b, 28});
+  fill({w / 2, 0, w / 2, h}, SDL_Color{kFrost.r, kFrost.g, kFrost.b, 28});
   const float ch = h * 0.42f;
   float bob = 0;
-  if (video && !f.pays) bob = float(std::sin(seconds * 3.0)) * h * 0.02f;
-  const float glow = video ? float(0.5 + 0.5 * std::sin(seconds * 2.0)) : 0.5f;
-  fill({w * 0.15f, h * 0.2f, w * 0.35f * glow + 1, h * 0.5f}, SDL_Color{kEmber.r, kEmber.g, kEmber.b, 40});
-  fill({w * 0.5f + w * 0.35f * (1 - glow), h * 0.2f, w * 0.35f * glow + 1, h * 0.5f},
-       SDL_Color{kFrost.r, kFrost.g, kFrost.b, 40});
+  if (video && !f.pays) {
+    bob = float(std::sin(seconds * 3.0)) * h * 0.02f;
+    const float sweep = float(0.5 + 0.5 * std::sin(seconds * 1.5));
+    fill({w * (0.1f + 0.7f * sweep), 0, w * 0.1f, h}, SDL_Color{255, 255, 255, 14});
+  }
   picture("fire.head", {w * 0.3f - ch * 0.43f, h * 0.24f + bob, ch * 0.86f, ch});
   picture("ice.head", {w * 0.7f - ch * 0.37f, h * 0.24f - bob, ch * 0.73f, ch});
   label("Emberfrost", w / 2, h * 0.72f, int(h * 0.1f), kGold);
