@@ -28,6 +28,7 @@ std::string storedOrDefault(Engine& e, const char* key, int fallback) {
   addSummaryField("saveScence", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScence, 1); });
   addSummaryField("saveScenceEasy", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScenceEasy, 21); });
   addSummaryField("rewards", [](Engine&) { return std::to_string(game::AdManager::rewardsPaid); });
+  addSummaryField(game::Progress::odul, [](Engine& e) { return storedOrDefault(e, game::Progress::odul, 0); });
   addSummaryField("quit", [](Engine& e) { return std::string(e.quitRequested() ? "true" : "false"); });
   return true;
 }();
