@@ -56,6 +56,16 @@ std::optional<AdSettings> AdSettings::forMode(std::string_view mode) {
   return std::nullopt;
 }
 
+std::string AdSettings::modeName() const {
+  for (const char* mode : {"fill", "nofill", "slow"}) {
+    const AdSettings m = *forMode(mode);
+    if (m.loadDelay == loadDelay && m.fillRate == fillRate && m.failFirst == failFirst &&
+        m.interstitialCountdown == interstitialCountdown && m.videoLength == videoLength)
+      return mode;
+  }
+  return {};
+}
+
 std::optional<AdSettings> AdSettings::parse(const std::string& text, std::string& error) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return error = "not a JSON object", std::nullopt;

@@ -25,6 +25,8 @@ struct AdSettings {
   /// The settings of a mode: "fill" (every load fills after 1 s), "nofill"
   /// (no load fills) or "slow" (every load fills after 6 s); nothing for another name.
   static std::optional<AdSettings> forMode(std::string_view mode);
+  /// The mode whose settings these are, or empty when they are no mode's.
+  std::string modeName() const;
   /// Reads a settings file. A file that is missing, is not JSON, or holds an
   /// unknown setting or a value out of range gives the defaults, with one log
   /// line naming the file and the setting.

@@ -126,7 +126,10 @@ int runDesktop(const CommandLine& cl) {
       status = 2;
     } else {
       DesktopInput input(engine);
-      if (!cl.record.empty()) input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
+      if (!cl.record.empty()) {
+        input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
+        input.setRecordedAds(ads.sdk().settings().modeName());
+      }
       Renderer renderer(sdlRenderer);
       MotionSmoothing smoothing(engine);
       renderer.setSmoothing(&smoothing);
