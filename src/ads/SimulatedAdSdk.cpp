@@ -192,7 +192,10 @@ bool SimulatedAdSdk::pointerDown(int id, ef::Vec2 at, ef::Vec2 screen) {
   return taken;
 }
 
-bool SimulatedAdSdk::pointerMove(int id) const { return pointers_.count(id) > 0; }
+bool SimulatedAdSdk::pointerMove(int id) const {
+  // Over a full-screen ad the mouse hovers nothing of the game.
+  return pointers_.count(id) > 0 || open_.kind != Screen::None;
+}
 
 bool SimulatedAdSdk::pointerUp(int id) { return pointers_.erase(id) > 0; }
 

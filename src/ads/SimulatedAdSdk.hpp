@@ -78,7 +78,8 @@ class SimulatedAdSdk : public AdSdk {
   // The player. Each call says whether the ad took the input (the game must not see it).
   /// Pointer `id` went down at `at` (screen pixels, y down): a full-screen ad
   /// takes every press, the banner those on it; a press on the close button
-  /// closes the ad when it can close. The pointer's moves and its up go where its press went.
+  /// closes the ad when it can close. The pointer's moves and its up go where
+  /// its press went; a full-screen ad also takes the moves of every pointer.
   bool pointerDown(int id, ef::Vec2 at, ef::Vec2 screen);
   bool pointerMove(int id) const;
   bool pointerUp(int id);
