@@ -72,6 +72,13 @@ struct AdManagerTest : ::testing::Test {
   void run(double seconds) {
     for (int f = 0, n = int(seconds * 60 + 0.5); f < n; ++f) engine.frame(kFrame);
   }
+  // The SDK's number of the interstitial loaded last.
+  int lastInterstitial() const {
+    int object = 0;
+    for (const auto& l : sdk->loads())
+      if (l.unitId == "inter") object = l.object;
+    return object;
+  }
   int loadsOf(const std::string& unit) const {
     int n = 0;
     for (const auto& l : sdk->loads()) n += l.unitId == unit;
@@ -162,7 +169,7 @@ TEST_F(AdManagerTest, AnInterstitialThatComesAfterItsWaitIsShownOnlyAtTheNextLev
   run(2.4);
   EXPECT_EQ(sdk->fullScreen().kind, Screen::None);
   run(1.0);
-  EXPECT_TRUE(sdk->isInterstitialLoaded(2) || sdk->loads().size() == 3u);
+  EXPECT_TRUE(sdk->isInterstitialLoaded(lastInterstitial()));
   EXPECT_EQ(sdk->fullScreen().kind, Screen::None) << "it came after the wait ended";
   levelStart();
   EXPECT_EQ(sdk->fullScreen().kind, Screen::Interstitial);
