@@ -153,6 +153,31 @@ TEST_F(AdRevive, ARewardAfterTheLevelIsGoneWaitsInTheStoreForTheNextLevel) {
   EXPECT_NE(next.out.find(" da xem het"), std::string::npos) << next.out;
 }
 
+TEST_F(AdRevive, FromTheSplashTheLevelStartsWithTheInterstitialAtOnce) {
+  // The splash's manager loads while the player is in the menus; the level's
+  // own manager goes, and the level's start finds the interstitial loaded.
+  auto walk = [&](const std::string& ads) {
+    const fs::path script = dir / "flow.json";
+    std::ofstream(script) << R"({"version": 1, "scene": "Splash", "ads": ")" << ads << R"(", "events": [)"
+                          << R"({"frame": 430, "pointer": 1, "action": "down", "element": "Start"},
+        {"frame": 431, "pointer": 1, "action": "up", "element": "Start"},
+        {"frame": 440, "pointer": 1, "action": "down", "element": "Play"},
+        {"frame": 441, "pointer": 1, "action": "up", "element": "Play"},
+        {"frame": 450, "pointer": 1, "action": "down", "element": "Normal"},
+        {"frame": 451, "pointer": 1, "action": "up", "element": "Normal"},
+        {"frame": 460, "pointer": 1, "action": "down", "element": "Normal1"},
+        {"frame": 461, "pointer": 1, "action": "up", "element": "Normal1"},
+        {"frame": 464, "pointer": 1, "action": "down", "element": "AdClose"},
+        {"frame": 465, "pointer": 1, "action": "up"}]})";
+    return runBinary("--headless --frames 470 --input " + script.string() + " --data-dir " + (dir / "data").string());
+  };
+  const Outcome fill = walk("fill");
+  EXPECT_EQ(fill.status, 0) << "the interstitial is up two frames into the level: " << fill.out;
+  EXPECT_NE(fill.out.find("scene=1 "), std::string::npos) << fill.out;
+  const Outcome none = walk("nofill");
+  EXPECT_EQ(none.status, 2) << "without fill nothing is up: " << none.out;
+}
+
 TEST(AdReviveReplay, TheReviveReplayDiesOnceTakesTheVideoAndWins) {
   const fs::path dir = fs::temp_directory_path() / ("ef-ad-revive-replay-" + std::to_string(getpid()));
   fs::remove_all(dir);
