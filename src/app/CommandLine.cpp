@@ -23,6 +23,8 @@ std::string usageText() {
          "options:\n"
          "  --data-dir DIR   where the saved progress lives (default: the user's data folder)\n"
          "  --seed N         seed of the random generator (default: the input script's, or 1)\n"
+         "  --ads MODE       the simulated advertisements: fill, nofill or slow (default: the input\n"
+         "                   script's; in the window the data folder's ads.json; headless nofill)\n"
          "  --verbose        copy the message log to stderr\n"
          "  --trace A,B      (headless) print the world position of objects A and B every frame\n";
 }
@@ -55,6 +57,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!value(v)) return std::nullopt;
       if (!toInt(v, 0, 4294967295ll, n)) return error = "--seed needs a whole number from 0, not \"" + v + "\"", std::nullopt;
       cl.seed = static_cast<unsigned>(n);
+    } else if (a == "--ads") {
+      if (!value(v)) return std::nullopt;
+      if (v != "fill" && v != "nofill" && v != "slow")
+        return error = "--ads needs fill, nofill or slow, not \"" + v + "\"", std::nullopt;
+      cl.ads = v;
     } else if (a == "--input") { if (!value(v)) return std::nullopt; cl.input = v; }
     else if (a == "--record") { if (!value(v)) return std::nullopt; cl.record = v; }
     else if (a == "--data-dir") {

@@ -23,6 +23,7 @@ struct CommandLine {
   std::vector<std::filesystem::path> checkScenes;   ///< scene files to check
   std::filesystem::path writeTiledProject;          ///< where to write the Tiled project file
   std::optional<unsigned> seed;
+  std::string ads;                    ///< the simulated advertising SDK's mode: fill, nofill, slow; empty: the default
   std::vector<std::string> trace;     ///< objects whose world position a headless run prints every frame
 };
 

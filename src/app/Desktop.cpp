@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdSession.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
@@ -118,16 +119,21 @@ int runDesktop(const CommandLine& cl) {
   int status = 0;
   {
     const StoreNotices notices(std::cerr);
-    Engine engine(configFor(cl, 1));
+    const EngineConfig config = configFor(cl, 1);
+    Engine engine(config);
+    AdSession ads(engine, cl.ads, config.dataDir, config.seed);
     SoundOutput sound(engine);
-    if (!storeIsUsable(engine, configFor(cl, 1).dataDir, std::cerr)) {
+    if (!storeIsUsable(engine, config.dataDir, std::cerr)) {
       status = 2;
     } else if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, cl.scene, &why)) {
       std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
       status = 2;
     } else {
       DesktopInput input(engine);
-      if (!cl.record.empty()) input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
+      if (!cl.record.empty()) {
+        input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
+        input.setRecordedAds(ads.sdk().settings().modeName());
+      }
       Renderer renderer(sdlRenderer);
       MotionSmoothing smoothing(engine);
       renderer.setSmoothing(&smoothing);
@@ -199,10 +205,12 @@ int runScreenshot(const CommandLine& cl) {
   int status = 0;
   {
     const StoreNotices notices(std::cerr);
-    Engine engine(configFor(cl, script.seed));
+    const EngineConfig config = configFor(cl, script.seed);
+    Engine engine(config);
+    AdSession ads(engine, !cl.ads.empty() ? cl.ads : script.ads, {}, config.seed);
     engine.input().setScreenSize({float(width), float(height)});
     const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
-    if (!storeIsUsable(engine, configFor(cl, script.seed).dataDir, std::cerr)) {
+    if (!storeIsUsable(engine, config.dataDir, std::cerr)) {
       status = 2;
     } else if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, scene, &why)) {
       std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/AdInput.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/UiSystem.hpp"
@@ -75,6 +76,14 @@ void DesktopInput::record(ScriptEvent e) {
 void DesktopInput::key(Key k, bool down) {
   if (k == Key::Unknown) return;
   Input& in = engine_.input();
+  if (adTakesKey(k, down)) {
+    // Recorded all the same: a replay hands it to the advertisement as well.
+    ScriptEvent e;
+    e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+    e.key = k;
+    record(e);
+    return;
+  }
   if (down == in.key(k)) return;
   if (down) in.pressKey(k); else in.releaseKey(k);
   ScriptEvent e;
@@ -97,9 +106,9 @@ void DesktopInput::pointer(ScriptEvent::Kind kind, int id, Vec2 pos) {
   const Vec2 onScript{screen_.x > 0 ? pos.x * script_.screen.x / screen_.x : pos.x,
                       screen_.y > 0 ? pos.y * script_.screen.y / screen_.y : pos.y};
   switch (kind) {
-    case ScriptEvent::Kind::PointerDown: in.pointerDown(id, pos); break;
-    case ScriptEvent::Kind::PointerMove: in.pointerMove(id, pos); break;
-    case ScriptEvent::Kind::PointerUp: in.pointerUp(id, pos); break;
+    case ScriptEvent::Kind::PointerDown: if (!adTakesPointerDown(id, pos, screen_)) in.pointerDown(id, pos); break;
+    case ScriptEvent::Kind::PointerMove: if (!adTakesPointerMove(id)) in.pointerMove(id, pos); break;
+    case ScriptEvent::Kind::PointerUp: if (!adTakesPointerUp(id)) in.pointerUp(id, pos); break;
     default: return;
   }
   ScriptEvent e;

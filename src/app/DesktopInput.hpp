@@ -45,6 +45,8 @@ class DesktopInput {
 
   /// Starts recording into an input script of the given scene.
   void startRecording(std::string scene, std::uint32_t seed);
+  /// Names the advertisements' mode in the recording, so that its replay meets the same ones.
+  void setRecordedAds(std::string mode) { script_.ads = std::move(mode); }
   /// Marks the start of frame `frame` lasting `seconds`; call it every frame
   /// before the frame's events (it also ends the jump button's tap).
   void beginFrame(int frame, double seconds);

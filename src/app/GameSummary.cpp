@@ -1,9 +1,10 @@
 // The game's fields of the headless summary line: whether the level was won,
-// how many times a character died, and the saved progress.
+// how many times a character died, the rewards of watched videos, and the saved progress.
 
 #include <string>
 
 #include "app/Summary.hpp"
+#include "ads/AdManager.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "menus/Progress.hpp"
@@ -26,6 +27,8 @@ std::string storedOrDefault(Engine& e, const char* key, int fallback) {
   addSummaryField("LevelPassed", [](Engine& e) { return storedOrDefault(e, game::Progress::LevelPassed, 0); });
   addSummaryField("saveScence", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScence, 1); });
   addSummaryField("saveScenceEasy", [](Engine& e) { return storedOrDefault(e, game::Progress::saveScenceEasy, 21); });
+  addSummaryField("rewards", [](Engine&) { return std::to_string(game::AdManager::rewardsPaid); });
+  addSummaryField(game::Progress::odul, [](Engine& e) { return storedOrDefault(e, game::Progress::odul, 0); });
   // Whether the progress above is in the store's file (not only in memory).
   addSummaryField("saved", [](Engine& e) {
     return std::string(e.store().isPersistent() && !e.store().isDirty() ? "true" : "false");

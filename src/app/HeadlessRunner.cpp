@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/AdSession.hpp"
 #include "app/CommandLine.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
@@ -59,6 +60,7 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
     return 2;
   }
   if (prepare) prepare(engine);
+  AdSession ads(engine, !cl.ads.empty() ? cl.ads : script.ads, {}, config.seed);
   if (std::string why; !startFirstScene(engine, scene, &why)) {
     err << "emberfrost: " << why << "\n";
     return 2;

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/AdInput.hpp"
 #include "platform/Engine.hpp"
 #include "platform/JsonLimits.hpp"
 #include "platform/UiSystem.hpp"
@@ -109,6 +110,12 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
       return fail("\"screen\" must be [width, height] in pixels");
     s.screen = {sc[0].get<float>(), sc[1].get<float>()};
   }
+  if (doc.contains("ads")) {
+    const json& a = doc["ads"];
+    if (!a.is_string() || (a != "fill" && a != "nofill" && a != "slow"))
+      return fail("\"ads\" must be \"fill\", \"nofill\" or \"slow\"");
+    s.ads = a.get<std::string>();
+  }
   if (doc.contains("events")) {
     if (!doc["events"].is_array()) return fail("\"events\" must be an array");
     for (std::size_t i = 0; i < doc["events"].size(); ++i) {
@@ -152,6 +159,7 @@ std::string writeInputScript(const InputScript& s) {
   doc["seed"] = s.seed;
   if (s.frames >= 0) doc["frames"] = s.frames;
   if (s.screen != Vec2{1920, 1080}) doc["screen"] = {s.screen.x, s.screen.y};
+  if (!s.ads.empty()) doc["ads"] = s.ads;
   json events = json::array();
   for (const ScriptEvent& e : s.events) {
     json j;
@@ -188,7 +196,8 @@ bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std:
     Vec2 pos = e.position;
     if (!e.element.empty()) {
       const UiSystem* ui = engine.system<UiSystem>();
-      const std::optional<Vec2> found = ui ? ui->locate(e.element) : std::nullopt;
+      std::optional<Vec2> found = adLocate(e.element, in.screenSize());
+      if (!found && ui) found = ui->locate(e.element);
       if (!found) {
         error = "frame " + std::to_string(frame) + ": no user-interface element named \"" + e.element + "\"";
         return false;
@@ -196,11 +205,14 @@ bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std:
       pos = *found;
     }
     switch (e.kind) {
-      case ScriptEvent::Kind::KeyDown: in.pressKey(e.key); break;
-      case ScriptEvent::Kind::KeyUp: in.releaseKey(e.key); break;
-      case ScriptEvent::Kind::PointerDown: in.pointerDown(e.pointer, pos); break;
-      case ScriptEvent::Kind::PointerMove: in.pointerMove(e.pointer, pos); break;
+      case ScriptEvent::Kind::KeyDown: if (!adTakesKey(e.key, true)) in.pressKey(e.key); break;
+      case ScriptEvent::Kind::KeyUp: if (!adTakesKey(e.key, false)) in.releaseKey(e.key); break;
+      case ScriptEvent::Kind::PointerDown:
+        if (!adTakesPointerDown(e.pointer, pos, in.screenSize())) in.pointerDown(e.pointer, pos);
+        break;
+      case ScriptEvent::Kind::PointerMove: if (!adTakesPointerMove(e.pointer)) in.pointerMove(e.pointer, pos); break;
       case ScriptEvent::Kind::PointerUp: {
+        if (adTakesPointerUp(e.pointer)) break;
         if (e.element.empty() && !e.hasPosition)
           for (const Pointer& p : in.pointers())
             if (p.id == e.pointer) pos = p.position;

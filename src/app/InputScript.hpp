@@ -39,6 +39,7 @@ struct InputScript {
   std::uint32_t seed = 1;                     ///< seed of the engine's random generator
   int frames = -1;                            ///< frames to run when the command line gives none
   Vec2 screen{1920, 1080};                    ///< the screen that pointer positions are on, pixels
+  std::string ads;                            ///< the advertising SDK's mode ("fill", "nofill", "slow"), may be empty
   std::vector<ScriptEvent> events;            ///< sorted by frame
   std::vector<double> steps;                  ///< time step of each frame (seconds), may be empty
   std::map<std::string, std::string> expect;  ///< expected summary values, by name
@@ -52,7 +53,9 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
 std::string writeInputScript(const InputScript& script);
 
 /// Feeds the events of `frame` into the engine's input state; an event on a UI
-/// element presses the centre of the topmost active element of that name.
+/// element presses the centre of the topmost active element of that name (or
+/// of the advertisement's element of that name while one is on screen). An
+/// advertisement on screen takes the events it covers first.
 /// Returns false (and sets `error`) when there is no such element.
 bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std::string& error);
 

@@ -1,5 +1,7 @@
 #include "app/Renderer.hpp"
 
+#include "ads/SimulatedAdSdk.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -210,7 +212,7 @@ struct Drawable {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), ads_(renderer, textures_) {}
 
 Renderer::~Renderer() {
   if (column_) SDL_DestroyTexture(column_);
@@ -251,6 +253,9 @@ void Renderer::draw(Engine& engine, int width, int height) {
   }
   drawUi(engine, width, height);
   drawGui(engine);
+  // The advertising SDK's views lie over the whole game.
+  if (const auto* sdk = dynamic_cast<const game::SimulatedAdSdk*>(game::AdSdk::current()))
+    ads_.draw(*sdk, width, height, engine.time().realTime());
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {

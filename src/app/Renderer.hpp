@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AdOverlay.hpp"
 #include "app/DesktopHud.hpp"
 #include "app/TextureCache.hpp"
 #include "platform/Vec.hpp"
@@ -80,6 +81,7 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  AdOverlay ads_;
   const MotionSmoothing* smoothing_ = nullptr;
   DesktopHud hud_;
   std::optional<DesktopHud::Chip> drawnChip_;

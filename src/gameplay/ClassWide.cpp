@@ -48,6 +48,7 @@ void resetClassWide() {
   GameManagerDemo::Instance = {};
 
   AdManager::instance = nullptr;
+  AdManager::rewardsPaid = 0;
 
   // The showcase: no list of other games, no pictures fetched.
   ConstantSdk::listMoreApp.reset();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ads/SimulatedAdSdk.hpp"
 #include "app/CommandLine.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/HeadlessRunner.hpp"
@@ -99,6 +100,35 @@ TEST(DesktopInput, KeysMapToTheEngineKeys) {
   EXPECT_EQ(keyFromSdl(SDLK_7), Key::Num7);
   EXPECT_EQ(keyFromSdl(SDLK_F11), Key::F11);
   EXPECT_EQ(keyFromSdl(SDLK_CAPSLOCK), Key::Unknown);
+}
+
+TEST(DesktopInput, AFullScreenAdvertisementTakesTheWindowsClicksAndKeys) {
+  Engine engine;
+  game::AdSettings settings;
+  settings.loadDelay = 0;
+  game::SimulatedAdSdk sdk(settings, [&engine] { return engine.time().realTime(); });
+  game::ScopedAdSdk installed(&sdk);
+  DesktopInput input(engine);
+  input.setScreen(1280, 720, 1.0f);
+  sdk.loadRewarded({}, "video");
+  sdk.deliverEvents();
+  sdk.showRewarded();
+
+  input.beginFrame(0, 0.016);
+  input.handle(keyEvent(SDL_KEYDOWN, SDLK_RIGHT));
+  input.handle(mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 100));
+  EXPECT_FALSE(engine.input().key(Key::Right)) << "the key went to the video";
+  EXPECT_FALSE(engine.input().pointerHeld()) << "and the click";
+  input.handle(mouseEvent(SDL_MOUSEBUTTONUP, 100, 100));
+  input.handle(keyEvent(SDL_KEYUP, SDLK_RIGHT));
+
+  // A click on the close button leaves the video (early: no reward).
+  const Rect close = game::SimulatedAdSdk::closeButtonRect({1280, 720});
+  input.handle(mouseEvent(SDL_MOUSEBUTTONDOWN, int(close.center().x), int(close.center().y)));
+  input.handle(mouseEvent(SDL_MOUSEBUTTONUP, int(close.center().x), int(close.center().y)));
+  EXPECT_EQ(sdk.fullScreen().kind, game::SimulatedAdSdk::Screen::None);
+  input.handle(mouseEvent(SDL_MOUSEBUTTONDOWN, 100, 100));
+  EXPECT_TRUE(engine.input().pointerHeld()) << "with the video gone the game gets the clicks again";
 }
 
 }  // namespace

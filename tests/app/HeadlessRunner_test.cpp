@@ -134,6 +134,7 @@ TEST_F(HeadlessTest, BadScriptsAreReportedWithExitStatus2) {
       {R"({"version": 1, "events": [{"frame": 1, "pointer": 1, "action": "down"}]})", "needs \"x\" and \"y\""},
       {R"({"version": 1, "events": [{"frame": 1, "key": "Left", "action": "hop"}]})", "\"down\" or \"up\""},
       {R"({"version": 1, "steps": [0.1, -1]})", "\"steps\""},
+      {R"({"version": 1, "ads": "sometimes"})", "\"ads\" must be \"fill\", \"nofill\" or \"slow\""},
   };
   for (const Case& c : cases) {
     const auto file = write("bad.json", c.text);
@@ -173,6 +174,7 @@ TEST(CommandLineTest, BadArgumentsExitWith2AndSayWhatIsWrong) {
       {"--bogus", "unknown argument \"--bogus\""},
       {"--headless --frames 5", "--headless needs --scene"},
       {"--headless --scene 1", "--headless needs --frames"},
+      {"--headless --scene 1 --frames 5 --ads always", "--ads needs fill, nofill or slow"},
   };
   for (const Case& c : cases) {
     const std::string cmd = std::string(EMBERFROST_BINARY) + " " + c.args + " 2>&1 >/dev/null";
@@ -193,11 +195,13 @@ TEST(InputScriptTest, WrittenScriptReadsBackTheSame) {
   ASSERT_TRUE(s) << error;
   s->steps = {0.5, 0.25};
   s->expect["won"] = "true";
+  s->ads = "slow";
   auto again = parseInputScript(writeInputScript(*s), "again", error);
   ASSERT_TRUE(again) << error;
   EXPECT_EQ(writeInputScript(*again), writeInputScript(*s));
   EXPECT_EQ(again->events.size(), 5u);
   EXPECT_EQ(again->seed, 7u);
+  EXPECT_EQ(again->ads, "slow");
 }
 
 }  // namespace

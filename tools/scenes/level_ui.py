@@ -36,9 +36,10 @@ def button(m, name, parent, label, operation, x, y, w=300, h=100, primary=True, 
 ROW = {1: (360, 0), 2: (320, 50), 3: (220, 30)}
 
 
-def popup(m, name, title, buttons, subtitle=None):
+def popup(m, name, title, buttons, subtitle=None, width=None):
     """A dimmed screen with a panel, a title and a row of buttons; the first
-    button is the popup's main action."""
+    button is the popup's main action. `width` widens the buttons of a row
+    whose labels are long."""
     m.ui(name, 0, 0, 1920, 1080, hidden=True, components={"Image": {"sprite": "white", "color": SHADE}})
     m.ui(name + "Panel", 530, 250, 860, 520, parent=name, components={"Image": {"sprite": "ui.panel"}})
     m.ui(name + "Title", 560, 290, 800, 120, parent=name + "Panel", components={
@@ -46,7 +47,8 @@ def popup(m, name, title, buttons, subtitle=None):
     if subtitle:
         m.ui(name + "Subtitle", 560, 420, 800, 80, parent=name + "Panel", components={
             "Text": {"text": subtitle, "fontSize": 34.0, "alignment": 1, "color": WHITE}})
-    width, gap = ROW[len(buttons)]
+    row_width, gap = ROW[len(buttons)]
+    width = width or row_width
     total = len(buttons) * width + (len(buttons) - 1) * gap
     x = 960 - total // 2
     for i, (bname, label, op) in enumerate(buttons):
@@ -74,7 +76,30 @@ def sound_switch(m, name, parent, x, y, size=100):
         "Button": {"onClickTarget": Ref(name), "onClick": "ClickSound"}})
 
 
+# The advertisement units of the game, and where its banner sits (1: bottom centre,
+# over the rock below the floor, between the hold buttons).
+AD_UNITS = {"bannerID": "emberfrost-banner", "interstitialID": "emberfrost-interstitial",
+            "rewardedVideoID": "emberfrost-rewarded", "bannerPozisyonu": 1}
+
+
+def ad_manager(m):
+    """The advertisement manager. The first one the game meets (the splash's)
+    lives on across scenes; a level's own is there for a level started on its
+    own, and goes at once when one lives already."""
+    m.point("AdManager", 0, 0, components={"AdManager": dict(AD_UNITS)})
+
+
+def revive_status(m):
+    """The revive offer follows the rewarded video: a status line, and the
+    watch button greyed out, saying so, while no video can be shown."""
+    m.ui("HsStatus", 560, 500, 800, 60, parent="PopHSPanel", components={
+        "Text": {"text": "", "fontSize": 30.0, "alignment": 1, "color": Colour(0.8, 0.8, 0.9)},
+        "RewardedScript": {"txtCheckCompleted": Ref("HsStatus"), "watchButton": Ref("HsYes"),
+                           "watchLabel": Ref("HsYesLabel")}})
+
+
 def add(m, level_label):
+    ad_manager(m)
     hold_button(m, "BtnLeft", "ui.left", 50, 850, 190)
     hold_button(m, "BtnRight", "ui.right", 280, 850, 190)
     hold_button(m, "BtnJump", "ui.jump", 1680, 850, 190)
@@ -111,7 +136,8 @@ def add(m, level_label):
     # first; game over replaces the revive offer and victory excludes the pause,
     # so the pause popup, last, is never under a popup that is up with it.
     popup(m, "PopHS", "Revive?", [("HsYes", "Watch video", "yesHoiSinh"), ("HsNo", "No thanks", "noHoiSinh")],
-          subtitle="Watch a short video to come back to life.")
+          subtitle="Watch a short video to come back to life.", width=370)
+    revive_status(m)
     popup(m, "PopGO", "Game over", [("GoReplay", "Replay", "btnReplay"), ("GoLevels", "Levels", "youLose"),
                                     ("GoHome", "Home", "btnHome")])
     popup(m, "PopVic", "Level complete!", [("VicNext", "Next", "btnNext"), ("VicReplay", "Replay", "btnReplay"),

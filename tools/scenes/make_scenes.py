@@ -390,6 +390,7 @@ def splash():
     m.ui("Subtitle", 360, 590, 1200, 70, components={
         "Text": {"text": "A fire and an ice character, one player.", "fontSize": 40.0, "alignment": 1,
                  "color": Colour(0.85, 0.85, 0.95)}})
+    level_ui.ad_manager(m)
     m.point("Splash", 0, 0, components={"splControl": {"popupNetwork": Ref("Popup"), "btnStartGame": Ref("Start")}})
     m.ui("Popup", 560, 660, 800, 400, components={"Image": {"sprite": "ui.panel"}})
     m.ui("Start", 760, 690, 400, 110, parent="Popup", components={"Image": {"sprite": "ui.button"}, "Button": {}})
