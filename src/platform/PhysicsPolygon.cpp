@@ -113,6 +113,10 @@ void mergePieces(std::vector<std::vector<Vec2>>& pieces) {
 
 std::string PhysicsShapes::split(std::vector<Vec2> p, std::vector<std::vector<Vec2>>& pieces) {
   pieces.clear();
+  // Splitting takes time that grows fast with the points; a level's outline needs few.
+  if (p.size() > maxPolygonPoints)
+    return "the polygon has " + std::to_string(p.size()) + " points; at most " + std::to_string(maxPolygonPoints) +
+           " are taken (split it into several objects)";
   // Drop repeated points, including a last point equal to the first.
   std::vector<Vec2> q;
   for (Vec2 v : p) {

@@ -49,8 +49,11 @@ struct PhysicsShapes {
   /// too small or flat to simulate; `error` then says why if the description itself is bad.
   static bool build(const Collider& c, const ShapeFrame& frame, std::vector<ShapeSpec>& pieces, std::size_t& count,
                     std::string& error);
-  /// Splits a simple polygon into convex pieces of at most b2_maxPolygonVertices
-  /// vertices, counter-clockwise. Returns an error text, empty on success.
+  /// Most points a polygon may have.
+  static constexpr std::size_t maxPolygonPoints = 256;
+  /// Splits a simple polygon of at most maxPolygonPoints points into convex
+  /// pieces of at most b2_maxPolygonVertices vertices, counter-clockwise.
+  /// Returns an error text, empty on success.
   static std::string split(std::vector<Vec2> points, std::vector<std::vector<Vec2>>& pieces);
   /// Adds the fixtures of pieces[0, count) to `body` for collider `c`.
   static void createFixtures(Collider& c, b2Body& body, const std::vector<ShapeSpec>& pieces, std::size_t count);

@@ -1,0 +1,63 @@
+// Runs of the binary that cannot keep the saved progress: an empty or unusable
+// data directory is an error before anything plays, a damaged store is set
+// aside and said on stderr, and the summary says whether the progress is saved.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome run(const std::string& args) {
+  const auto errFile = std::filesystem::temp_directory_path() / ("ef-badruns-err-" + std::to_string(getpid()));
+  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args +
+                          " 2>" + errFile.string();
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
+  const int status = pipe ? pclose(pipe) : -1;
+  std::ifstream in(errFile);
+  std::string err((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(errFile);
+  return {WEXITSTATUS(status), out, err};
+}
+
+TEST(BadRuns, AnEmptyOrUnusableDataDirectoryIsAnError) {
+  const Outcome empty = run("--headless --scene 1 --frames 3 --data-dir ''");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_NE(empty.err.find("--data-dir needs a folder"), std::string::npos) << empty.err;
+  EXPECT_TRUE(empty.out.empty());
+  // A folder under a file cannot be made.
+  const Outcome unusable = run("--headless --scene 1 --frames 3 --data-dir /dev/null/progress");
+  EXPECT_EQ(unusable.status, 2);
+  EXPECT_NE(unusable.err.find("cannot create the folder /dev/null/progress"), std::string::npos) << unusable.err;
+  EXPECT_NE(unusable.err.find("the saved progress cannot be kept"), std::string::npos) << unusable.err;
+  EXPECT_TRUE(unusable.out.empty()) << "no summary as if saved";
+}
+
+TEST(BadRuns, ADamagedStoreIsSetAsideSaidOnStderrAndTheRunSaves) {
+  const auto dir = std::filesystem::temp_directory_path() / ("ef-badruns-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "progress.sqlite") << "this is not a database";
+  const Outcome r = run("--headless --input data/replays/1.json --data-dir " + dir.string());
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("moved it to"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("saveScence=2"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("saved=true"), std::string::npos) << r.out;
+  EXPECT_TRUE(std::filesystem::exists(dir / "progress.sqlite.damaged-1"));
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
