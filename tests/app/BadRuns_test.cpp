@@ -11,6 +11,12 @@
 
 #include <unistd.h>
 
+#include <sstream>
+
+#include "app/CommandLine.hpp"
+#include "app/HeadlessRunner.hpp"
+#include "platform/Paths.hpp"
+
 namespace {
 
 struct Outcome {
@@ -58,6 +64,29 @@ TEST(BadRuns, ADamagedStoreIsSetAsideSaidOnStderrAndTheRunSaves) {
   EXPECT_NE(r.out.find("saved=true"), std::string::npos) << r.out;
   EXPECT_TRUE(std::filesystem::exists(dir / "progress.sqlite.damaged-1"));
   std::filesystem::remove_all(dir);
+}
+
+TEST(BadRuns, ASceneOfTheBuildListThatCannotLoadSaysWhy) {
+  const auto dir = std::filesystem::temp_directory_path() / ("ef-badscene-" + std::to_string(getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "build.json") << R"({"scenes": ["Broken"]})";
+  std::ofstream(dir / "scenes" / "Broken.tmj") << R"({"layers": [{"type": "objectgroup", "name": "world", "objects": [
+    {"id": 1, "name": "Cam", "x": 0, "y": 0, "point": true, "properties": [
+      {"name": "Camera", "type": "class", "propertytype": "Camera", "value": {"orthographicSize": -2}}]}]}]})";
+  const std::filesystem::path before = ef::assetDir();
+  ef::setAssetDir(dir);
+  std::string error;
+  auto cl = ef::parseCommandLine({"--headless", "--scene", "Broken", "--frames", "2", "--data-dir", (dir / "d").string()},
+                                 error);
+  ASSERT_TRUE(cl) << error;
+  std::ostringstream out, err;
+  const int status = ef::runHeadless(*cl, out, err);
+  ef::setAssetDir(before);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(status, 2);
+  EXPECT_NE(err.str().find("Broken.tmj: Cam: Camera.orthographicSize"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("there is no scene"), std::string::npos) << err.str();
 }
 
 }  // namespace
