@@ -21,6 +21,7 @@ std::string usageText() {
          "  emberfrost --check-scene FILE...\n"
          "  emberfrost --write-tiled-project FILE\n"
          "options:\n"
+         "  --colour-vision M  draw as a viewer sees with M: normal, protan, deutan or tritan\n"
          "  --data-dir DIR   where the saved progress lives (default: the user's data folder)\n"
          "  --seed N         seed of the random generator (default: the input script's, or 1)\n"
          "  --ads MODE       the simulated advertisements: fill, nofill or slow (default: the input\n"
@@ -57,6 +58,11 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!value(v)) return std::nullopt;
       if (!toInt(v, 0, 4294967295ll, n)) return error = "--seed needs a whole number from 0, not \"" + v + "\"", std::nullopt;
       cl.seed = static_cast<unsigned>(n);
+    } else if (a == "--colour-vision") {
+      if (!value(v)) return std::nullopt;
+      const auto mode = colourVisionFromName(v);
+      if (!mode) return error = "--colour-vision needs normal, protan, deutan or tritan, not \"" + v + "\"", std::nullopt;
+      cl.colourVision = *mode;
     } else if (a == "--ads") {
       if (!value(v)) return std::nullopt;
       if (v != "fill" && v != "nofill" && v != "slow")

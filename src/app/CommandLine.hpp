@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "app/ColourVision.hpp"
 #include <vector>
 
 namespace ef {
@@ -23,6 +25,7 @@ struct CommandLine {
   std::vector<std::filesystem::path> checkScenes;   ///< scene files to check
   std::filesystem::path writeTiledProject;          ///< where to write the Tiled project file
   std::optional<unsigned> seed;
+  ColourVision colourVision = ColourVision::Normal;   ///< window and screenshot as that colour vision sees them
   std::string ads;                    ///< the simulated advertising SDK's mode: fill, nofill, slow; empty: the default
   std::vector<std::string> trace;     ///< objects whose world position a headless run prints every frame
 };

@@ -28,6 +28,22 @@
 namespace ef {
 namespace {
 
+// Reads back what was drawn, turns it into what `mode` sees and draws that
+// over it: slow, and only for designers trying a level.
+void showAsSeenWith(SDL_Renderer* r, int w, int h, ColourVision mode) {
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!frame) return;
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) == 0) {
+    simulateColourVision(frame, mode);
+    if (SDL_Texture* t = SDL_CreateTextureFromSurface(r, frame)) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(r, t, nullptr, nullptr);
+      SDL_DestroyTexture(t);
+    }
+  }
+  SDL_FreeSurface(frame);
+}
+
 EngineConfig configFor(const CommandLine& cl, std::uint32_t scriptSeed) {
   EngineConfig config;
   config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
@@ -166,6 +182,7 @@ int runDesktop(const CommandLine& cl) {
         engine.frame(seconds);
         renderer.hud().setControls(hudControls(input.lastDevice()));
         renderer.draw(engine, w, h);
+        if (cl.colourVision != ColourVision::Normal) showAsSeenWith(sdlRenderer, w, h, cl.colourVision);
         SDL_RenderPresent(sdlRenderer);
       }
       if (input.recording()) {
@@ -234,6 +251,7 @@ int runScreenshot(const CommandLine& cl) {
       }
       renderer.draw(engine, width, height);
       SDL_RenderPresent(sdlRenderer);
+      simulateColourVision(surface, cl.colourVision);
       if (status == 0 && IMG_SavePNG(surface, cl.screenshot.string().c_str()) != 0) {
         std::cerr << "emberfrost: cannot write " << cl.screenshot.string() << ": " << IMG_GetError() << "\n";
         status = 2;

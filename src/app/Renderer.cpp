@@ -164,18 +164,25 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
 
 }  // namespace
 
-// Pools draw as a body of liquid with a moving surface; no picture.
+// Pools draw as a body of liquid with a moving surface; no picture. Each kind
+// also has a pattern of its own, so that the kinds are told apart by shape as
+// well as by colour: waves in water, flame tongues in fire, bubbles in the
+// black pool.
+enum class PoolPattern { Waves, Flames, Bubbles };
+
 struct PoolLook {
   const char* name;
   Color top, bottom, foam;
+  PoolPattern pattern;
 };
 
 namespace {
 
 constexpr PoolLook kPools[] = {
-    {"pool.water", {0.35f, 0.75f, 1.0f, 0.95f}, {0.05f, 0.25f, 0.65f, 0.95f}, {0.85f, 0.97f, 1.0f, 1}},
-    {"pool.fire", {1.0f, 0.78f, 0.25f, 0.97f}, {0.75f, 0.12f, 0.05f, 0.97f}, {1.0f, 0.95f, 0.6f, 1}},
-    {"pool.black", {0.30f, 0.22f, 0.36f, 0.97f}, {0.04f, 0.02f, 0.06f, 0.97f}, {0.55f, 0.85f, 0.35f, 1}},
+    {"pool.water", {0.35f, 0.75f, 1.0f, 0.95f}, {0.05f, 0.25f, 0.65f, 0.95f}, {0.85f, 0.97f, 1.0f, 1}, PoolPattern::Waves},
+    {"pool.fire", {1.0f, 0.78f, 0.25f, 0.97f}, {0.75f, 0.12f, 0.05f, 0.97f}, {1.0f, 0.95f, 0.6f, 1}, PoolPattern::Flames},
+    {"pool.black", {0.30f, 0.22f, 0.36f, 0.97f}, {0.04f, 0.02f, 0.06f, 0.97f}, {0.55f, 0.85f, 0.35f, 1},
+     PoolPattern::Bubbles},
 };
 
 const PoolLook* poolLook(const std::string& name) {
@@ -589,6 +596,56 @@ void Renderer::drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View
     SDL_RenderDrawLineF(renderer_, a.x, a.y, b.x, b.y);
     SDL_RenderDrawLineF(renderer_, a.x, a.y + 1, b.x, b.y + 1);
   }
+  drawPoolPattern(look, centre, size, v);
+}
+
+void Renderer::drawPoolPattern(const PoolLook& look, Vec2 centre, Vec2 size, const View& v) {
+  const float left = centre.x - size.x / 2, right = centre.x + size.x / 2;
+  const float bottom = centre.y - size.y / 2, top = centre.y + size.y / 2;
+  const float t = static_cast<float>(time_);
+  SDL_SetRenderDrawColor(renderer_, channel(look.foam.r), channel(look.foam.g), channel(look.foam.b), 170);
+  std::vector<SDL_FPoint> line;
+  switch (look.pattern) {
+    case PoolPattern::Waves:
+      // Two rows of short waves drifting sideways, a finger's width apart.
+      for (int row = 0; row < 2; ++row) {
+        const float y = top - 0.32f - 0.3f * row;
+        if (y < bottom + 0.05f) break;
+        for (float x0 = left + 0.1f + 0.2f * row; x0 + 0.36f < right; x0 += 0.5f) {
+          line.clear();
+          for (int k = 0; k <= 8; ++k) {
+            const float x = x0 + 0.36f * k / 8;
+            line.push_back(toScreen(v, {x, y + 0.05f * std::sin((x - x0) * 17.5f + t * 2.0f)}));
+          }
+          SDL_RenderDrawLinesF(renderer_, line.data(), int(line.size()));
+        }
+      }
+      break;
+    case PoolPattern::Flames:
+      // Flame tongues standing up from the body, flickering in height.
+      for (float x0 = left + 0.08f; x0 + 0.24f < right; x0 += 0.3f) {
+        const float h = 0.22f + 0.07f * std::sin(x0 * 9.1f + t * 7.0f);
+        const float base = top - 0.45f;
+        const SDL_FPoint tongue[] = {toScreen(v, {x0, base}), toScreen(v, {x0 + 0.12f, base + h}),
+                                     toScreen(v, {x0 + 0.24f, base})};
+        SDL_RenderDrawLinesF(renderer_, tongue, 3);
+      }
+      break;
+    case PoolPattern::Bubbles:
+      // Rings rising through the body and bursting at the surface.
+      for (float x0 = left + 0.15f; x0 < right - 0.1f; x0 += 0.33f) {
+        const float phase = std::fmod(t * 0.35f + x0 * 0.71f, 1.0f);
+        const float y = bottom + 0.1f + (top - bottom - 0.3f) * phase;
+        const float r = 0.05f + 0.04f * phase;
+        line.clear();
+        for (int k = 0; k <= 12; ++k) {
+          const float a = 6.2831853f * k / 12;
+          line.push_back(toScreen(v, {x0 + r * std::cos(a), y + r * std::sin(a)}));
+        }
+        SDL_RenderDrawLinesF(renderer_, line.data(), int(line.size()));
+      }
+      break;
+  }
 }
 
 void Renderer::drawLine(const Line& l, const View& v) {
@@ -621,6 +678,39 @@ void Renderer::drawLine(const Line& l, const View& v) {
     }
     SDL_RenderGeometry(renderer_, nullptr, verts.data(), int(verts.size()), stroke.indices.data(),
                        int(stroke.indices.size()));
+  }
+  drawBeamMarks(points, l.colorAt(0), v);
+}
+
+void Renderer::drawBeamMarks(const std::vector<Vec2>& points, Color colour, const View& v) {
+  // Marks along the core tell the beams apart by shape as well as colour:
+  // chevrons on a warm (thawing) beam, small crosses on a cold (freezing) one.
+  const bool warm = colour.r > colour.b;
+  constexpr float gap = 0.45f, half = 0.07f;
+  SDL_SetRenderDrawColor(renderer_, 20, 12, 30, 170);
+  float carried = gap / 2;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec2 a = points[i], b = points[i + 1];
+    const float length = distance(a, b);
+    if (carried >= length) {   // no mark on this short piece
+      carried -= length;
+      continue;
+    }
+    const Vec2 d = (b - a) * (1 / length), n{-d.y, d.x};
+    for (float at = carried; at < length; at += gap) {
+      const Vec2 p = a + d * at;
+      if (warm) {
+        const SDL_FPoint chevron[] = {toScreen(v, p - d * half + n * half), toScreen(v, p + d * half),
+                                      toScreen(v, p - d * half - n * half)};
+        SDL_RenderDrawLinesF(renderer_, chevron, 3);
+      } else {
+        const SDL_FPoint c1 = toScreen(v, p - (d + n) * half), c2 = toScreen(v, p + (d + n) * half);
+        const SDL_FPoint c3 = toScreen(v, p - (d - n) * half), c4 = toScreen(v, p + (d - n) * half);
+        SDL_RenderDrawLineF(renderer_, c1.x, c1.y, c2.x, c2.y);
+        SDL_RenderDrawLineF(renderer_, c3.x, c3.y, c4.x, c4.y);
+      }
+      carried = at + gap - length;
+    }
   }
 }
 

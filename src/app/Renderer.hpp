@@ -71,7 +71,11 @@ class Renderer {
   void drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
   void drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, const View& v);
   void drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View& v);
+  /// The pool kind's own pattern over its body (waves, flame tongues, bubbles).
+  void drawPoolPattern(const PoolLook& look, Vec2 centre, Vec2 size, const View& v);
   void drawLine(const Line& l, const View& v);
+  /// Chevrons along a warm beam, crosses along a cold one.
+  void drawBeamMarks(const std::vector<Vec2>& points, Color colour, const View& v);
   void drawUi(Engine& engine, int width, int height);
   /// Draws `img` in `dst` tinted with `color` (the image's own, or a disabled look).
   void drawImage(const Image& img, const SDL_FRect& dst, const Color& color);

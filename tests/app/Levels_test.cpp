@@ -155,10 +155,10 @@ TEST_F(Level1Picture, ShowsThePools) {
 }
 
 TEST_F(Level1Picture, ShowsTheDiamondsAndDoors) {
-  EXPECT_TRUE(world(3.5f, 0.6f).bluish()) << "blue diamond";
+  EXPECT_TRUE(world(3.5f + 0.12f, 0.6f + 0.06f).bluish()) << "blue diamond (off its white centre lines)";
   EXPECT_TRUE(world(6.75f, 0.6f).reddish()) << "red diamond";
   EXPECT_TRUE(world(10.75f, 2.75f).whitish()) << "white diamond";
-  const Pixel fireDoor = world(17.0f, 1.0f), iceDoor = world(18.3f, 0.9f);
+  const Pixel fireDoor = world(17.0f, 0.6f), iceDoor = world(18.3f, 0.54f);   // the middles of the flame and the snowflake
   EXPECT_TRUE(fireDoor.r > fireDoor.b + 40) << "the fire door's flame";
   EXPECT_TRUE(iceDoor.whitish() || iceDoor.bluish()) << "the ice door's snowflake";
 }
