@@ -1,4 +1,4 @@
-// Each of the levels "12" to "20" can be lost: from the start of the level a
+// Each of the levels "12" to "20" and of the easy series can be lost: from the start of the level a
 // short input (the wrong character walking on, a jump or two) takes a
 // character into a pool that kills it. Run through the binary, so the level's
 // own file, mechanisms and rules decide; a level whose pools were made
@@ -63,6 +63,9 @@ const Loss kLosses[] = {
      {{"Right", 8, 300}}, 300},
     {"20", "the ice character pushes the box against the first gate, jumps over it and walks on into the black pit",
      false, {{"Right", 5, 135}, {"Up", 286, 289}, {"Right", 290, 600}}, 600},
+    // The easy series.
+    {"21", "the ice character holds the near button and the fire character walks through both gates into the water",
+     false, {{"Right", 8, 91}, {"Swap", 300, 304}, {"Right", 310, 800}}, 800},
 };
 
 std::string script(const Loss& l) {

@@ -1,0 +1,19 @@
+"""Winning plans of levels "21" to "35" for tune.py: steps that wait for
+positions, the ice character first (it has control at the start)."""
+
+PLANS = {
+    "21": [
+        # Ice stands on the near button and waits while both gates rise.
+        ("right",), ("stop_at", "Ice", 4.95), ("wait", 240),
+        ("swap",),
+        # Fire through both gates, over the water, on to the far button.
+        ("right",), ("jump_at", "Fire", 13.3), ("stop_at", "Fire", 23.95), ("settle", "Fire"),
+        ("swap",),
+        # Ice through the gates and the water, over the fire character (the
+        # white diamond over the far button) and the lava to its door.
+        ("right",), ("jump_at", "Ice", 22.6), ("jump_at", "Ice", 28.3), ("stop_at", "Ice", 36.45),
+        ("swap",),
+        # Fire through the lava to its door.
+        ("right",), ("stop_at", "Fire", 34.95),
+    ],
+}

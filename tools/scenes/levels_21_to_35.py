@@ -1,0 +1,74 @@
+"""Levels "21" to "35", the first half of the easy series. Levels 21 to 30 take
+the mechanisms of the normal series one at a time, with short routes, few
+hazards and wide landings; levels 31 to 35 put two of them together. Built
+from the pieces of make_scenes.py and mechanisms.py; make_scenes.py writes them
+(python3 tools/scenes/make_scenes.py --force 21).
+
+The rooms are wider than one screen (the camera follows the character in
+control) with the floor at y = 0; the ice character has control at the start.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_scenes as ms  # noqa: E402
+import mechanisms as mech  # noqa: E402
+
+
+def wide(width, bedrock_top=-1.0):
+    return mech.wide_room(width, bedrock_top)
+
+
+def finish(m, width, theme, fire_x, ice_x, number, indicator=True):
+    """The theme, the characters and the rest of every level; a camera that
+    follows the character in control along a room wider than the screen, and
+    the picture of who has control beside the swap button."""
+    mech.apply_theme(m, theme)
+    ms.finish_level(m, fire_x, ice_x, number)
+    if width > ms.ROOM_W:
+        mech.camera_bounds(m, ms.CAMERA[0], width - ms.CAMERA[0])
+    if indicator:
+        mech.control_indicator(m)
+    return m
+
+
+L21_W = 38
+
+
+def level21():
+    """Two gates on one long floor, one button before them and one after.
+    Every button holds every gate open: the ice character stands on the near
+    button while the fire character walks through both gates to the far one,
+    and the fire character then holds the way open for the ice character.
+    One pool of each kind, narrow, sorts out the diamonds."""
+    m = wide(L21_W)
+    ms.static_block(m, "FloorA", 0, -1, 14, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 14, 16)
+    ms.static_block(m, "FloorB", 16, -1, 29, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 29, 31)
+    ms.static_block(m, "FloorC", 31, -1, L21_W, 0)
+
+    # The buttons share one pressed state: each moves its own gate, and
+    # either one pressed opens both.
+    mech.gate(m, "GateA", 10.0)
+    mech.button(m, "ButtonNear", 5.0, "GateA")
+    mech.gate(m, "GateB", 20.0)
+    mech.button(m, "ButtonFar", 24.0, "GateB")
+
+    ms.sign(m, "SignWater", "water", 15.0)
+    ms.sign(m, "SignFire", "fire", 30.0)
+    ms.torches(m, [3.0, 12.0, 18.0, 26.0, 34.0])
+
+    ms.diamond(m, "DiamondBlue", 0, 15.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 30.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 24.0, 1.9)
+
+    ms.door(m, True, 35.0)
+    ms.door(m, False, 36.5)
+    return finish(m, L21_W, "temple", 7.0, 1.5, 21)
+
+
+LEVELS = {
+    "21": level21,
+}
