@@ -66,6 +66,8 @@ const Loss kLosses[] = {
     // The easy series.
     {"21", "the ice character holds the near button and the fire character walks through both gates into the water",
      false, {{"Right", 8, 91}, {"Swap", 300, 304}, {"Right", 310, 800}}, 800},
+    {"22", "the fire character walks into the water before the box is on the plank's button", false,
+     {{"Swap", 5, 9}, {"Right", 10, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

@@ -17,3 +17,15 @@ PLANS = {
         ("right",), ("stop_at", "Fire", 34.95),
     ],
 }
+
+PLANS["22"] = [
+    # Ice wades the water (the blue diamond), climbs out and pushes the box
+    # against the step, on to the plank's button; up on the step (the white
+    # diamond), over the lava to its door.
+    ("right",), ("jump_at", "Ice", 12.2), ("stop_when_blocked", "Ice"), ("settle", "Ice"),
+    ("jump",), ("right_above", "Ice", 1.5), ("jump_at", "Ice", 25.3), ("stop_at", "Ice", 36.45),
+    ("swap",),
+    # Fire over the risen plank, up the box and the step, through the lava.
+    ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"),
+    ("jump",), ("right_above", "Fire", 1.5), ("stop_at", "Fire", 34.95),
+]

@@ -69,6 +69,45 @@ def level21():
     return finish(m, L21_W, "temple", 7.0, 1.5, 21)
 
 
+L22_W = 39
+L22_DIP = -0.5    # the water lies half a unit below the floor
+L22_STEP = 1.0    # the doors' floor
+
+
+def level22():
+    """Water too wide for the fire character to jump. The ice character wades
+    it and pushes the box beyond against the foot of a step, where the box
+    stands on a button and keeps it pressed: a plank rises out of the water,
+    flush with the floor, and carries the fire character across. Lava on the
+    step is the ice character's one jump."""
+    m = wide(L22_W, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 8, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 8, 13, top=L22_DIP)
+    ms.static_block(m, "FloorB", 13, -1.5, 21, 0)
+    ms.static_block(m, "Step", 21, -1.5, 26, L22_STEP)
+    ms.static_block(m, "LavaBed", 26, -1.5, 28, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 26, 28, top=L22_STEP)
+    ms.static_block(m, "FloorD", 28, -1.5, L22_W, L22_STEP)
+
+    # The plank rests at the water's surface and rises flush with the floor.
+    mech.slab(m, "Plank", 8, L22_DIP - 0.25, 13, L22_DIP, open_dy=-L22_DIP)
+    ms.box(m, "Box", 17.5, 0.75)
+    mech.button(m, "Button", 20.5, "Plank", boxes=True)
+
+    ms.sign(m, "SignWater", "water", 10.5)
+    ms.sign(m, "SignFire", "fire", 27.0, 4.75)
+    ms.torches(m, [3.0, 11.0, 18.0, 24.0, 31.0, 37.0], 5.0)
+
+    ms.diamond(m, "DiamondBlue", 0, 10.5, L22_DIP + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 21.5, 2.9)
+    ms.diamond(m, "DiamondRed", 1, 27.0, L22_STEP + 0.6)
+
+    ms.door(m, True, 35.0, L22_STEP)
+    ms.door(m, False, 36.5, L22_STEP)
+    return finish(m, L22_W, "ice-cavern", 1.0, 2.0, 22)
+
+
 LEVELS = {
     "21": level21,
+    "22": level22,
 }
