@@ -68,6 +68,8 @@ const Loss kLosses[] = {
      false, {{"Right", 8, 91}, {"Swap", 300, 304}, {"Right", 310, 800}}, 800},
     {"22", "the fire character walks into the water before the box is on the plank's button", false,
      {{"Swap", 5, 9}, {"Right", 10, 400}}, 400},
+    {"23", "the fire character holds the timed button, runs over the frost through the gate and into the water", false,
+     {{"Swap", 5, 9}, {"Right", 10, 70}, {"Right", 300, 700}}, 700},
 };
 
 std::string script(const Loss& l) {

@@ -29,3 +29,18 @@ PLANS["22"] = [
     ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"),
     ("jump",), ("right_above", "Fire", 1.5), ("stop_at", "Fire", 34.95),
 ]
+
+PLANS["23"] = [
+    # Fire steps on the timed button and holds it.
+    ("swap",), ("right",), ("stop_at", "Fire", 4.95),
+    ("swap",),
+    # Ice jumps over the fire character, walks slowly over the frost (the
+    # white diamond), through the gate, jumps the lava to its door.
+    ("right",), ("jump_at", "Ice", 3.2), ("stop_at", "Ice", 20.0),
+    ("swap",),
+    # Fire lets go and runs over the frost through the gate before it falls;
+    # over the water, through the lava to its door.
+    ("right",), ("jump_at", "Fire", 21.4), ("stop_at", "Fire", 33.45),
+    ("swap",),
+    ("right",), ("jump_at", "Ice", 26.3), ("stop_at", "Ice", 31.95),
+]

@@ -107,7 +107,43 @@ def level22():
     return finish(m, L22_W, "ice-cavern", 1.0, 2.0, 22)
 
 
+L23_W = 36
+
+
+def level23():
+    """A long stretch of frost before a timed gate, whose button is at the
+    start: on frost the ice character walks slowly and the fire character
+    fast. The fire character stands on the button for as long as the ice
+    character needs to cross the frost and pass the gate, then lets go and
+    runs over the frost itself before the time shown on the bar is out."""
+    m = wide(L23_W)
+    ms.static_block(m, "FloorA", 0, -1, 6, 0)
+    mech.snow_floor(m, "Frost", 6, -1, 16, 0, tag="freeze")
+    ms.static_block(m, "FloorB", 16, -1, 22, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 22, 24)
+    ms.static_block(m, "FloorC", 24, -1, 27, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 27, 29)
+    ms.static_block(m, "FloorD", 29, -1, L23_W, 0)
+
+    mech.timer_slider(m, "TimerBar")
+    mech.gate(m, "Gate", 18.0)
+    mech.button(m, "Button", 5.0, "Gate", timed=5.0, slider="TimerBar")
+
+    ms.sign(m, "SignWater", "water", 23.0)
+    ms.sign(m, "SignFire", "fire", 28.0)
+    ms.torches(m, [3.0, 11.0, 20.0, 26.0, 33.0])
+
+    ms.diamond(m, "DiamondWhite", 2, 11.0, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 23.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 28.0, 0.6)
+
+    ms.door(m, False, 32.0)
+    ms.door(m, True, 33.5)
+    return finish(m, L23_W, "forest-ruin", 2.5, 1.0, 23)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
+    "23": level23,
 }
