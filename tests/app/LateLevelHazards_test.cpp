@@ -70,6 +70,8 @@ const Loss kLosses[] = {
      {{"Swap", 5, 9}, {"Right", 10, 400}}, 400},
     {"23", "the fire character holds the timed button, runs over the frost through the gate and into the water", false,
      {{"Swap", 5, 9}, {"Right", 10, 70}, {"Right", 300, 700}}, 700},
+    {"24", "the fire character climbs over the ice character's head on to the shelf and walks on into the water", false,
+     {{"Right", 5, 257}, {"Swap", 264, 268}, {"Right", 270, 555}, {"Up", 519, 522}, {"Up", 610, 613}, {"Right", 633, 1200}}, 1200},
 };
 
 std::string script(const Loss& l) {

@@ -44,3 +44,19 @@ PLANS["23"] = [
     ("swap",),
     ("right",), ("jump_at", "Ice", 26.3), ("stop_at", "Ice", 31.95),
 ]
+
+PLANS["24"] = [
+    # Ice walks on to the lowered lift at the foot of the shelf.
+    ("right",), ("stop_at", "Ice", 13.0), ("settle", "Ice"),
+    ("swap",),
+    # Fire jumps on to the ice character's head, from there on to the shelf,
+    # and stands on the lift's button.
+    ("right",), ("jump_at", "Fire", 11.4), ("stop_at", "Fire", 12.9), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 3.4),
+    ("stop_at", "Fire", 16.95),
+    ("swap",),
+    # Ice rides up, jumps over the fire character, wades the water, jumps the lava.
+    ("wait", 200), ("right",), ("jump_at", "Ice", 15.3), ("jump_at", "Ice", 25.4), ("stop_at", "Ice", 32.95),
+    ("swap",),
+    # Fire jumps the water, wades the lava to its door.
+    ("right",), ("jump_at", "Fire", 20.4), ("stop_at", "Fire", 30.95),
+]

@@ -142,8 +142,43 @@ def level23():
     return finish(m, L23_W, "forest-ruin", 2.5, 1.0, 23)
 
 
+L24_W = 36
+L24_SHELF = 2.75   # higher than a jump from the floor, lower than one from a head
+
+
+def level24():
+    """A shelf too high to jump on to. The ice character stands at its foot
+    on a lift and the fire character climbs on to the ice character's head
+    and from there on to the shelf, where a button raises the lift with the
+    ice character on it. On the shelf one pool of each kind."""
+    m = wide(L24_W)
+    ms.static_block(m, "FloorA", 0, -1, 12.5, 0)
+    # Under the lift a shallow well, so that lowered it is flush with the floor.
+    ms.static_block(m, "Shelf", 14, -1, L24_W, L24_SHELF)
+    ms.static_block(m, "LiftWell", 12.5, -1, 14, -0.5)
+    mech.slab(m, "Lift", 12.5, -0.25, 14, 0, open_dy=L24_SHELF)
+    mech.button(m, "Button", 17.0, "Lift", floor=L24_SHELF)
+    ms.static_block(m, "WaterBed", 21, -1, 23, L24_SHELF - 1)
+    ms.pool(m, "Water", "watter", "pool.water", 21, 23, top=L24_SHELF)
+    ms.static_block(m, "LavaBed", 26, -1, 28, L24_SHELF - 1)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 26, 28, top=L24_SHELF)
+
+    ms.sign(m, "SignWater", "water", 22.0, 6.5)
+    ms.sign(m, "SignFire", "fire", 27.0, 6.5)
+    ms.torches(m, [3.0, 9.0, 16.0, 24.5, 31.0], 6.0)
+
+    ms.diamond(m, "DiamondWhite", 2, 6.0, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 22.0, L24_SHELF + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 27.0, L24_SHELF + 0.6)
+
+    ms.door(m, True, 31.0, L24_SHELF)
+    ms.door(m, False, 33.0, L24_SHELF)
+    return finish(m, L24_W, "forge", 1.0, 2.5, 24)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
     "23": level23,
+    "24": level24,
 }
