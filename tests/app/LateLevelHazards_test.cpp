@@ -72,6 +72,8 @@ const Loss kLosses[] = {
      {{"Swap", 5, 9}, {"Right", 10, 70}, {"Right", 300, 700}}, 700},
     {"24", "the fire character climbs over the ice character's head on to the shelf and walks on into the water", false,
      {{"Right", 5, 257}, {"Swap", 264, 268}, {"Right", 270, 555}, {"Up", 519, 522}, {"Up", 610, 613}, {"Right", 633, 1200}}, 1200},
+    {"25", "the ice character walks into the lava before the bridge is down", false,
+     {{"Right", 8, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

@@ -60,3 +60,11 @@ PLANS["24"] = [
     # Fire jumps the water, wades the lava to its door.
     ("right",), ("jump_at", "Fire", 20.4), ("stop_at", "Fire", 30.95),
 ]
+
+PLANS["25"] = [
+    # Fire wades the lava (the red diamond), swings the lever, jumps the water.
+    ("swap",), ("right",), ("jump_at", "Fire", 13.9), ("jump_at", "Fire", 24.4), ("stop_at", "Fire", 38.45),
+    ("swap",),
+    # Ice over the lowered bridge, through the water to its door.
+    ("right",), ("stop_at", "Ice", 36.45),
+]

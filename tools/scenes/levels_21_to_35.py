@@ -176,9 +176,46 @@ def level24():
     return finish(m, L24_W, "forge", 1.0, 2.5, 24)
 
 
+L25_W = 42
+L25_BRIDGE = 3.5   # how far the bridge hangs over the lava: out of a jump's reach
+
+
+def level25():
+    """Lava too wide for the ice character to jump. The fire character wades
+    it and walks under a lever hanging on the far side; swung off, the lever
+    lowers a bridge that hangs high over the lava down to the floor, and the
+    ice character walks across."""
+    m = wide(L25_W, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 9, 0)
+    # The lava lies half a unit down: on the lowered bridge a character stands
+    # clear of its surface.
+    ms.pool(m, "Lava", "Fire", "pool.fire", 9, 14.5, top=-0.5)
+    ms.static_block(m, "FloorB", 14.5, -1.5, 25, 0)
+    ms.static_block(m, "WaterBed", 25, -1.5, 27, -1)
+    ms.pool(m, "Water", "watter", "pool.water", 25, 27)
+    ms.static_block(m, "FloorC", 27, -1.5, L25_W, 0)
+
+    # Lowered, the bridge's top is flush with the floor on both sides.
+    mech.slab(m, "Bridge", 9, L25_BRIDGE - 0.25, 14.5, L25_BRIDGE, open_dy=-L25_BRIDGE)
+    mech.hanging_lever(m, "Lever", 19.0, gate_name="Bridge")
+
+    ms.sign(m, "SignFire", "fire", 11.75, 5.5)
+    ms.sign(m, "SignWater", "water", 26.0)
+    ms.torches(m, [3.0, 17.0, 22.0, 30.0, 37.5], 5.0)
+
+    ms.diamond(m, "DiamondRed", 1, 11.75, 0.1)
+    ms.diamond(m, "DiamondWhite", 2, 19.0, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 26.0, 0.6)
+
+    ms.door(m, False, 36.5)
+    ms.door(m, True, 38.5)
+    return finish(m, L25_W, "temple", 2.5, 1.0, 25)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
     "23": level23,
     "24": level24,
+    "25": level25,
 }
