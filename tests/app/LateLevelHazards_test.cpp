@@ -74,6 +74,8 @@ const Loss kLosses[] = {
      {{"Right", 5, 257}, {"Swap", 264, 268}, {"Right", 270, 555}, {"Up", 519, 522}, {"Up", 610, 613}, {"Right", 633, 1200}}, 1200},
     {"25", "the ice character walks into the lava before the bridge is down", false,
      {{"Right", 8, 400}}, 400},
+    {"26", "the fire character hops over the ice character into the pond before the beam has frozen it", false,
+     {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

@@ -68,3 +68,15 @@ PLANS["25"] = [
     # Ice over the lowered bridge, through the water to its door.
     ("right",), ("stop_at", "Ice", 36.45),
 ]
+
+PLANS["26"] = [
+    # Ice holds the shutter's button until the beam has frozen the pond.
+    ("right",), ("stop_at", "Ice", 4.95), ("wait", 270),
+    ("swap",),
+    # Fire jumps over the ice character, runs over the frozen pond, wades
+    # the lava to its door.
+    ("right",), ("jump_at", "Fire", 3.2), ("stop_at", "Fire", 32.95),
+    ("swap",),
+    # Ice walks slowly over the pond, jumps the lava.
+    ("right",), ("jump_at", "Ice", 22.3), ("stop_at", "Ice", 30.95),
+]

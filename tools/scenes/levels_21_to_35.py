@@ -212,10 +212,44 @@ def level25():
     return finish(m, L25_W, "temple", 2.5, 1.0, 25)
 
 
+L26_W = 38
+
+
+def level26():
+    """A pond too wide for the fire character to jump, and a blue lamp over
+    it behind a shutter. The ice character stands on the shutter's button and
+    the lamp's beam freezes the pond: the fire character runs over the ice
+    (fast, and unable to jump on it) and the ice character follows slowly.
+    Beyond, lava is the ice character's one jump."""
+    m = wide(L26_W)
+    ms.static_block(m, "FloorA", 0, -1, 10, 0)
+    mech.freezable_pool(m, "Pond", 10, 16)
+    ms.static_block(m, "FloorB", 16, -1, 23, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 23, 25)
+    ms.static_block(m, "FloorC", 25, -1, L26_W, 0)
+
+    mech.beam_straight(m, "Lamp", 13.0, 7.5, (13.0, -0.5), red=False)
+    mech.slab(m, "Shutter", 12.25, 5.5, 13.75, 5.875, open_dx=2.0, sprite="gate")
+    mech.button(m, "Button", 5.0, "Shutter")
+
+    ms.sign(m, "SignWater", "water", 11.0, 3.0)
+    ms.sign(m, "SignFire", "fire", 24.0)
+    ms.torches(m, [3.0, 8.0, 19.0, 28.0, 35.0], 4.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 11.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 19.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 24.0, 0.6)
+
+    ms.door(m, False, 31.0)
+    ms.door(m, True, 33.0)
+    return finish(m, L26_W, "ice-cavern", 1.0, 2.5, 26)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
     "23": level23,
     "24": level24,
     "25": level25,
+    "26": level26,
 }
