@@ -76,6 +76,8 @@ const Loss kLosses[] = {
      {{"Right", 8, 400}}, 400},
     {"26", "the fire character hops over the ice character into the pond before the beam has frozen it", false,
      {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
+    {"27", "the ice character walks into the lava trough", false,
+     {{"Right", 8, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

@@ -80,3 +80,18 @@ PLANS["26"] = [
     # Ice walks slowly over the pond, jumps the lava.
     ("right",), ("jump_at", "Ice", 22.3), ("stop_at", "Ice", 30.95),
 ]
+
+PLANS["27"] = [
+    # Ice jumps the lava trough (the white diamond) and waits at the wall.
+    ("right",), ("jump_at", "Ice", 8.4), ("stop_at", "Ice", 14.2),
+    ("swap",),
+    # Fire walks into the trough on to the shutter's button (the red
+    # diamond) and stays while the beam thaws the wall.
+    ("right",), ("stop_at", "Fire", 10.2), ("wait", 330),
+    ("swap",),
+    # Ice wades the meltwater (the blue diamond) to its door.
+    ("right",), ("stop_at", "Ice", 34.95),
+    ("swap",),
+    # Fire climbs out of the trough, jumps the water.
+    ("right",), ("jump_at", "Fire", 10.6), ("jump_at", "Fire", 14.4), ("stop_at", "Fire", 32.95),
+]

@@ -245,6 +245,39 @@ def level26():
     return finish(m, L26_W, "ice-cavern", 1.0, 2.5, 26)
 
 
+L27_W = 38
+L27_TROUGH = -0.5   # the lava trough's surface
+
+
+def level27():
+    """A wall of ice, too high to jump, and a red lamp beside it behind a
+    shutter. The shutter's button lies at the bottom of a lava trough, where
+    only the fire character can stand: the beam thaws the wall into water,
+    which the ice character wades and the fire character jumps."""
+    m = wide(L27_W, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 9, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 9, 11.5, top=L27_TROUGH)
+    ms.static_block(m, "FloorB", 11.5, -1.5, 15, 0)
+    ms.static_block(m, "WallBed", 15, -1.5, 17.5, -1)
+    mech.thawable_ice(m, "IceWall", 15, -1, 17.5, 2.75, water=(15, 17.5, 0.0, 1.0))
+    ms.static_block(m, "FloorC", 17.5, -1.5, L27_W, 0)
+
+    mech.button(m, "Button", 10.25, "Shutter", floor=L27_TROUGH)
+    mech.beam_straight(m, "Lamp", 20.5, 6.0, (16.25, 1.0), red=True)
+    mech.slab(m, "Shutter", 19.75, 4.75, 20.125, 6.5, open_dy=2.5, sprite="gate")
+
+    ms.sign(m, "SignFire", "fire", 10.25, 4.0)
+    ms.torches(m, [3.0, 8.0, 13.0, 23.0, 30.0, 36.0], 4.5)
+
+    ms.diamond(m, "DiamondRed", 1, 10.25, L27_TROUGH + 0.9)
+    ms.diamond(m, "DiamondWhite", 2, 10.25, 2.4)
+    ms.diamond(m, "DiamondBlue", 0, 16.25, 0.6)
+
+    ms.door(m, True, 33.0)
+    ms.door(m, False, 35.0)
+    return finish(m, L27_W, "forge", 1.0, 2.5, 27)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -252,4 +285,5 @@ LEVELS = {
     "24": level24,
     "25": level25,
     "26": level26,
+    "27": level27,
 }
