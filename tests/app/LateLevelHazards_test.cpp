@@ -78,6 +78,8 @@ const Loss kLosses[] = {
      {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
     {"27", "the ice character walks into the lava trough", false,
      {{"Right", 8, 400}}, 400},
+    {"28", "the ice character walks into the lava beside the curtain", false,
+     {{"Right", 8, 300}}, 300},
 };
 
 std::string script(const Loss& l) {

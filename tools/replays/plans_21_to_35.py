@@ -95,3 +95,13 @@ PLANS["27"] = [
     # Fire climbs out of the trough, jumps the water.
     ("right",), ("jump_at", "Fire", 10.6), ("jump_at", "Fire", 14.4), ("stop_at", "Fire", 32.95),
 ]
+
+PLANS["28"] = [
+    # Ice jumps the lava, wades the water (the blue diamond), crosses the
+    # snow slowly (the white diamond) and pushes the weight off its pedestal.
+    ("right",), ("jump_at", "Ice", 8.3), ("stop_when_blocked", "Ice"),
+    ("settle", "Ice"), ("jump",), ("right_above", "Ice", 1.8), ("stop_at", "Ice", 47.95),
+    ("swap",),
+    # Fire under the drawn-up curtain, through the lava to its door.
+    ("right",), ("stop_at", "Fire", 13.95),
+]

@@ -278,6 +278,45 @@ def level27():
     return finish(m, L27_W, "forge", 1.0, 2.5, 27)
 
 
+L28_W = 51
+
+
+def level28():
+    """The fire character starts shut in behind a curtain of chain, too high
+    to jump. The curtain's weight stands on a pedestal far off across water
+    too wide for the fire character and a stretch of snow: the ice character
+    wades the water, crosses the snow slowly and pushes the weight off its
+    pedestal; the chains run, the curtain draws up and the fire character
+    walks out to its door."""
+    m = wide(L28_W)
+    ms.static_block(m, "FloorA", 0, -1, 9, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 9, 11)
+    ms.static_block(m, "FloorB", 11, -1, 16, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 16, 21)
+    ms.static_block(m, "FloorC", 21, -1, 24, 0)
+    mech.snow_floor(m, "Snow", 24, -1, 32, 0)
+    ms.static_block(m, "FloorD", 32, -1, L28_W, 0)
+
+    # The curtain hangs to half a unit over the floor; drawn up, its lower end
+    # clears a character in about 2.5 s.
+    mech.chain(m, "Curtain", 6.0, 3.0, 5.0, shortens=True, width=0.35)
+    # The weight overhangs its pedestal, so a character walking up meets the weight.
+    mech.support(m, "Pedestal", 40.875, 0, 41.125, 0.5)
+    mech.chain_head(m, "Weight", 40.5625, 0.5, side=0.875)
+
+    ms.sign(m, "SignFire", "fire", 10.0)
+    ms.sign(m, "SignWater", "water", 18.5)
+    ms.torches(m, [2.0, 12.0, 22.5, 31.0, 37.0, 43.0, 49.0], 5.0)
+
+    ms.diamond(m, "DiamondRed", 1, 10.0, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 18.5, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 28.0, 0.6)
+
+    ms.door(m, True, 14.0)
+    ms.door(m, False, 48.0)
+    return finish(m, L28_W, "forest-ruin", 1.5, 7.5, 28)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -286,4 +325,5 @@ LEVELS = {
     "25": level25,
     "26": level26,
     "27": level27,
+    "28": level28,
 }
