@@ -80,6 +80,8 @@ const Loss kLosses[] = {
      {{"Right", 8, 400}}, 400},
     {"28", "the ice character walks into the lava beside the curtain", false,
      {{"Right", 8, 300}}, 300},
+    {"29", "the fire character walks into the black pit before the plank has risen", false,
+     {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 
 std::string script(const Loss& l) {

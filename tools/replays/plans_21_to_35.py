@@ -105,3 +105,15 @@ PLANS["28"] = [
     # Fire under the drawn-up curtain, through the lava to its door.
     ("right",), ("stop_at", "Fire", 13.95),
 ]
+
+PLANS["29"] = [
+    # Ice pushes the knob to the end of its rail: the mirror turns, the beam
+    # reaches the crystal and the plank rises out of the pit.
+    # Ice jumps over the knob, drops off the ledge (the white diamond),
+    # wades the water, jumps the lava to its door.
+    ("right",), ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 5.3),
+    ("jump_at", "Ice", 25.3), ("stop_at", "Ice", 37.45),
+    ("swap",),
+    # Fire over the risen plank, over the water, through the lava.
+    ("right",), ("jump_at", "Fire", 20.3), ("stop_at", "Fire", 35.45),
+]

@@ -33,6 +33,15 @@ def finish(m, width, theme, fire_x, ice_x, number, indicator=True):
     return m
 
 
+def raise_character(m, fire, dy):
+    """Moves a character placed by finish_level, with its parts, dy units up:
+    for a level whose character starts on a ledge."""
+    who = "Fire" if fire else "Ice"
+    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
+    for name in [who, who + "Sang", who + "Go"] + parts:
+        m.by_name[name]["y"] -= dy * m.ppu
+
+
 L21_W = 38
 
 
@@ -317,6 +326,54 @@ def level28():
     return finish(m, L28_W, "forest-ruin", 1.5, 7.5, 28)
 
 
+L29_W = 41
+L29_LEDGE = 3.5     # the ice character's ledge over the fire character's corridor
+L29_PIT = -0.5      # the black pit's surface
+
+
+def level29():
+    """Two ways at the start: the ice character on a ledge, the fire
+    character in the corridor under it, before a black pit. The ice
+    character pushes a knob along its rail on the ledge, which turns a mirror
+    high up into a lamp's beam; the beam goes on to a crystal and a plank
+    rises out of the pit for the fire character. Beyond, one pool of each kind."""
+    m = wide(L29_W, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 6, 0)
+    ms.pool(m, "Pit", "black", "pool.black", 6, 11, top=L29_PIT)
+    ms.static_block(m, "FloorB", 11, -1.5, 21, 0)
+    ms.static_block(m, "WaterBed", 21, -1.5, 23, -1)
+    ms.pool(m, "Water", "watter", "pool.water", 21, 23)
+    ms.static_block(m, "FloorC", 23, -1.5, 26, 0)
+    ms.static_block(m, "LavaBed", 26, -1.5, 28, -1)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 26, 28)
+    ms.static_block(m, "FloorD", 28, -1.5, L29_W, 0)
+    ms.static_block(m, "Ledge", 0, L29_LEDGE - 0.5, 13, L29_LEDGE)
+
+    mech.slab(m, "Plank", 6, L29_PIT - 0.25, 11, L29_PIT, open_dy=-L29_PIT)
+    # The mirror's second aim turns with it: a quarter turn brings it from
+    # the vault down on to the crystal over the start.
+    mech.beam_tia2(m, "Lamp", 17.0, 7.0, (11.0, 7.0), mirror_aim=(9.5, 15.0), gates=(None, "Plank", None))
+    mech.mirror(m, "Mirror", 11.0, 7.0, 0)
+    mech.set_parent(m, "LampAim2", "Mirror")
+    mech.target(m, "Crystal", 3.0, 5.5)
+    mech.mirror_handle(m, "Knob", 4.0, L29_LEDGE + 0.8, 3.0, 30.0, "Mirror")
+
+    ms.sign(m, "SignBlack", "black", 8.5, 2.25)
+    ms.sign(m, "SignWater", "water", 22.0)
+    ms.sign(m, "SignFire", "fire", 27.0)
+    ms.torches(m, [6.0, 14.5, 19.0, 25.0, 32.0, 38.5], 5.0)
+
+    ms.diamond(m, "DiamondWhite", 2, 10.5, L29_LEDGE + 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 22.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 27.0, 0.6)
+
+    ms.door(m, True, 35.5)
+    ms.door(m, False, 37.5)
+    finish(m, L29_W, "temple", 1.0, 2.0, 29)
+    raise_character(m, False, L29_LEDGE)
+    return m
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -326,4 +383,5 @@ LEVELS = {
     "26": level26,
     "27": level27,
     "28": level28,
+    "29": level29,
 }
