@@ -82,6 +82,8 @@ const Loss kLosses[] = {
      {{"Right", 8, 300}}, 300},
     {"29", "the fire character walks into the black pit before the plank has risen", false,
      {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
+    {"30", "the ice character walks over the resting ferry and off its end into the lava", false,
+     {{"Right", 8, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

@@ -117,3 +117,21 @@ PLANS["29"] = [
     # Fire over the risen plank, over the water, through the lava.
     ("right",), ("jump_at", "Fire", 20.3), ("stop_at", "Fire", 35.45),
 ]
+
+PLANS["30"] = [
+    # Fire wades the lava (the red diamond) and waits short of the ferry's button.
+    ("swap",), ("right",), ("jump_at", "Fire", 15.3), ("stop_at", "Fire", 17.3),
+    ("swap",),
+    # Ice steps on to the ferry.
+    ("right",), ("stop_at", "Ice", 9.0), ("settle", "Ice"),
+    ("swap",),
+    # Fire stands on the button.
+    ("right",), ("stop_at", "Fire", 18.45),
+    ("swap",),
+    # Ice rides the ferry over the lava (the white diamond), steps off,
+    # jumps over the fire character and wades the water.
+    ("wait_near", "Ferry", 15.0), ("right",), ("jump_at", "Ice", 17.2), ("stop_at", "Ice", 34.95),
+    ("swap",),
+    # Fire jumps the water to its door.
+    ("right",), ("jump_at", "Fire", 23.3), ("stop_at", "Fire", 32.95),
+]

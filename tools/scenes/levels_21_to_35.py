@@ -374,6 +374,39 @@ def level29():
     return m
 
 
+L30_W = 40
+L30_DIP = -0.5   # the lava's surface
+
+
+def level30():
+    """Lava too wide for the ice character to jump, and a ferry at its near
+    end. The fire character wades the lava and stands on the button beyond:
+    the ferry carries the ice character across, and goes back when the
+    button is let go. Water near the doors is the fire character's one jump."""
+    m = wide(L30_W, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 8, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 8, 16, top=L30_DIP)
+    ms.static_block(m, "FloorB", 16, -1.5, 24, 0)
+    ms.static_block(m, "WaterBed", 24, -1.5, 26, -1)
+    ms.pool(m, "Water", "watter", "pool.water", 24, 26)
+    ms.static_block(m, "FloorC", 26, -1.5, L30_W, 0)
+
+    # The ferry's top is flush with the floor at either end of its run.
+    mech.slab(m, "Ferry", 8, -0.25, 10, 0, open_dx=6.0)
+    mech.button(m, "Button", 18.5, "Ferry")
+
+    ms.sign(m, "SignFire", "fire", 12.0, 3.25)
+    ms.sign(m, "SignWater", "water", 25.0)
+    ms.torches(m, [3.0, 12.0, 20.0, 29.0, 37.0], 5.0)
+
+    ms.diamond(m, "DiamondRed", 1, 12.0, L30_DIP + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 13.0, 1.2)
+    ms.diamond(m, "DiamondBlue", 0, 25.0, 0.6)
+
+    ms.door(m, True, 33.0)
+    ms.door(m, False, 35.0)
+    return finish(m, L30_W, "forge", 2.5, 1.0, 30)
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -384,4 +417,5 @@ LEVELS = {
     "27": level27,
     "28": level28,
     "29": level29,
+    "30": level30,
 }
