@@ -84,6 +84,8 @@ const Loss kLosses[] = {
      {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
     {"30", "the ice character walks over the resting ferry and off its end into the lava", false,
      {{"Right", 8, 400}}, 400},
+    {"31", "the fire character hops over the ice character into the pond before it is frozen", false,
+     {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

@@ -135,3 +135,21 @@ PLANS["30"] = [
     # Fire jumps the water to its door.
     ("right",), ("jump_at", "Fire", 23.3), ("stop_at", "Fire", 32.95),
 ]
+
+PLANS["31"] = [
+    # Ice holds the shutter's button until the beam has frozen the pond.
+    ("right",), ("stop_at", "Ice", 4.95), ("wait", 270),
+    ("swap",),
+    # Fire jumps over the ice character, runs over the frozen pond and holds
+    # the gate's near button.
+    ("right",), ("jump_at", "Fire", 3.2), ("stop_at", "Fire", 17.95), ("wait", 60),
+    ("swap",),
+    # Ice crosses the pond slowly (the blue diamond), jumps over the fire
+    # character, through the gate on to the far button.
+    ("right",), ("jump_at", "Ice", 16.4), ("stop_at", "Ice", 24.95), ("settle", "Ice"),
+    ("swap",),
+    # Fire through the gate, over the ice character (the white diamond), through the lava.
+    ("right",), ("jump_at", "Fire", 23.4), ("stop_at", "Fire", 36.95),
+    ("swap",),
+    ("right",), ("jump_at", "Ice", 28.3), ("stop_at", "Ice", 34.95),
+]

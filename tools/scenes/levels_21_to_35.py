@@ -407,6 +407,46 @@ def level30():
     ms.door(m, False, 35.0)
     return finish(m, L30_W, "forge", 2.5, 1.0, 30)
 
+L31_W = 42
+
+
+def level31():
+    """A blue lamp over a pond and a gate beyond it. The ice character holds
+    the lamp's shutter open until the pond is frozen; the fire character
+    runs over the ice and holds the gate's near button while the ice
+    character crosses slowly; the ice character then holds the far button
+    for the fire character. Lava before the doors for the ice character to jump."""
+    m = wide(L31_W)
+    ms.static_block(m, "FloorA", 0, -1, 9, 0)
+    mech.freezable_pool(m, "Pond", 9, 15)
+    ms.static_block(m, "FloorB", 15, -1, 29, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 29, 31)
+    ms.static_block(m, "FloorC", 31, -1, L31_W, 0)
+
+    # The shutter's button is of the other kind, so that it does not share
+    # the gate buttons' pressed state.
+    mech.beam_straight(m, "Lamp", 12.0, 7.5, (12.0, -0.5), red=False)
+    mech.slab(m, "Shutter", 11.25, 5.5, 12.75, 5.875, open_dx=2.0, sprite="gate")
+    mech.button(m, "ButtonShutter", 5.0, "Shutter", boxes=True)
+    # Either gate button opens the gate; the far one moves a flag on the wall.
+    mech.gate(m, "Gate", 21.0)
+    mech.button(m, "ButtonNear", 18.0, "Gate")
+    mech.gate(m, "Flag", 25.0, floor=3.0, height=0.75, lift=0.75, width=0.25)
+    mech.button(m, "ButtonFar", 25.0, "Flag")
+
+    ms.sign(m, "SignWater", "water", 10.0, 3.0)
+    ms.sign(m, "SignFire", "fire", 30.0)
+    ms.torches(m, [3.0, 7.5, 17.0, 23.0, 33.0, 39.0], 4.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 10.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 25.0, 2.4)
+    ms.diamond(m, "DiamondRed", 1, 30.0, 0.6)
+
+    ms.door(m, False, 35.0)
+    ms.door(m, True, 37.0)
+    return finish(m, L31_W, "ice-cavern", 1.0, 2.5, 31)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -418,4 +458,5 @@ LEVELS = {
     "28": level28,
     "29": level29,
     "30": level30,
+    "31": level31,
 }
