@@ -86,6 +86,8 @@ const Loss kLosses[] = {
      {{"Right", 8, 400}}, 400},
     {"31", "the fire character hops over the ice character into the pond before it is frozen", false,
      {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
+    {"32", "the fire character thaws the ice wall from the button and walks on into the meltwater", false,
+     {{"Right", 8, 171}, {"Swap", 180, 184}, {"Right", 190, 261}, {"Right", 600, 900}}, 900},
 };
 
 std::string script(const Loss& l) {

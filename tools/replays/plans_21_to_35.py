@@ -153,3 +153,21 @@ PLANS["31"] = [
     ("swap",),
     ("right",), ("jump_at", "Ice", 28.3), ("stop_at", "Ice", 34.95),
 ]
+
+PLANS["32"] = [
+    # Ice walks up to the ice wall.
+    ("right",), ("stop_at", "Ice", 9.3),
+    ("swap",),
+    # Fire stands on the shutter's button while the beam thaws the wall.
+    ("right",), ("stop_at", "Fire", 3.95), ("wait", 330),
+    ("swap",),
+    # Ice wades the meltwater (the white diamond), pushes the weight off its
+    # pedestal and waits while the curtain draws up; over the pedestal and
+    # the weight, under the curtain, through the water, over the lava.
+    ("right",), ("stop_at", "Ice", 16.2), ("wait", 150), ("jump",), ("right_above", "Ice", 1.6),
+    ("jump_at", "Ice", 29.3), ("stop_at", "Ice", 36.95),
+    ("swap",),
+    # Fire jumps the meltwater, the pedestal and the weight, and the water.
+    ("right",), ("jump_at", "Fire", 9.3), ("stop_at", "Fire", 15.8), ("settle", "Fire"), ("jump",),
+    ("right_above", "Fire", 1.6), ("jump_at", "Fire", 24.3), ("stop_at", "Fire", 34.95),
+]

@@ -447,6 +447,48 @@ def level31():
     return finish(m, L31_W, "ice-cavern", 1.0, 2.5, 31)
 
 
+L32_W = 40
+
+
+def level32():
+    """A wall of ice and, past it, a curtain of chain, both too high to jump.
+    The fire character stands on the button that opens a red lamp's shutter
+    and the beam thaws the wall into water; the ice character wades it and
+    pushes the curtain's weight off its pedestal, so that the curtain draws
+    up for both. A pool of each kind before the doors."""
+    m = wide(L32_W, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 10, 0)
+    ms.static_block(m, "WallBed", 10, -1.5, 12.5, -1)
+    mech.thawable_ice(m, "IceWall", 10, -1, 12.5, 2.75, water=(10, 12.5, 0.0, 1.0))
+    ms.static_block(m, "FloorB", 12.5, -1.5, 25, 0)
+    ms.static_block(m, "WaterBed", 25, -1.5, 27, -1)
+    ms.pool(m, "Water", "watter", "pool.water", 25, 27)
+    ms.static_block(m, "FloorC", 27, -1.5, 30, 0)
+    ms.static_block(m, "LavaBed", 30, -1.5, 32, -1)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 30, 32)
+    ms.static_block(m, "FloorD", 32, -1.5, L32_W, 0)
+
+    mech.button(m, "Button", 4.0, "Shutter")
+    mech.beam_straight(m, "Lamp", 15.0, 6.0, (11.25, 1.0), red=True)
+    mech.slab(m, "Shutter", 14.25, 4.75, 14.625, 6.5, open_dy=2.5, sprite="gate")
+    # The weight overhangs its pedestal, so a character walking up meets it.
+    mech.support(m, "Pedestal", 16.875, 0, 17.125, 0.5)
+    mech.chain_head(m, "Weight", 16.5625, 0.5, side=0.875)
+    mech.chain(m, "Curtain", 21.0, 3.0, 5.0, shortens=True, width=0.35)
+
+    ms.sign(m, "SignWater", "water", 26.0)
+    ms.sign(m, "SignFire", "fire", 31.0)
+    ms.torches(m, [2.5, 8.0, 19.0, 23.5, 28.5, 35.5], 4.75)
+
+    ms.diamond(m, "DiamondWhite", 2, 11.25, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 26.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 31.0, 0.6)
+
+    ms.door(m, True, 35.0)
+    ms.door(m, False, 37.0)
+    return finish(m, L32_W, "forge", 1.0, 2.5, 32)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -459,4 +501,5 @@ LEVELS = {
     "29": level29,
     "30": level30,
     "31": level31,
+    "32": level32,
 }
