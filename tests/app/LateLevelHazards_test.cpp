@@ -88,6 +88,8 @@ const Loss kLosses[] = {
      {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
     {"32", "the fire character thaws the ice wall from the button and walks on into the meltwater", false,
      {{"Right", 8, 171}, {"Swap", 180, 184}, {"Right", 190, 261}, {"Right", 600, 900}}, 900},
+    {"33", "the fire character pushes the box under the beam, jumps the kerb and walks on into the meltwater", false,
+     {{"Swap", 5, 9}, {"Right", 11, 211}, {"Up", 220, 223}, {"Right", 230, 800}}, 800},
 };
 
 std::string script(const Loss& l) {

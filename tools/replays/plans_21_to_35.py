@@ -171,3 +171,17 @@ PLANS["32"] = [
     ("right",), ("jump_at", "Fire", 9.3), ("stop_at", "Fire", 15.8), ("settle", "Fire"), ("jump",),
     ("right_above", "Fire", 1.6), ("jump_at", "Fire", 24.3), ("stop_at", "Fire", 34.95),
 ]
+
+PLANS["33"] = [
+    # Fire pushes the box against the kerb, under the beam, and jumps over it
+    # and the kerb (the white diamond): the beam goes on from the box to the
+    # mirror and thaws the wall.
+    ("swap",), ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 1.5),
+    ("stop_at", "Fire", 10.8), ("wait", 200),
+    ("swap",),
+    # Ice wades the meltwater (the blue diamond), jumps the lava to its door.
+    ("right",), ("jump_at", "Ice", 26.3), ("stop_at", "Ice", 37.95),
+    ("swap",),
+    # Fire jumps the meltwater, wades the lava to its door.
+    ("right",), ("jump_at", "Fire", 12.3), ("stop_at", "Fire", 35.95),
+]

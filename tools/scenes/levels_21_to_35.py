@@ -489,6 +489,47 @@ def level32():
     return finish(m, L32_W, "forge", 1.0, 2.5, 32)
 
 
+L33_W = 44
+
+
+def level33():
+    """The ice character starts shut in between a kerb and a wall of ice too
+    high to jump. A red lamp shines down on the floor before the kerb: the
+    fire character pushes the box against the kerb, under the beam, and the
+    box sends the beam up to a mirror and on to the wall, which thaws into
+    water that the ice character wades and the fire character jumps. Lava on
+    the way to the doors."""
+    m = wide(L33_W)
+    ms.static_block(m, "FloorA", 0, -1, 9, 0)
+    ms.static_block(m, "Kerb", 9, -1, 9.5, 0.375)
+    ms.static_block(m, "FloorB", 9.5, -1, 13, 0)
+    mech.thawable_ice(m, "IceWall", 13, -1, 15.5, 2.75, water=(13, 15.5, 0.0, 1.0))
+    ms.static_block(m, "FloorC", 15.5, -1, 27, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 27, 29)
+    ms.static_block(m, "FloorD", 29, -1, L33_W, 0)
+
+    ms.box(m, "Box", 3.0, 0.75)
+    # Straight down on to the box's top; from the box to the mirror over the
+    # start, from the mirror to the middle of the wall.
+    mech.beam_tia(m, "Lamp", 8.625, 6.5, (0, -1), blue=False, aims=((5.0, 5.5), (14.25, 1.25), None))
+    # The lamp moves no gate and its beam meets no second mirror: the places
+    # it asks for all point at its first aim.
+    for prop in m.by_name["Lamp"]["properties"]:
+        if prop["name"] == "tia":
+            prop["value"].update({key: mech.Ref("LampAim2") for key in ("pos1", "pos2", "pos14")})
+    mech.mirror(m, "Mirror", 5.0, 5.5, 30)
+
+    ms.sign(m, "SignFire", "fire", 28.0)
+    ms.torches(m, [2.0, 11.0, 21.0, 25.0, 33.0, 40.0], 4.5)
+
+    ms.diamond(m, "DiamondWhite", 2, 9.25, 1.9)
+    ms.diamond(m, "DiamondBlue", 0, 14.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 28.0, 0.6)
+
+    ms.door(m, True, 36.0)
+    ms.door(m, False, 38.0)
+    return finish(m, L33_W, "forest-ruin", 1.0, 12.0, 33)
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -502,4 +543,5 @@ LEVELS = {
     "30": level30,
     "31": level31,
     "32": level32,
+    "33": level33,
 }
