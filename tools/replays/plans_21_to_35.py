@@ -185,3 +185,18 @@ PLANS["33"] = [
     # Fire jumps the meltwater, wades the lava to its door.
     ("right",), ("jump_at", "Fire", 12.3), ("stop_at", "Fire", 35.95),
 ]
+
+PLANS["34"] = [
+    # Ice stands at the foot of the shelf.
+    ("right",), ("stop_at", "Ice", 11.3), ("settle", "Ice"),
+    ("swap",),
+    # Fire jumps on to the ice character's head, from there on to the shelf
+    # (the white diamond) and pushes the weight off its pedestal; the curtain
+    # draws up. Over the weight, off the shelf, over the water, through the lava.
+    ("right",), ("jump_at", "Fire", 9.7), ("stop_at", "Fire", 11.2), ("settle", "Fire"), ("jump",),
+    ("right_above", "Fire", 3.4), ("stop_when_blocked", "Fire"), ("wait", 150), ("jump",), ("right_above", "Fire", 4.4),
+    ("jump_at", "Fire", 23.3), ("stop_at", "Fire", 36.95),
+    ("swap",),
+    # Ice under the shelf and the drawn-up curtain, through the water, over the lava.
+    ("right",), ("jump_at", "Ice", 28.3), ("stop_at", "Ice", 34.95),
+]

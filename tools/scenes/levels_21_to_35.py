@@ -530,6 +530,43 @@ def level33():
     ms.door(m, False, 38.0)
     return finish(m, L33_W, "forest-ruin", 1.0, 12.0, 33)
 
+L34_W = 42
+L34_SHELF = 2.75   # the shelf's top: over a jump from the floor, under one from a head
+
+
+def level34():
+    """A shelf over the floor and, past it, a curtain of chain across the
+    floor. The curtain's weight stands on a pedestal up on the shelf: the
+    fire character climbs on to the ice character's head and from there on
+    to the shelf, and pushes the weight off its pedestal; the curtain draws
+    up and the ice character walks under the shelf and on. A pool of each
+    kind before the doors."""
+    m = wide(L34_W)
+    ms.static_block(m, "FloorA", 0, -1, 24, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 24, 26)
+    ms.static_block(m, "FloorB", 26, -1, 29, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 29, 31)
+    ms.static_block(m, "FloorC", 31, -1, L34_W, 0)
+    ms.static_block(m, "Shelf", 12, L34_SHELF - 0.375, 18, L34_SHELF)
+
+    # The weight overhangs its pedestal, so a character walking up meets it.
+    mech.support(m, "Pedestal", 15.875, L34_SHELF, 16.125, L34_SHELF + 0.5)
+    mech.chain_head(m, "Weight", 15.5625, L34_SHELF + 0.5, side=0.875)
+    mech.chain(m, "Curtain", 20.5, 3.0, 5.0, shortens=True, width=0.35)
+
+    ms.sign(m, "SignWater", "water", 25.0)
+    ms.sign(m, "SignFire", "fire", 30.0)
+    ms.torches(m, [2.5, 8.0, 14.0, 22.5, 27.5, 35.0, 40.0], 5.25)
+
+    ms.diamond(m, "DiamondWhite", 2, 13.0, L34_SHELF + 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 25.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 30.0, 0.6)
+
+    ms.door(m, False, 35.0)
+    ms.door(m, True, 37.0)
+    return finish(m, L34_W, "temple", 1.0, 2.5, 34)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -544,4 +581,5 @@ LEVELS = {
     "31": level31,
     "32": level32,
     "33": level33,
+    "34": level34,
 }
