@@ -92,6 +92,8 @@ const Loss kLosses[] = {
      {{"Swap", 5, 9}, {"Right", 11, 211}, {"Up", 220, 223}, {"Right", 230, 800}}, 800},
     {"34", "the fire character climbs over the ice character's head on to the shelf, pushes the weight off and walks on into the water", false,
      {{"Right", 5, 217}, {"Swap", 224, 228}, {"Right", 230, 476}, {"Up", 439, 442}, {"Up", 530, 533}, {"Right", 553, 664}, {"Up", 815, 818}, {"Right", 827, 1400}}, 1400},
+    {"35", "the ice character walks over the timed button and off the floor's edge into the black pit", false,
+     {{"Right", 8, 400}}, 400},
 };
 
 std::string script(const Loss& l) {

@@ -567,6 +567,48 @@ def level34():
     return finish(m, L34_W, "temple", 1.0, 2.5, 34)
 
 
+L35_W = 44
+L35_PIT = -1.0    # the black pit's surface, well under the ferry
+
+
+def level35():
+    """A ferry shuttles without end over a black pit, and past it stands a
+    timed gate whose button is before the pit. The ice character holds the
+    button while the fire character rides over and through the gate; then
+    it lets go as the ferry comes back, rides over itself and runs through
+    the gate before the time shown on the bar is out. A pool of each kind
+    before the doors."""
+    m = wide(L35_W, -2)
+    ms.static_block(m, "FloorA", 0, -2, 10, 0)
+    ms.pool(m, "Pit", "black", "pool.black", 10, 16, top=L35_PIT)
+    ms.static_block(m, "FloorB", 16, -2, 24, 0)
+    ms.static_block(m, "WaterBed", 24, -2, 26, -1)
+    ms.pool(m, "Water", "watter", "pool.water", 24, 26)
+    ms.static_block(m, "FloorC", 26, -2, 29, 0)
+    ms.static_block(m, "LavaBed", 29, -2, 31, -1)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 29, 31)
+    ms.static_block(m, "FloorD", 31, -2, L35_W, 0)
+
+    # The ferry's top is flush with the floor at either end of its run.
+    mech.moving_ground(m, "Ferry", 10, 11.5, 0, (10.75, -0.1875), (15.25, -0.1875))
+    mech.timer_slider(m, "TimerBar")
+    mech.gate(m, "Gate", 19.0)
+    mech.button(m, "Button", 6.0, "Gate", timed=9.0, slider="TimerBar")
+
+    ms.sign(m, "SignBlack", "black", 13.0, 3.5)
+    ms.sign(m, "SignWater", "water", 25.0)
+    ms.sign(m, "SignFire", "fire", 30.0)
+    ms.torches(m, [2.5, 8.0, 17.5, 22.0, 27.5, 34.0, 40.0], 4.75)
+
+    ms.diamond(m, "DiamondWhite", 2, 13.0, 0.9)
+    ms.diamond(m, "DiamondBlue", 0, 25.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 30.0, 0.6)
+
+    ms.door(m, False, 36.0)
+    ms.door(m, True, 38.0)
+    return finish(m, L35_W, "ice-cavern", 1.0, 2.5, 35)
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -582,4 +624,5 @@ LEVELS = {
     "32": level32,
     "33": level33,
     "34": level34,
+    "35": level35,
 }
