@@ -272,8 +272,9 @@ def level27():
     ms.static_block(m, "FloorC", 17.5, -1.5, L27_W, 0)
 
     mech.button(m, "Button", 10.25, "Shutter", floor=L27_TROUGH)
-    mech.beam_straight(m, "Lamp", 20.5, 6.0, (16.25, 1.0), red=True)
-    mech.slab(m, "Shutter", 19.75, 4.75, 20.125, 6.5, open_dy=2.5, sprite="gate")
+    # The lamp hangs straight over the wall; its shutter slides aside.
+    mech.beam_straight(m, "Lamp", 16.25, 6.5, (16.25, -0.5), red=True)
+    mech.slab(m, "Shutter", 15.5, 5.0, 17.0, 5.375, open_dx=2.0, sprite="gate")
 
     ms.sign(m, "SignFire", "fire", 10.25, 4.0)
     ms.torches(m, [3.0, 8.0, 13.0, 23.0, 30.0, 36.0], 4.5)
@@ -469,8 +470,9 @@ def level32():
     ms.static_block(m, "FloorD", 32, -1.5, L32_W, 0)
 
     mech.button(m, "Button", 4.0, "Shutter")
-    mech.beam_straight(m, "Lamp", 15.0, 6.0, (11.25, 1.0), red=True)
-    mech.slab(m, "Shutter", 14.25, 4.75, 14.625, 6.5, open_dy=2.5, sprite="gate")
+    # The lamp hangs straight over the wall; its shutter slides aside.
+    mech.beam_straight(m, "Lamp", 11.25, 6.5, (11.25, -0.5), red=True)
+    mech.slab(m, "Shutter", 10.5, 5.0, 12.0, 5.375, open_dx=2.0, sprite="gate")
     # The weight overhangs its pedestal, so a character walking up meets it.
     mech.support(m, "Pedestal", 16.875, 0, 17.125, 0.5)
     mech.chain_head(m, "Weight", 16.5625, 0.5, side=0.875)
@@ -509,15 +511,19 @@ def level33():
     ms.static_block(m, "FloorD", 29, -1, L33_W, 0)
 
     ms.box(m, "Box", 3.0, 0.75)
-    # Straight down on to the box's top; from the box to the mirror over the
-    # start, from the mirror to the middle of the wall.
-    mech.beam_tia(m, "Lamp", 8.625, 6.5, (0, -1), blue=False, aims=((5.0, 5.5), (14.25, 1.25), None))
+    # Straight down on to the box's top; from the box to the low mirror
+    # behind it, and from the mirror nearly level over the characters' heads
+    # to the wall.
+    mech.beam_tia(m, "Lamp", 8.625, 6.5, (0, -1), blue=False, aims=((7.0, 2.0), (14.25, 1.6), None))
     # The lamp moves no gate and its beam meets no second mirror: the places
     # it asks for all point at its first aim.
     for prop in m.by_name["Lamp"]["properties"]:
         if prop["name"] == "tia":
             prop["value"].update({key: mech.Ref("LampAim2") for key in ("pos1", "pos2", "pos14")})
-    mech.mirror(m, "Mirror", 5.0, 5.5, 30)
+    mech.mirror(m, "Mirror", 7.0, 2.0, 30, length=1.0)
+    # Past the wall a crystal over the floor catches the beam, so that once the
+    # wall is gone it does not run on to the far wall.
+    mech.target(m, "BeamStop", 17.75, 1.7, size=0.75)
 
     ms.sign(m, "SignFire", "fire", 28.0)
     ms.torches(m, [2.0, 11.0, 21.0, 25.0, 33.0, 40.0], 4.5)
