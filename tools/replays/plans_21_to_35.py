@@ -209,10 +209,10 @@ PLANS["35"] = [
     # white diamond), walks through the gate, over the water and through the lava.
     ("right",), ("jump_at", "Fire", 4.2), ("stop_at", "Fire", 9.4), ("wait_near", "Ferry", 10.75), ("right",),
     ("stop_at", "Fire", 10.9), ("wait_near", "Ferry", 15.25), ("right",), ("jump_at", "Fire", 23.3),
-    ("stop_at", "Fire", 37.95),
+    ("stop_at", "Fire", 35.7),
     ("swap",),
     # Ice lets go as the ferry turns back at the far end, reaches the near end
     # as the ferry does, rides over and runs through the gate in time.
     ("wait_near", "Ferry", 15.25), ("wait", 150), ("right",), ("stop_at", "Ice", 10.9),
-    ("wait_near", "Ferry", 15.25), ("right",), ("jump_at", "Ice", 28.3), ("stop_at", "Ice", 35.95),
+    ("wait_near", "Ferry", 15.25), ("right",), ("jump_at", "Ice", 28.3), ("stop_at", "Ice", 33.95),
 ]

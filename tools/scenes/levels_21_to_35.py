@@ -573,7 +573,7 @@ def level34():
     return finish(m, L34_W, "temple", 1.0, 2.5, 34)
 
 
-L35_W = 44
+L35_W = 39
 L35_PIT = -1.0    # the black pit's surface, well under the ferry
 
 
@@ -604,14 +604,14 @@ def level35():
     ms.sign(m, "SignBlack", "black", 13.0, 3.5)
     ms.sign(m, "SignWater", "water", 25.0)
     ms.sign(m, "SignFire", "fire", 30.0)
-    ms.torches(m, [2.5, 8.0, 17.5, 22.0, 27.5, 34.0, 40.0], 4.75)
+    ms.torches(m, [2.5, 8.0, 17.5, 22.0, 27.5, 33.0, 37.5], 4.75)
 
     ms.diamond(m, "DiamondWhite", 2, 13.0, 0.9)
     ms.diamond(m, "DiamondBlue", 0, 25.0, 0.6)
     ms.diamond(m, "DiamondRed", 1, 30.0, 0.6)
 
-    ms.door(m, False, 36.0)
-    ms.door(m, True, 38.0)
+    ms.door(m, False, 34.0)
+    ms.door(m, True, 35.75)
     return finish(m, L35_W, "ice-cavern", 1.0, 2.5, 35)
 
 
