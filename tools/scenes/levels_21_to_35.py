@@ -259,7 +259,7 @@ L27_TROUGH = -0.5   # the lava trough's surface
 
 
 def level27():
-    """A wall of ice, too high to jump, and a red lamp beside it behind a
+    """A wall of ice, too high to jump, and a red lamp over it behind a
     shutter. The shutter's button lies at the bottom of a lava trough, where
     only the fire character can stand: the beam thaws the wall into water,
     which the ice character wades and the fire character jumps."""
@@ -498,8 +498,9 @@ def level33():
     """The ice character starts shut in between a kerb and a wall of ice too
     high to jump. A red lamp shines down on the floor before the kerb: the
     fire character pushes the box against the kerb, under the beam, and the
-    box sends the beam up to a mirror and on to the wall, which thaws into
-    water that the ice character wades and the fire character jumps. Lava on
+    box sends the beam to a low mirror behind it and from there, level over
+    the characters' heads, to the wall, which thaws into water that the ice
+    character wades and the fire character jumps. Lava on
     the way to the doors."""
     m = wide(L33_W)
     ms.static_block(m, "FloorA", 0, -1, 9, 0)
