@@ -1,4 +1,4 @@
-// Each of the levels "12" to "20" can be lost: from the start of the level a
+// Each of the levels "12" to "20" and of the easy series can be lost: from the start of the level a
 // short input (the wrong character walking on, a jump or two) takes a
 // character into a pool that kills it. Run through the binary, so the level's
 // own file, mechanisms and rules decide; a level whose pools were made
@@ -63,6 +63,37 @@ const Loss kLosses[] = {
      {{"Right", 8, 300}}, 300},
     {"20", "the ice character pushes the box against the first gate, jumps over it and walks on into the black pit",
      false, {{"Right", 5, 135}, {"Up", 286, 289}, {"Right", 290, 600}}, 600},
+    // The easy series.
+    {"21", "the ice character holds the near button and the fire character walks through both gates into the water",
+     false, {{"Right", 8, 91}, {"Swap", 300, 304}, {"Right", 310, 800}}, 800},
+    {"22", "the fire character walks into the water before the box is on the plank's button", false,
+     {{"Swap", 5, 9}, {"Right", 10, 400}}, 400},
+    {"23", "the fire character holds the timed button, runs over the frost through the gate and into the water", false,
+     {{"Swap", 5, 9}, {"Right", 10, 70}, {"Right", 300, 700}}, 700},
+    {"24", "the fire character climbs over the ice character's head on to the shelf and walks on into the water", false,
+     {{"Right", 5, 257}, {"Swap", 264, 268}, {"Right", 270, 555}, {"Up", 519, 522}, {"Up", 610, 613}, {"Right", 633, 1200}}, 1200},
+    {"25", "the ice character walks into the lava before the bridge is down", false,
+     {{"Right", 8, 400}}, 400},
+    {"26", "the fire character hops over the ice character into the pond before the beam has frozen it", false,
+     {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
+    {"27", "the ice character walks into the lava trough", false,
+     {{"Right", 8, 400}}, 400},
+    {"28", "the ice character walks into the lava beside the curtain", false,
+     {{"Right", 8, 300}}, 300},
+    {"29", "the fire character walks into the black pit before the plank has risen", false,
+     {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
+    {"30", "the ice character walks over the resting ferry and off its end into the lava", false,
+     {{"Right", 8, 400}}, 400},
+    {"31", "the fire character hops over the ice character into the pond before it is frozen", false,
+     {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 10, 400}}, 400},
+    {"32", "the fire character thaws the ice wall from the button and walks on into the meltwater", false,
+     {{"Right", 8, 171}, {"Swap", 180, 184}, {"Right", 190, 261}, {"Right", 600, 900}}, 900},
+    {"33", "the fire character pushes the box under the beam, jumps the kerb and walks on into the meltwater", false,
+     {{"Swap", 5, 9}, {"Right", 11, 211}, {"Up", 220, 223}, {"Right", 230, 800}}, 800},
+    {"34", "the fire character climbs over the ice character's head on to the shelf, pushes the weight off and walks on into the water", false,
+     {{"Right", 5, 217}, {"Swap", 224, 228}, {"Right", 230, 476}, {"Up", 439, 442}, {"Up", 530, 533}, {"Right", 553, 664}, {"Up", 815, 818}, {"Right", 827, 1400}}, 1400},
+    {"35", "the ice character walks over the timed button and off the floor's edge into the black pit", false,
+     {{"Right", 8, 400}}, 400},
 };
 
 std::string script(const Loss& l) {
