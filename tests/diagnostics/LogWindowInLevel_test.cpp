@@ -122,10 +122,17 @@ TEST_F(LogWindowInLevel, ALevelReachedFromTheMenusShowsItsLoading) {
 }
 
 TEST_F(LogWindowInLevel, ARefusedStoreAddressReachesIt) {
+  // Refused for its scheme, and for a host that is not the store's.
   run("1", kPressF1, 14, [&](ef::Engine&, DebuggerWindow& w) {
-    EXPECT_FALSE(openStorePage("http://plain.example/app"));
-    EXPECT_NE(w.text().find("address not opened"), std::string::npos) << w.text();
-    EXPECT_NE(w.text().find("http://plain.example/app"), std::string::npos) << w.text();
+    for (const char* address : {"http://plain.example/app", "https://store@elsewhere.example/"}) {
+      SCOPED_TRACE(address);
+      const std::size_t before = w.lineCount();
+      EXPECT_FALSE(openStorePage(address));
+      ASSERT_EQ(w.lineCount(), before + 1);
+      const std::string last = w.text().substr(w.text().rfind('\n', w.text().size() - 2) + 1);
+      EXPECT_EQ(last.rfind("address not opened", 0), 0u) << last;
+      EXPECT_NE(last.find(address), std::string::npos) << last;
+    }
   });
 }
 
