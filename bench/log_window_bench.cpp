@@ -1,6 +1,7 @@
 // The cost of the on-screen log window: one frame with the window open after
 // 10 to 100,000 lines were logged (it keeps the newest 2,000 lines and 256 KiB),
-// and the cost of logging one more line into a full window.
+// and the cost of logging one more line into a full window; beside them, the
+// cost of measuring a whole text of as many lines in one pass.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 
 #include "diagnostics/DebuggerWindow.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Gui.hpp"
 #include "platform/Log.hpp"
 
 namespace {
@@ -48,6 +50,21 @@ void FrameWithOneNewLine(benchmark::State& state) {
   state.counters["lines_kept"] = double(w.lineCount());
 }
 BENCHMARK(FrameWithOneNewLine)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// For comparison: measuring a whole text of that many lines in one GUI pass,
+// as a window that measured its text every pass and kept every line would.
+void MeasureTheWholeText(benchmark::State& state) {
+  ef::Engine engine;
+  const ef::Gui& gui = *engine.system<ef::Gui>();
+  std::string text;
+  for (std::int64_t i = 0; i < state.range(0); ++i) text += line(i) + "\n";
+  const ef::GuiStyle style;
+  for (auto _ : state) {
+    const float widest = gui.calcMinMaxWidth(text, style).y;
+    benchmark::DoNotOptimize(gui.calcHeight(text, widest, style));
+  }
+}
+BENCHMARK(MeasureTheWholeText)->Arg(10)->Arg(2000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
