@@ -63,21 +63,21 @@ void DebuggerWindow::HandleLog(const std::string& logString, const std::string&,
 }
 
 void DebuggerWindow::addLine(std::string_view line) {
-  Line added;
+  std::string added;
   if (line.size() > maxLineBytes) {
-    added.text = headOf(line, maxLineBytes - kCutMark.size());
-    added.text += kCutMark;
+    added = headOf(line, maxLineBytes - kCutMark.size());
+    added += kCutMark;
   } else {
-    added.text = line;
+    added = line;
   }
-  bytes_ += added.text.size() + 1;
+  bytes_ += added.size() + 1;
   lines_.push_back(std::move(added));
   ++unmeasured_;
 }
 
 void DebuggerWindow::dropOldest() {
   while (lines_.size() > maxLines || bytes_ > maxBytes) {
-    bytes_ -= lines_.front().text.size() + 1;
+    bytes_ -= lines_.front().size() + 1;
     lines_.pop_front();
     ++dropped_;
   }
@@ -87,8 +87,8 @@ void DebuggerWindow::dropOldest() {
 std::string DebuggerWindow::text() const {
   std::string all;
   all.reserve(bytes_);
-  for (const Line& l : lines_) {
-    all += l.text;
+  for (const std::string& l : lines_) {
+    all += l;
     all += '\n';
   }
   return all;
@@ -99,7 +99,7 @@ void DebuggerWindow::update() {
 }
 
 void DebuggerWindow::measureNewLines(const ef::Gui& gui) {
-  // Widths taken in another style or by another measurement are all taken again.
+  // A new text style or a new text measurement measures every kept line again.
   if (!measuredOnce_ || !(measuredStyle_ == TextStyle) || measuredGeneration_ != gui.metricsGeneration()) {
     measuredStyle_ = TextStyle;
     measuredGeneration_ = gui.metricsGeneration();
@@ -107,10 +107,8 @@ void DebuggerWindow::measureNewLines(const ef::Gui& gui) {
     unmeasured_ = lines_.size();
   }
   const ef::GuiMetrics& metrics = gui.metrics();
-  for (std::size_t i = lines_.size() - unmeasured_; i < lines_.size(); ++i) {
-    lines_[i].width = metrics.lineWidth(lines_[i].text, TextStyle.fontSize);
-    RectView.w = std::max(RectView.w, lines_[i].width);
-  }
+  for (std::size_t i = lines_.size() - unmeasured_; i < lines_.size(); ++i)
+    RectView.w = std::max(RectView.w, metrics.lineWidth(lines_[i], TextStyle.fontSize));
   unmeasured_ = 0;
 }
 
@@ -143,7 +141,7 @@ std::string DebuggerWindow::visibleText(float lineHeight, std::size_t& first, st
   std::string shown;
   for (std::size_t i = first; i < end; ++i) {
     if (i > first) shown += '\n';
-    shown += lines_[i].text;
+    shown += lines_[i];
   }
   return shown;
 }

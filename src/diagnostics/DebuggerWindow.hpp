@@ -70,19 +70,14 @@ class DebuggerWindow : public ef::Component {
   ef::Vec2 scrollPosition() const { return ScrollPos; }
 
  private:
-  struct Line {
-    std::string text;
-    float width = 0;   // in TextStyle, pixels; valid for all but the newest `unmeasured_` lines
-  };
-
   void addLine(std::string_view line);
   void dropOldest();
   void measureNewLines(const ef::Gui& gui);
   std::string visibleText(float lineHeight, std::size_t& first, std::size_t& end) const;
 
-  std::deque<Line> lines_;   // the collected text, oldest first
+  std::deque<std::string> lines_;   // the collected text, oldest first, without line feeds
   std::size_t bytes_ = 0;
-  std::size_t unmeasured_ = 0;   // the newest lines not measured yet
+  std::size_t unmeasured_ = 0;   // the newest lines whose width has not widened RectView yet
   std::size_t dropped_ = 0;      // lines dropped since the last GUI pass
   ef::GuiStyle measuredStyle_;   // the style and measurement the widths were taken in
   unsigned measuredGeneration_ = 0;
