@@ -1,8 +1,8 @@
 // The log window of a level, played through input scripts on the headless
 // binary: F1 opens it, its "X" closes it, it takes its text style from the
 // level, and the lines the game writes while the level runs reach it: the
-// scene's loading, a refused store address and the saved-progress store's
-// notice that it cannot save.
+// scene's loading, a refused store address, a press on the advertisement
+// banner and the saved-progress store's notice that it cannot save.
 
 #include <gtest/gtest.h>
 
@@ -41,10 +41,10 @@ class LogWindowInLevel : public ::testing::Test {
   // Runs `events` (JSON items of an input script) on `scene` for `frames`
   // frames of a 1280 x 720 screen; `finish` looks at the engine after the last frame.
   void run(const std::string& scene, const std::string& events, int frames,
-           const std::function<void(ef::Engine&, DebuggerWindow&)>& finish) {
+           const std::function<void(ef::Engine&, DebuggerWindow&)>& finish, const std::string& ads = "nofill") {
     const fs::path file = dir / "script.json";
-    std::ofstream(file) << R"({"version": 1, "scene": ")" << scene
-                        << R"(", "seed": 1, "screen": [1280, 720], "events": [)" << events << "]}";
+    std::ofstream(file) << R"({"version": 1, "scene": ")" << scene << R"(", "seed": 1, "ads": ")" << ads
+                        << R"(", "screen": [1280, 720], "events": [)" << events << "]}";
     std::string error;
     auto cl = ef::parseCommandLine({"--headless", "--frames", std::to_string(frames), "--input", file.string(),
                                     "--data-dir", (dir / "data").string()},
@@ -134,6 +134,16 @@ TEST_F(LogWindowInLevel, ARefusedStoreAddressReachesIt) {
       EXPECT_NE(last.find(address), std::string::npos) << last;
     }
   });
+}
+
+TEST_F(LogWindowInLevel, APressOnTheBannerReachesIt) {
+  // Slow advertisements: the interstitial is given up, the banner at the bottom
+  // shows once its load ends (6 s).
+  const char* press = R"({"frame": 400, "pointer": 1, "action": "down", "x": 640, "y": 712},
+                         {"frame": 401, "pointer": 1, "action": "up", "x": 640, "y": 712})";
+  run("1", press, 404, [&](ef::Engine&, DebuggerWindow& w) {
+    EXPECT_NE(w.text().find("banner pressed"), std::string::npos) << w.text();
+  }, "slow");
 }
 
 TEST_F(LogWindowInLevel, TheStoresNoticeThatItCannotSaveReachesIt) {
