@@ -101,6 +101,21 @@ DesktopHud::Controls hudControls(const InputScript& script, int frames) {
 
 }  // namespace
 
+SDL_Point readScreen(SDL_Window* window, SDL_Renderer* renderer, DesktopInput& input) {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  SDL_GetWindowSize(window, &ww, &wh);
+  input.setScreen(w, h, ww > 0 ? float(w) / float(ww) : 1.0f);
+  return {w, h};
+}
+
+bool startInWindow(Engine& engine, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
+                   const std::string& scene, std::string* why) {
+  // The first scene's objects may read the screen as they are made.
+  readScreen(window, renderer, input);
+  return startFirstScene(engine, scene, why);
+}
+
 bool displayAvailable() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (driver && *driver) return true;
@@ -139,13 +154,14 @@ int runDesktop(const CommandLine& cl) {
     Engine engine(config);
     AdSession ads(engine, cl.ads, config.dataDir, config.seed);
     SoundOutput sound(engine);
+    DesktopInput input(engine);
     if (!storeIsUsable(engine, config.dataDir, std::cerr)) {
       status = 2;
-    } else if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, cl.scene, &why)) {
+    } else if (std::string why; !prepareEngine(engine) ||
+                                !startInWindow(engine, input, window, sdlRenderer, cl.scene, &why)) {
       std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
       status = 2;
     } else {
-      DesktopInput input(engine);
       if (!cl.record.empty()) {
         input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
         input.setRecordedAds(ads.sdk().settings().modeName());
@@ -158,10 +174,8 @@ int runDesktop(const CommandLine& cl) {
       const double frequency = double(SDL_GetPerformanceFrequency());
       bool fullscreen = cl.fullscreen;
       for (int frame = 0;; ++frame) {
-        int w = 0, h = 0, ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
-        SDL_GetWindowSize(window, &ww, &wh);
-        input.setScreen(w, h, ww > 0 ? float(w) / float(ww) : 1.0f);
+        const SDL_Point screen = readScreen(window, sdlRenderer, input);
+        const int w = screen.x, h = screen.y;
         const Uint64 now = SDL_GetPerformanceCounter();
         const double seconds = double(now - last) / frequency;
         last = now;

@@ -2,9 +2,15 @@
 // The desktop front end: the game in an SDL window, and screenshots drawn with
 // SDL's software renderer (no display needed).
 
+#include <string>
+
+#include <SDL.h>
+
 namespace ef {
 
 struct CommandLine;
+class DesktopInput;
+class Engine;
 
 /// Plays in a window until it is closed. Returns the exit status.
 int runDesktop(const CommandLine& cl);
@@ -14,6 +20,15 @@ int runDesktop(const CommandLine& cl);
 /// as in the window after the script's last input: hidden after a key. Returns
 /// the exit status.
 int runScreenshot(const CommandLine& cl);
+
+/// Gives the engine's input the size of the window's drawing area in pixels
+/// (and the pixels per window unit); returns that size.
+SDL_Point readScreen(SDL_Window* window, SDL_Renderer* renderer, DesktopInput& input);
+
+/// Starts the first scene (as startFirstScene) once the engine knows the
+/// window's size, so that the scene's objects read the real screen as they are made.
+bool startInWindow(Engine& engine, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
+                   const std::string& scene, std::string* why = nullptr);
 
 /// True when SDL can open a window here (a display, or a video driver chosen).
 bool displayAvailable();

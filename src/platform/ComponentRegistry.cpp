@@ -19,6 +19,7 @@ std::string_view settingTypeName(SettingType type) {
     case SettingType::ComponentList: return "component list";
     case SettingType::FloatList: return "float list";
     case SettingType::StringList: return "string list";
+    case SettingType::TextStyle: return "text style";
   }
   return "?";
 }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Gui.hpp"
 #include "platform/Input.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Vec.hpp"
@@ -40,14 +41,27 @@ enum class SettingType {
   ComponentList,  ///< std::vector<Ref<T>>
   FloatList,      ///< std::vector<float>
   StringList,     ///< std::vector<std::string>
+  TextStyle,      ///< GuiStyle: font size, colour, wrapping
 };
 
 /// The name of a setting type, as messages and the Tiled project file write it.
 std::string_view settingTypeName(SettingType type);
 
+/// A text style as a scene gives it: only the members the scene sets; the
+/// others keep the value the component already holds.
+struct TextStyleValue {
+  std::optional<float> fontSize;   ///< pixels
+  std::optional<Color> color;
+  std::optional<bool> wordWrap;
+  bool operator==(const TextStyleValue&) const = default;
+};
+
+/// The largest font size a text style of a scene may ask for, pixels.
+inline constexpr float kMaxStyleFontSize = 512;
+
 /// A setting's value as the scene loader hands it over.
 using SettingValue = std::variant<bool, int, float, std::string, Vec2, Color, ObjectRef, std::vector<ObjectRef>,
-                                  std::vector<float>, std::vector<std::string>>;
+                                  std::vector<float>, std::vector<std::string>, TextStyleValue>;
 
 /// Whether a scene must give a setting.
 enum class Need { Required, Optional };
@@ -232,6 +246,17 @@ class ClassBuilder {
     } else if constexpr (std::is_same_v<M, Color>) {
       d.type = SettingType::Color;
       d.assign = plain<Color>(member);
+    } else if constexpr (std::is_same_v<M, GuiStyle>) {
+      // Members the scene leaves out keep the component's own value.
+      d.type = SettingType::TextStyle;
+      d.assign = [member](Component& c, const SettingValue& v) {
+        const TextStyleValue& given = std::get<TextStyleValue>(v);
+        GuiStyle& style = static_cast<T&>(c).*member;
+        if (given.fontSize) style.fontSize = *given.fontSize;
+        if (given.color) style.color = *given.color;
+        if (given.wordWrap) style.wordWrap = *given.wordWrap;
+        return std::string();
+      };
     } else if constexpr (std::is_same_v<M, ObjectRef>) {
       d.type = SettingType::Object;
       d.assign = plain<ObjectRef>(member);
@@ -277,6 +302,7 @@ class ClassBuilder {
       else if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> || std::is_same_v<M, Color> ||
                          std::is_same_v<M, std::vector<float>> || std::is_same_v<M, std::vector<std::string>>)
         return SettingValue(v);
+      else if constexpr (std::is_same_v<M, GuiStyle>) return SettingValue(TextStyleValue{v.fontSize, v.color, v.wordWrap});
       else return std::nullopt;
     };
     cls_.settings.push_back(std::move(d));

@@ -328,6 +328,10 @@ void Engine::buildScene(SceneManager::Pending pending) {
   }
   for (SceneObject* o : added)
     if (o->activeInScene_) activeChanged(*o);
+  // Written after the creation steps, so that whatever listens to the log from
+  // inside the new scene hears of its loading.
+  Log::write("loaded scene '" + pending.name + "'" +
+             (pending.index >= 0 ? " (build index " + std::to_string(pending.index) + ")" : std::string()));
 }
 
 bool Engine::start(std::string_view scene) {

@@ -57,6 +57,7 @@ Gui::Gui(Engine& engine) : engine_(engine), metrics_(std::make_unique<GuiMetrics
 
 void Gui::setMetrics(std::unique_ptr<GuiMetrics> metrics) {
   metrics_ = metrics ? std::move(metrics) : std::make_unique<GuiMetrics>();
+  ++metricsGeneration_;
 }
 
 void Gui::beforeGui(Engine& engine) {

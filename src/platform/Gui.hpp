@@ -35,6 +35,7 @@ struct GuiStyle {
   float fontSize = 24;       ///< pixels
   Color color{0.92f, 0.92f, 0.92f, 1};
   bool wordWrap = false;
+  bool operator==(const GuiStyle&) const = default;
 };
 
 /// Measures texts for layout; the front end gives one that knows the font.
@@ -92,6 +93,8 @@ class Gui : public System {
   /// Gives the text measurement of the front end (null: the built-in estimate).
   void setMetrics(std::unique_ptr<GuiMetrics> metrics);
   const GuiMetrics& metrics() const { return *metrics_; }
+  /// Counts setMetrics calls: a size measured before the count changed may be stale.
+  unsigned metricsGeneration() const { return metricsGeneration_; }
 
   void beforeGui(Engine& engine) override;
   void gui(Engine& engine) override;
@@ -121,6 +124,7 @@ class Gui : public System {
 
   Engine& engine_;
   std::unique_ptr<GuiMetrics> metrics_;
+  unsigned metricsGeneration_ = 0;
   GuiStyle labelStyle_;
   std::vector<GuiCommand> commands_;
   std::vector<Frame> frames_;

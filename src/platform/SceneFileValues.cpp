@@ -91,6 +91,32 @@ std::string readVec2(const SettingDecl& decl, const json& value, Vec2& out) {
   return {};
 }
 
+/// A text style {fontSize, color, wordWrap}: each member may be left out.
+std::string readTextStyle(const json& value, TextStyleValue& out) {
+  if (!value.is_object()) return expected("a GuiStyle {fontSize, color, wordWrap}", value);
+  out = {};
+  for (const auto& [key, member] : value.items()) {
+    if (key == "fontSize") {
+      float f = 0;
+      if (!readFloat(member, f)) return key + ": " + expected("a float", member);
+      const SettingRange sizes = SettingRange::positive(kMaxStyleFontSize);
+      if (!sizes.holds(f)) return key + ": expected a float " + sizes.text() + ", got " + quoteJson(member);
+      out.fontSize = f;
+    } else if (key == "color") {
+      Color c;
+      if (!member.is_string() || !readColor(member.get<std::string>(), c))
+        return key + ": " + expected("a color \"#AARRGGBB\" or \"#RRGGBB\"", member);
+      out.color = c;
+    } else if (key == "wordWrap") {
+      if (!member.is_boolean()) return key + ": " + expected("a bool", member);
+      out.wordWrap = member.get<bool>();
+    } else {
+      return "GuiStyle has no member \"" + key + "\"";
+    }
+  }
+  return {};
+}
+
 bool hasClass(const SceneObjectInfo& info, const SettingDecl& decl) {
   return std::any_of(info.classes.begin(), info.classes.end(),
                      [&](const ComponentClass* c) { return c->type == decl.target; });
@@ -216,6 +242,12 @@ std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& valu
       if (!value.is_string() || !readColor(value.get<std::string>(), c))
         return expected("a color \"#AARRGGBB\" or \"#RRGGBB\"", value);
       out.value = c;
+      return {};
+    }
+    case SettingType::TextStyle: {
+      TextStyleValue style;
+      if (std::string e = readTextStyle(value, style); !e.empty()) return e;
+      out.value = style;
       return {};
     }
     case SettingType::Object:

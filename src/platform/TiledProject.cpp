@@ -50,6 +50,15 @@ V valueOr(const std::optional<SettingValue>& v, V otherwise) {
   return held ? *held : otherwise;
 }
 
+/// The members of a text style that are set, as a Tiled class value.
+json styleMembers(const TextStyleValue& style) {
+  json members = json::object();
+  if (style.color) members["color"] = colorText(*style.color);
+  if (style.fontSize) members["fontSize"] = tidy(*style.fontSize);
+  if (style.wordWrap) members["wordWrap"] = *style.wordWrap;
+  return members;
+}
+
 /// A setting as a member of a Tiled class, with the value a new component
 /// holds, so that the editor shows what the game uses for a member left unset.
 /// References are object members (0: none).
@@ -64,6 +73,7 @@ json settingMember(const SettingDecl& s, const std::optional<SettingValue>& fres
       return classMember(s.name, "Vec2", v == Vec2{} ? json::object() : json{{"x", tidy(v.x)}, {"y", tidy(v.y)}});
     }
     case SettingType::Color: return member(s.name, "color", colorText(valueOr(fresh, Color{1, 1, 1, 1})));
+    case SettingType::TextStyle: return classMember(s.name, "GuiStyle", styleMembers(valueOr(fresh, TextStyleValue{})));
     case SettingType::Object:
     case SettingType::Component: return member(s.name, "object", 0);
     case SettingType::FloatList: {
@@ -96,6 +106,12 @@ std::string tiledProjectText(const ComponentRegistry& registry) {
   int id = 1;
   types.push_back(classType(id++, "Vec2", "#ff808080",
                             json::array({member("x", "float", 0), member("y", "float", 0)}), "property"));
+  const GuiStyle style;
+  types.push_back(classType(id++, "GuiStyle", "#ff80a0c0",
+                            json::array({member("color", "color", colorText(style.color)),
+                                         member("fontSize", "float", tidy(style.fontSize)),
+                                         member("wordWrap", "bool", style.wordWrap)}),
+                            "property"));
   types.push_back(classType(id++, "SceneObject", "#ffa0a0a4",
                             json::array({member("hidden", "bool", false), member("layer", "int", 0),
                                          member("parent", "object", 0), member("tag", "string", "Untagged")}),

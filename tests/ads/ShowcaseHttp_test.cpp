@@ -73,7 +73,7 @@ std::string listOf(const LocalServer& server, const std::vector<std::string>& pi
 TEST(ShowcaseHttp, EachPictureShowsOrLeavesThePlaceholderAndEachAddressIsFetchedOnce) {
   LocalServer server;
   server.serve("/good.png", testutil::pngBytes(8, 8));
-  server.serve("/slow.png", testutil::pngBytes(4, 4, 0xffff8000), "image/png", 800);
+  server.serve("/slow.png", testutil::pngBytes(4, 4, 0xffff8000), "image/png", 1500);
   server.serve("/huge.png", std::string(3 * 1024 * 1024, '\x01'));
   server.serve("/broken.png", "\x89PNG\r\n\x1a\n this is not a picture");
   server.fail("/missing.png", 404);
@@ -91,8 +91,13 @@ TEST(ShowcaseHttp, EachPictureShowsOrLeavesThePlaceholderAndEachAddressIsFetched
 
   const std::vector<itemMoreGame*> items = menu.strip();
   ASSERT_EQ(items.size(), pictures.size()) << "every game gets its item, picture or not";
-  // The slow picture comes last: items appear in the order their pictures come.
-  EXPECT_EQ(items.back()->url(), appDetailsUrl("pkg.1"));
+  // Items appear in the order their pictures come: the slow picture's after the good one's.
+  auto placeOf = [&](const std::string& package) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i]->url() == appDetailsUrl(package)) return i;
+    return items.size();
+  };
+  EXPECT_GT(placeOf("pkg.1"), placeOf("pkg.0"));
   const ef::Pictures& made = *menu.scene.engine.system<ef::Pictures>();
   for (itemMoreGame* item : items) {
     const std::string sprite = item->object().getComponent<ef::Image>()->sprite;

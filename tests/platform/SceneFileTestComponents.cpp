@@ -20,6 +20,7 @@ EF_REGISTER_COMPONENT(SceneTestProbe) {
   c.setting("targets", &SceneTestProbe::targets, Need::Optional);
   c.setting("weights", &SceneTestProbe::weights, Need::Optional);
   c.setting("words", &SceneTestProbe::words, Need::Optional);
+  c.setting("style", &SceneTestProbe::style, Need::Optional);
 }
 
 }  // namespace ef::test

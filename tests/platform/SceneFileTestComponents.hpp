@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Component.hpp"
+#include "platform/Gui.hpp"
 #include "platform/ObjectRef.hpp"
 #include "platform/Vec.hpp"
 
@@ -33,6 +34,7 @@ struct SceneTestProbe : Component {
   std::vector<Ref<SceneTestTarget>> targets;
   std::vector<float> weights;
   std::vector<std::string> words;
+  GuiStyle style{30, {0, 0, 1, 1}, true};
 };
 
 }  // namespace ef::test

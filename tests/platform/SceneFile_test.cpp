@@ -150,6 +150,9 @@ TEST(SceneFile, FillsSettingsOfEveryType) {
   EXPECT_EQ(probe->targets[0].get(), lamp.getComponent<SceneTestTarget>());
   EXPECT_EQ(probe->weights, (std::vector<float>{1, 2.5f, -3})) << "comma-separated floats";
   EXPECT_EQ(probe->words, (std::vector<std::string>{"a", "b c"}));
+  EXPECT_FLOAT_EQ(probe->style.fontSize, 12);
+  EXPECT_EQ(probe->style.color, (Color{16 / 255.0f, 32 / 255.0f, 48 / 255.0f, 1}));
+  EXPECT_TRUE(probe->style.wordWrap) << "a member the file leaves out keeps the component's value";
   EXPECT_EQ(lamp.getComponent<SceneTestTarget>()->value, 7);
 }
 

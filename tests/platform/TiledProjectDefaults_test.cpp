@@ -45,6 +45,9 @@ TEST(TiledProjectDefaults, MembersShowTheDefaultsOfTheGame) {
       {"Slider", "interactable", true},
       {"JointSlider", "axis", {{"x", 1.0}, {"y", 0.0}}},
       {"JointSlider", "connected", 0},
+      {"DebuggerWindow", "TextStyle", {{"color", "#ffe6f2e6"}, {"fontSize", 22.0}, {"wordWrap", false}}},
+      {"GuiStyle", "fontSize", 24.0},
+      {"GuiStyle", "color", "#ffebebeb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.cls) + "." + c.member);

@@ -56,7 +56,7 @@ TEST(TiledProject, DeclaresEveryComponentWithTypedMembers) {
   const std::pair<const char*, const char*> expected[] = {
       {"flag", "bool"},     {"count", "int"},    {"mode", "int"},     {"speed", "float"},   {"label", "string"},
       {"offset", "class"},  {"tint", "color"},   {"partner", "object"}, {"target", "object"}, {"group", "list"},
-      {"targets", "list"},  {"weights", "list"}, {"words", "list"},
+      {"targets", "list"},  {"weights", "list"}, {"words", "list"},   {"style", "class"},
   };
   const nlohmann::json& members = (*probe)["members"];
   ASSERT_EQ(members.size(), std::size(expected));
@@ -65,6 +65,10 @@ TEST(TiledProject, DeclaresEveryComponentWithTypedMembers) {
     EXPECT_EQ(members[i]["type"], expected[i].second) << expected[i].first;
   }
   EXPECT_EQ(members[5]["propertyType"], "Vec2");
+  EXPECT_EQ(members[13]["propertyType"], "GuiStyle");
+  const nlohmann::json* style = findType(project, "GuiStyle");
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ((*style)["members"].size(), 3u);
   // Ids are unique.
   std::set<int> ids;
   for (const auto& t : project["propertyTypes"]) EXPECT_TRUE(ids.insert(t["id"].get<int>()).second) << t["name"];

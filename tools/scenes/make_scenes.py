@@ -171,7 +171,9 @@ def sounds(m):
 def level_manager(m):
     """The level manager, wired to the objects every level names alike, and the
     log window (F1 opens it)."""
-    m.point("LogWindow", 0, 11, components={"DebuggerWindow": {"OpenKey": "F1", "AutoShow": False}})
+    m.point("LogWindow", 0, 11, components={"DebuggerWindow": {
+        "OpenKey": "F1", "AutoShow": False,
+        "TextStyle": {"fontSize": 20.0, "color": Colour(0.86, 0.94, 0.86), "wordWrap": False}}})
     m.point("LevelManager", 0, 10, components={"InputManager": {
         "gameOverText": Ref("GameOverText"), "btnSwap": Ref("BtnSwap"),
         "audioWin": Ref("SndWin"), "audioBG": Ref("SndMusic"), "audioClick": Ref("SndClick"),
