@@ -22,6 +22,10 @@ namespace {
 constexpr float kCell = 0.5f;
 // Turns of movers (mirrors, levers) in the key, degrees.
 constexpr float kTurn = 15.0f;
+// Points of a goal reached (a diamond taken, a character in its opened door):
+// more than the distance to any next goal in a level, so that reaching a goal
+// always counts more than what is left to walk after it.
+constexpr double kGoal = 100;
 
 ef::Vec2 flat(ef::Vec3 p) { return {p.x, p.y}; }
 
@@ -137,11 +141,11 @@ float goalDistance(ef::Vec2 from, ef::Vec2 to) {
 double progressScore(const LevelGoals& goals, const LevelSample& s) {
   double score = 0;
   for (std::size_t i = 0; i < goals.diamonds.size(); ++i)
-    if (s.taken & (std::uint64_t(1) << i)) score += 10;
+    if (s.taken & (std::uint64_t(1) << i)) score += kGoal;
   for (const bool fireCharacter : {true, false}) {
     const ef::Vec2 at = fireCharacter ? s.fire : s.ice;
     if (fireCharacter ? s.fireInDoor : s.iceInDoor) {
-      score += 10;
+      score += kGoal;
       continue;
     }
     float best = std::numeric_limits<float>::max();

@@ -58,7 +58,7 @@ LevelSample sampleLevel(ef::Engine& engine, const LevelGoals& goals, int frame);
 /// True when a character of this colour rule may take the diamond.
 bool mayTake(bool fireCharacter, int colour);
 
-/// How near the sample is to a win: ten points for each diamond taken and for
+/// How near the sample is to a win: a hundred points for each diamond taken and for
 /// each character in its opened door, less the distance of each character to
 /// its next goal (its nearest diamond still in the level, else its door).
 double progressScore(const LevelGoals& goals, const LevelSample& s);
