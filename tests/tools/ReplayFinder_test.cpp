@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, FinderWins, ::testing::Values("1", "3"),
 
 TEST(Finder, TheSameLevelAndSeedGiveTheSameScriptWithAnyNumberOfJobs) {
   const auto dir = tempDir("ef-finder-same");
-  const Outcome a = finder("1 --seconds 90 --jobs 1 --out " + (dir / "a.json").string());
+  const Outcome a = finder("1 --seconds 90 --jobs 2 --out " + (dir / "a.json").string());
   const Outcome b = finder("1 --seconds 90 --jobs 5 --out " + (dir / "b.json").string());
   ASSERT_EQ(a.status, 0) << a.out;
   ASSERT_EQ(b.status, 0) << b.out;
@@ -90,7 +90,7 @@ TEST(Finder, TheSameLevelAndSeedGiveTheSameScriptWithAnyNumberOfJobs) {
 
 TEST(Finder, GivesUpWhenTheBudgetIsTooSmall) {
   // Level "1" needs far more than 600 frames (the doors lie at the far end).
-  const Outcome f = finder("1 --seconds 60 --max-frames 600 --out /dev/null");
+  const Outcome f = finder("1 --seconds 60 --beam 8 --max-frames 600 --out /dev/null");
   EXPECT_EQ(f.status, 1) << f.out;
   EXPECT_NE(f.out.find("level 1: not solved"), std::string::npos) << f.out;
 }

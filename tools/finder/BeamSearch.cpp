@@ -23,6 +23,7 @@
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
+#include "gameplay/ClassWide.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "platform/Engine.hpp"
@@ -89,6 +90,32 @@ std::string commandPipe(const std::string& dir, int id) { return dir + "/" + std
 
 bool finished(const LevelSample& s) { return s.won || s.fireDead || s.iceDead; }
 
+// The states this state's process forked, by process id.
+std::unordered_map<pid_t, int>& children() {
+  static std::unordered_map<pid_t, int> forked;
+  return forked;
+}
+
+// Reaps the children that ended; one that crashed (not ended by the
+// coordinator, which kills) is reported as a failed state.
+void reapChildren(const NodeContext& ctx) {
+  int status = 0;
+  pid_t pid;
+  while ((pid = waitpid(-1, &status, WNOHANG)) > 0) {
+    auto it = children().find(pid);
+    if (it == children().end()) continue;
+    if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) {
+      Report failed;
+      failed.id = it->second;
+      failed.failed = 1;
+      std::snprintf(failed.error, sizeof failed.error, "the game crashed (signal %d: %s) in state %d",
+                    WTERMSIG(status), strsignal(WTERMSIG(status)), it->second);
+      writeAll(ctx.resultFd, &failed, sizeof failed);
+    }
+    children().erase(it);
+  }
+}
+
 // The life of a state's process: play its move, report, then fork a child for
 // every move the coordinator asks for, until the coordinator closes the
 // state's command pipe (or is gone).
@@ -115,6 +142,7 @@ bool finished(const LevelSample& s) { return s.won || s.fireDead || s.iceDead; }
   for (;;) {
     pollfd p{fd, POLLIN, 0};
     const int n = poll(&p, 1, 1000);
+    reapChildren(ctx);
     if (n < 0) {
       if (errno == EINTR) continue;
       _exit(1);
@@ -132,8 +160,10 @@ bool finished(const LevelSample& s) { return s.won || s.fireDead || s.iceDead; }
       const pid_t child = fork();
       if (child == 0) {
         close(fd);
+        children().clear();
         runState(ctx, driver, c.id, c.macro);
       }
+      if (child > 0) children()[child] = c.id;
       if (child < 0) {
         Report failed;
         failed.id = c.id;
@@ -188,6 +218,7 @@ class States {
   pid_t group = 0;                           // the process group of the states
   int reportRead = -1, reportWrite = -1;     // the report pipe
   std::unordered_map<int, int> commandFds;   // state id -> write end of its command pipe
+  int crashed = 0;                           // the signal that ended a state (not a kill), if any
 
   bool open(std::string& error) {
     char dirTemplate[] = "/tmp/replay-finder-XXXXXX";
@@ -250,7 +281,6 @@ class States {
     if (child < 0) return fail(error, "fork");
     if (child != 0) return true;
     setpgid(0, group);
-    signal(SIGCHLD, SIG_IGN);  // states end on their own; nobody waits for them
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     // Only the coordinator may hold the command pipes: a state ends once its pipe closes.
@@ -318,8 +348,9 @@ class States {
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
       const bool got = readAll(reportRead, &r, sizeof r);
-      while (waitpid(-1, nullptr, WNOHANG) > 0) {
-      }
+      int status = 0;
+      while (waitpid(-1, &status, WNOHANG) > 0)
+        if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) crashed = WTERMSIG(status);
       return got;
     }
   }
@@ -384,7 +415,10 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
   auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - t0).count(); };
   SearchResult result;
 
-  ef::EngineConfig config;  // no data folder: the progress stays in memory
+  // The level starts as in a run of the binary: the game's class-wide values
+  // afresh, no data folder (the progress stays in memory).
+  game::resetClassWide();
+  ef::EngineConfig config;
   config.seed = options.seed;
   ef::Engine engine(config);
   engine.input().setScreenSize(ef::InputScript{}.screen);
@@ -425,13 +459,15 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
         result.timedOut = true;
         return false;
       }
-      if (states.report(r, std::min(left, 1.0))) {
-        if (!r.failed) return true;
-        result.error = r.error;
+      const bool got = states.report(r, std::min(left, 1.0));
+      if (states.crashed) {
+        result.error = std::string("the game crashed in a state of the search (signal ") +
+                       std::to_string(states.crashed) + ": " + strsignal(states.crashed) + ")";
         return false;
       }
-      if (kill(-states.group, 0) != 0) {
-        result.error = "the search's processes ended without a report";
+      if (got) {
+        if (!r.failed) return true;
+        result.error = r.error;
         return false;
       }
     }
