@@ -5,6 +5,8 @@
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
+#include "mechanisms/OpenDoor.hpp"
+#include "mechanisms/openDoorIce.hpp"
 #include "platform/Engine.hpp"
 
 namespace finder {
@@ -95,6 +97,17 @@ bool MacroDriver::grounded() const {
   return c && c->ground;
 }
 
+MacroDriver::Reached MacroDriver::goalsReached() const {
+  Reached r;
+  r.fireInDoor = game::OpenDoor::openFire;
+  r.iceInDoor = game::openDoorIce::openIce;
+  for (std::size_t i = 0; i < goals_.diamonds.size(); ++i) {
+    const ef::SceneObject* d = goals_.diamonds[i].object.get();
+    if (!d || d->isBeingDestroyed() || !d->activeInScene()) r.taken |= std::uint64_t(1) << i;
+  }
+  return r;
+}
+
 float MacroDriver::controlledX() const {
   const ef::SceneObject* o = (game::InputManager::fire ? goals_.fire : goals_.ice).get();
   return o ? o->transform().position().x : 0.0f;
@@ -123,13 +136,12 @@ bool MacroDriver::play(Macro m, std::vector<InputChange>& changes, std::string& 
     case Macro::WalkLeft: case Macro::WalkRight: return hold(side, 12);
     case Macro::StrideLeft: case Macro::StrideRight: return hold(side, 36);
     case Macro::RunLeft: case Macro::RunRight: {
-      const LevelSample start = sample();
+      const Reached start = goalsReached();
       std::vector<float> xs;
       for (int i = 0; i < kRunMaxFrames && !over(); ++i) {
         if (!frame(side, false, changes, error)) return false;
         xs.push_back(controlledX());
-        const LevelSample now = sample();
-        if (now.taken != start.taken || now.fireInDoor != start.fireInDoor || now.iceInDoor != start.iceInDoor) break;
+        if (goalsReached() != start) break;
         if (xs.size() > kRunWindow && std::fabs(xs.back() - xs[xs.size() - 1 - kRunWindow]) < kNoHeadway) break;
       }
       return true;

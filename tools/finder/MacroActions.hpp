@@ -72,6 +72,13 @@ class MacroDriver {
   bool over() const;
   bool grounded() const;
   float controlledX() const;
+  /// The diamonds taken and the doors reached so far (cheaper than a whole sample).
+  struct Reached {
+    std::uint64_t taken = 0;
+    bool fireInDoor = false, iceInDoor = false;
+    bool operator==(const Reached&) const = default;
+  };
+  Reached goalsReached() const;
 
   ef::Engine& engine_;
   const LevelGoals& goals_;

@@ -31,7 +31,7 @@ void usage(std::ostream& out) {
          "  --beam W       states kept per layer of the search (default 48)\n"
          "  --seed N       the engine's random seed (default 1)\n"
          "  --max-frames N the longest script tried (default 7200)\n"
-         "  --verbose      a line per layer of the search on stderr\n";
+         "  --verbose      a line per layer of the search, and the moves found, on stderr\n";
 }
 
 template <class T>
@@ -130,6 +130,11 @@ int main(int argc, char** argv) {
     std::snprintf(line, sizeof line, "level %s: won at frame %d in %.1f s (%zu moves, %d layers, %ld moves played)\n",
                   level.c_str(), r.winFrame, r.seconds, r.moves.size(), r.layers, r.states);
     std::cerr << line;
+    if (verbose) {
+      std::cerr << "moves:";
+      for (const finder::Macro m : r.moves) std::cerr << " " << finder::macroName(m);
+      std::cerr << "\n";
+    }
     const std::string text = ef::writeInputScript(r.script);
     const std::filesystem::path file = !out.empty() ? out : !outDir.empty() ? outDir / (level + ".json") : "";
     if (file.empty()) {
