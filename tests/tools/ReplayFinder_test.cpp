@@ -80,8 +80,10 @@ INSTANTIATE_TEST_SUITE_P(Levels, FinderWins, ::testing::Values("1", "3"),
 
 TEST(Finder, TheSameLevelAndSeedGiveTheSameScriptWithAnyNumberOfJobs) {
   const auto dir = tempDir("ef-finder-same");
-  const Outcome a = finder("1 --seconds 90 --jobs 2 --out " + (dir / "a.json").string());
-  const Outcome b = finder("1 --seconds 90 --jobs 5 --out " + (dir / "b.json").string());
+  // A narrow beam keeps the two searches short; the order in which the
+  // states report differs between them all the same.
+  const Outcome a = finder("1 --seconds 90 --beam 8 --jobs 1 --out " + (dir / "a.json").string());
+  const Outcome b = finder("1 --seconds 90 --beam 8 --jobs 5 --out " + (dir / "b.json").string());
   ASSERT_EQ(a.status, 0) << a.out;
   ASSERT_EQ(b.status, 0) << b.out;
   EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "b.json"));
