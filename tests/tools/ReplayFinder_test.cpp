@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +89,56 @@ TEST(Finder, TheSameLevelAndSeedGiveTheSameScriptWithAnyNumberOfJobs) {
   ASSERT_EQ(b.status, 0) << b.out;
   EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "b.json"));
   std::filesystem::remove_all(dir);
+}
+
+// Processes of session `sid` still running (not yet reaped ones excepted).
+int liveInSession(pid_t sid) {
+  int live = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    // pid (comm) state ppid pgrp session ...
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    char state = 0;
+    long ppid = 0, pgrp = 0, session = 0;
+    rest >> state >> ppid >> pgrp >> session;
+    if (session == sid && state != 'Z') ++live;
+  }
+  return live;
+}
+
+TEST(Finder, AnInterruptEndsTheSearchAndEveryStateOfIt) {
+  const auto tmp = tempDir("ef-finder-interrupt");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setsid();  // the finder and every state it forks share this session
+    setenv("TMPDIR", tmp.c_str(), 1);
+    std::freopen("/dev/null", "w", stderr);
+    execl(REPLAY_FINDER_BINARY, REPLAY_FINDER_BINARY, "20", "--seconds", "60", "--out", "/dev/null",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Wait until the search is under way: its states' command pipes appear.
+  auto pipes = [&] {
+    int n = 0;
+    for (const auto& dir : std::filesystem::directory_iterator(tmp))
+      for ([[maybe_unused]] const auto& f : std::filesystem::directory_iterator(dir)) ++n;
+    return n;
+  };
+  for (int i = 0; i < 600 && pipes() < 10; ++i) usleep(50 * 1000);
+  ASSERT_GE(pipes(), 10);
+  ASSERT_EQ(kill(child, SIGINT), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
+  EXPECT_EQ(liveInSession(child), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the search's pipes are left in " << tmp;
+  std::filesystem::remove_all(tmp);
 }
 
 TEST(Finder, GivesUpWhenTheBudgetIsTooSmall) {

@@ -195,14 +195,11 @@ bool better(const Candidate& a, const Candidate& b) {
   return a.id < b.id;
 }
 
-// The process group of every state's process, ended on the way out (also on
-// an interrupt of the coordinator).
-volatile sig_atomic_t statesGroup = 0;
+// An interrupt or a termination of the coordinator: the search stops at its
+// next wait for a report and ends every state on the way out.
+volatile sig_atomic_t interruptedBy = 0;
 
-void endStatesAndQuit(int sig) {
-  if (statesGroup > 0) kill(-statesGroup, SIGKILL);
-  _exit(128 + sig);
-}
+void noteInterrupt(int sig) { interruptedBy = sig; }
 
 // Every state's process, with what the coordinator needs to reach it. The
 // processes share one process group, led by a small process that lives as
@@ -221,9 +218,11 @@ class States {
   int crashed = 0;                           // the signal that ended a state (not a kill), if any
 
   bool open(std::string& error) {
-    char dirTemplate[] = "/tmp/replay-finder-XXXXXX";
-    if (!mkdtemp(dirTemplate)) return fail(error, "mkdtemp");
-    dir = dirTemplate;
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "replay-finder-XXXXXX").string();
+    if (ec) pattern = "/tmp/replay-finder-XXXXXX";
+    if (!mkdtemp(pattern.data())) return fail(error, "mkdtemp");
+    dir = pattern;
     int fds[2];
     if (pipe(fds) != 0) return fail(error, "pipe");
     reportRead = fds[0];
@@ -242,7 +241,6 @@ class States {
     }
     setpgid(leader, leader);
     group = leader;
-    statesGroup = leader;
     return true;
   }
 
@@ -253,7 +251,6 @@ class States {
       while (waitpid(-group, nullptr, 0) > 0 || errno == EINTR) {
       }
       group = 0;
-      statesGroup = 0;
       prctl(PR_SET_CHILD_SUBREAPER, 0);
     }
     for (auto& [id, fd] : commandFds) close(fd);
@@ -345,7 +342,7 @@ class States {
     pollfd p{reportRead, POLLIN, 0};
     for (;;) {
       const int n = poll(&p, 1, static_cast<int>(std::max(1.0, seconds * 1000)));
-      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno == EINTR && !interruptedBy) continue;
       if (n <= 0) return false;
       const bool got = readAll(reportRead, &r, sizeof r);
       int status = 0;
@@ -437,10 +434,9 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     return result;
   }
 
-  States states;
-  if (!states.open(result.error)) return result;
+  interruptedBy = 0;
   struct sigaction quit {}, oldInt {}, oldTerm {};
-  quit.sa_handler = endStatesAndQuit;
+  quit.sa_handler = noteInterrupt;  // no SA_RESTART: the wait for a report ends at once
   sigaction(SIGINT, &quit, &oldInt);
   sigaction(SIGTERM, &quit, &oldTerm);
   struct RestoreSignals {
@@ -450,10 +446,17 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
       sigaction(SIGTERM, &t, nullptr);
     }
   } restore{oldInt, oldTerm};
+  States states;
+  if (!states.open(result.error)) return result;
 
   // The next report, until the time is out.
   auto nextReport = [&](Report& r) {
     for (;;) {
+      if (interruptedBy) {
+        result.interruptedBy = interruptedBy;
+        result.error = std::string("interrupted (") + strsignal(interruptedBy) + ")";
+        return false;
+      }
       const double left = options.timeLimit - elapsed();
       if (left <= 0) {
         result.timedOut = true;

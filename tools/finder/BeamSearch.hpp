@@ -41,6 +41,7 @@ struct SearchResult {
   long states = 0;                   ///< moves played
   double seconds = 0;                ///< wall time
   bool timedOut = false;
+  int interruptedBy = 0;             ///< the signal (SIGINT, SIGTERM) that stopped the search, if any
 };
 
 /// Searches for a winning input script of `scene` (a level's name or build

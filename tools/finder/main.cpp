@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     const finder::SearchResult r = finder::findReplay(level, options, verbose ? &std::cerr : nullptr);
     if (!r.error.empty()) {
       std::cerr << "replay_finder: level \"" << level << "\": " << r.error << "\n";
+      if (r.interruptedBy) return 128 + r.interruptedBy;
       status = 2;
       continue;
     }
