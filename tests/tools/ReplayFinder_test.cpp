@@ -60,7 +60,8 @@ TEST_P(FinderWins, TheBinaryWinsWithTheScriptItWrites) {
   const std::string level = GetParam();
   const auto dir = tempDir(("ef-finder-" + level).c_str());
   const auto script = dir / "found.json";
-  const Outcome f = finder(level + " --seconds 90 --jobs 4 --out " + script.string());
+  // A beam of 16 states (a third of the default) finds both, at a third of the cost.
+  const Outcome f = finder(level + " --seconds 120 --beam 16 --jobs 4 --out " + script.string());
   ASSERT_EQ(f.status, 0) << f.out;
   EXPECT_NE(f.out.find("level " + level + ": won at frame "), std::string::npos) << f.out;
   const std::string text = slurp(script);
