@@ -1,0 +1,676 @@
+#include "BeamSearch.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "app/EngineSetup.hpp"
+#include "app/SceneStart.hpp"
+#include "gameplay/ClassWide.hpp"
+#include "gameplay/InputManager.hpp"
+#include "gameplay/PlayerCharacter.hpp"
+#include "platform/Engine.hpp"
+
+namespace finder {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+// Changes of input one move may make: it releases what the move before held,
+// and presses and releases its own keys a few times at most.
+constexpr int kMaxChanges = 24;
+
+// What the coordinator asks of a state's process: fork, and play `macro` in
+// the child, which becomes state `id`.
+struct Command {
+  std::int32_t macro = 0;
+  std::int32_t id = 0;
+};
+
+// What a state's process tells the coordinator once its move is played. One
+// write of at most PIPE_BUF bytes, so reports of many processes never mix.
+struct Report {
+  std::int32_t id = 0;
+  std::int32_t pid = 0;
+  std::int32_t failed = 0;
+  std::int32_t changeCount = 0;
+  LevelSample sample;
+  InputChange changes[kMaxChanges];
+  char error[160] = {};
+};
+static_assert(sizeof(Report) <= PIPE_BUF, "a report must reach the pipe in one piece");
+
+bool writeAll(int fd, const void* data, std::size_t n) {
+  const char* p = static_cast<const char*>(data);
+  while (n > 0) {
+    const ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+bool readAll(int fd, void* data, std::size_t n) {
+  char* p = static_cast<char*>(data);
+  while (n > 0) {
+    const ssize_t r = read(fd, p, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<std::size_t>(r);
+  }
+  return true;
+}
+
+struct NodeContext {
+  std::string dir;      // where the states' command pipes are
+  int resultFd = -1;    // the write end of the report pipe
+  pid_t coordinator = 0;
+};
+
+std::string commandPipe(const std::string& dir, int id) { return dir + "/" + std::to_string(id); }
+
+bool finished(const LevelSample& s) { return s.won || s.fireDead || s.iceDead; }
+
+// The states this state's process forked, by process id.
+std::unordered_map<pid_t, int>& children() {
+  static std::unordered_map<pid_t, int> forked;
+  return forked;
+}
+
+// Reaps the children that ended; one that crashed (not ended by the
+// coordinator, which kills) is reported as a failed state.
+void reapChildren(const NodeContext& ctx) {
+  int status = 0;
+  pid_t pid;
+  while ((pid = waitpid(-1, &status, WNOHANG)) > 0) {
+    auto it = children().find(pid);
+    if (it == children().end()) continue;
+    if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) {
+      Report failed;
+      failed.id = it->second;
+      failed.failed = 1;
+      std::snprintf(failed.error, sizeof failed.error, "the game crashed (signal %d: %s) in state %d",
+                    WTERMSIG(status), strsignal(WTERMSIG(status)), it->second);
+      writeAll(ctx.resultFd, &failed, sizeof failed);
+    }
+    children().erase(it);
+  }
+}
+
+// The life of a state's process: play its move, report, then fork a child for
+// every move the coordinator asks for, until the coordinator closes the
+// state's command pipe (or is gone).
+[[noreturn]] void runState(const NodeContext& ctx, MacroDriver& driver, int id, int macro) {
+  Report r;
+  r.id = id;
+  r.pid = getpid();
+  std::vector<InputChange> changes;
+  std::string error;
+  if (macro >= 0 && !driver.play(static_cast<Macro>(macro), changes, error)) r.failed = 1;
+  if (!r.failed && changes.size() > static_cast<std::size_t>(kMaxChanges)) {
+    r.failed = 1;
+    error = "move " + std::string(macroName(static_cast<Macro>(macro))) + " changed the input too often";
+  }
+  if (r.failed) std::snprintf(r.error, sizeof r.error, "%s", error.c_str());
+  r.changeCount = static_cast<std::int32_t>(std::min<std::size_t>(changes.size(), kMaxChanges));
+  std::copy_n(changes.begin(), r.changeCount, r.changes);
+  r.sample = driver.sample();
+  if (!writeAll(ctx.resultFd, &r, sizeof r)) _exit(1);
+  if (r.failed || finished(r.sample)) _exit(0);  // never expanded
+
+  const int fd = open(commandPipe(ctx.dir, id).c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) _exit(1);
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    const int n = poll(&p, 1, 1000);
+    reapChildren(ctx);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      _exit(1);
+    }
+    if (n == 0) {
+      // Nobody wrote for a while: end with the coordinator, should it be gone.
+      if (kill(ctx.coordinator, 0) != 0 && errno == ESRCH) _exit(0);
+      continue;
+    }
+    if (p.revents & POLLIN) {
+      Command c;
+      const ssize_t got = read(fd, &c, sizeof c);
+      if (got < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      if (got != static_cast<ssize_t>(sizeof c)) _exit(0);  // closed (or a broken command)
+      const pid_t child = fork();
+      if (child == 0) {
+        close(fd);
+        children().clear();
+        runState(ctx, driver, c.id, c.macro);
+      }
+      if (child > 0) children()[child] = c.id;
+      if (child < 0) {
+        Report failed;
+        failed.id = c.id;
+        failed.failed = 1;
+        std::snprintf(failed.error, sizeof failed.error, "fork: %s", std::strerror(errno));
+        if (!writeAll(ctx.resultFd, &failed, sizeof failed)) _exit(1);
+      }
+      continue;
+    }
+    if (p.revents & (POLLHUP | POLLERR)) _exit(0);
+  }
+}
+
+struct Candidate {
+  int id = 0;
+  int parent = -1;
+  Macro macro = Macro::Count;
+  LevelSample sample;
+  double score = 0;
+  pid_t pid = 0;
+  std::vector<InputChange> changes;
+};
+
+// The order of the beam: the higher score first, then the earlier frame, then
+// the state asked for first (ids follow the order of the requests).
+bool better(const Candidate& a, const Candidate& b) {
+  if (a.score != b.score) return a.score > b.score;
+  if (a.sample.frame != b.sample.frame) return a.sample.frame < b.sample.frame;
+  return a.id < b.id;
+}
+
+// An interrupt or a termination of the coordinator: the search stops at its
+// next wait for a report and ends every state on the way out.
+volatile sig_atomic_t interruptedBy = 0;
+
+void noteInterrupt(int sig) { interruptedBy = sig; }
+
+// Every state's process, with what the coordinator needs to reach it. The
+// processes share one process group, led by a small process that lives as
+// long as the search, so that ending the group ends every state.
+class States {
+ public:
+  States() = default;
+  States(const States&) = delete;
+  States& operator=(const States&) = delete;
+  ~States() { stop(); }
+
+  std::string dir;                           // the states' command pipes
+  pid_t group = 0;                           // the process group of the states
+  int reportRead = -1, reportWrite = -1;     // the report pipe
+  std::unordered_map<int, int> commandFds;   // state id -> write end of its command pipe
+  int crashed = 0;                           // the signal that ended a state (not a kill), if any
+
+  bool open(std::string& error) {
+    std::error_code ec;
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "replay-finder-XXXXXX").string();
+    if (ec) pattern = "/tmp/replay-finder-XXXXXX";
+    if (!mkdtemp(pattern.data())) return fail(error, "mkdtemp");
+    dir = pattern;
+    int fds[2];
+    if (pipe(fds) != 0) return fail(error, "pipe");
+    reportRead = fds[0];
+    reportWrite = fds[1];
+    std::fflush(nullptr);
+    // States whose parent state has ended come to this process, which reaps them.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const pid_t coordinator = getpid();
+    const pid_t leader = fork();
+    if (leader < 0) return fail(error, "fork");
+    if (leader == 0) {
+      setpgid(0, 0);
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != coordinator) _exit(0);
+      for (;;) pause();
+    }
+    setpgid(leader, leader);
+    group = leader;
+    return true;
+  }
+
+  void stop() {
+    if (group > 0) {
+      kill(-group, SIGKILL);
+      // Every state is a child of this process once its parent is gone.
+      while (waitpid(-group, nullptr, 0) > 0 || errno == EINTR) {
+      }
+      group = 0;
+      prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+    for (auto& [id, fd] : commandFds) close(fd);
+    commandFds.clear();
+    for (int* fd : {&reportRead, &reportWrite})
+      if (*fd >= 0) {
+        close(*fd);
+        *fd = -1;
+      }
+    if (!dir.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+      dir.clear();
+    }
+  }
+
+  // Makes state `id` in a new child of this process: it joins the states'
+  // group and plays `changes` from the start of the level up to `frame`.
+  bool startFromTheBeginning(ef::Engine& engine, const LevelGoals& goals, int id,
+                             const std::vector<InputChange>& changes, int frame, std::string& error) {
+    if (mkfifo(commandPipe(dir, id).c_str(), 0600) != 0) return fail(error, "mkfifo");
+    std::fflush(nullptr);
+    const pid_t coordinator = getpid();
+    const pid_t child = fork();
+    if (child < 0) return fail(error, "fork");
+    if (child != 0) return true;
+    setpgid(0, group);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    // Only the coordinator may hold the command pipes: a state ends once its pipe closes.
+    for (auto& [other, fd] : commandFds) close(fd);
+    close(reportRead);
+    MacroDriver driver(engine, goals);
+    unsigned held = 0;
+    bool swapDown = false;
+    std::vector<InputChange> made;
+    auto next = changes.begin();
+    for (int f = 0; f < frame; ++f) {
+      for (; next != changes.end() && next->frame == f; ++next) switch (next->what) {
+          case InputChange::LeftDown: held |= MacroDriver::kLeft; break;
+          case InputChange::LeftUp: held &= ~MacroDriver::kLeft; break;
+          case InputChange::RightDown: held |= MacroDriver::kRight; break;
+          case InputChange::RightUp: held &= ~MacroDriver::kRight; break;
+          case InputChange::UpDown: held |= MacroDriver::kUp; break;
+          case InputChange::UpUp: held &= ~MacroDriver::kUp; break;
+          case InputChange::SwapDown: swapDown = true; break;
+          case InputChange::SwapUp: swapDown = false; break;
+        }
+      std::string why;
+      if (!driver.frame(held, swapDown, made, why)) _exit(1);
+    }
+    runState({dir, reportWrite, coordinator}, driver, id, -1);
+  }
+
+  // Ends a state that will not be expanded.
+  void drop(const Candidate& c) {
+    if (c.pid > 0) kill(c.pid, SIGKILL);
+    std::error_code ec;
+    std::filesystem::remove(commandPipe(dir, c.id), ec);
+  }
+
+  // Opens the command pipe of a state that stays in the beam.
+  bool keep(const Candidate& c) {
+    const int fd = ::open(commandPipe(dir, c.id).c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    commandFds[c.id] = fd;
+    return true;
+  }
+
+  // A state's command pipe closes: its process ends once it has read what it was sent.
+  void release(int id) {
+    auto it = commandFds.find(id);
+    if (it == commandFds.end()) return;
+    close(it->second);
+    commandFds.erase(it);
+    std::error_code ec;
+    std::filesystem::remove(commandPipe(dir, id), ec);
+  }
+
+  bool ask(int parent, int macro, int id) {
+    if (mkfifo(commandPipe(dir, id).c_str(), 0600) != 0) return false;
+    const Command c{macro, id};
+    auto it = commandFds.find(parent);
+    return it != commandFds.end() && writeAll(it->second, &c, sizeof c);
+  }
+
+  // The next report; false when none came within `seconds` (or the pipe broke).
+  bool report(Report& r, double seconds) {
+    pollfd p{reportRead, POLLIN, 0};
+    for (;;) {
+      const int n = poll(&p, 1, static_cast<int>(std::max(1.0, seconds * 1000)));
+      if (n < 0 && errno == EINTR && !interruptedBy) continue;
+      if (n <= 0) return false;
+      const bool got = readAll(reportRead, &r, sizeof r);
+      int status = 0;
+      while (waitpid(-1, &status, WNOHANG) > 0)
+        if (WIFSIGNALED(status) && WTERMSIG(status) != SIGKILL) crashed = WTERMSIG(status);
+      return got;
+    }
+  }
+
+ private:
+  static bool fail(std::string& error, const char* call) {
+    error = std::string(call) + ": " + std::strerror(errno);
+    return false;
+  }
+};
+
+Candidate fromReport(const Report& r, const LevelGoals& goals) {
+  Candidate c;
+  c.id = r.id;
+  c.pid = r.pid;
+  c.sample = r.sample;
+  c.score = progressScore(goals, r.sample);
+  c.changes.assign(r.changes, r.changes + std::clamp(r.changeCount, 0, kMaxChanges));
+  return c;
+}
+
+// Plays the script from the start of the level in a child of the loaded but
+// not yet started engine, as a headless run of the binary plays it.
+bool winsFromTheStart(ef::Engine& engine, const ef::InputScript& script, std::string& error) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) {
+    error = std::string("fork: ") + std::strerror(errno);
+    return false;
+  }
+  if (child == 0) {
+    for (int f = 0; f < script.frames; ++f) {
+      std::string why;
+      if (!ef::applyScriptFrame(script, f, engine, why)) _exit(3);
+      engine.frame(kFrameTime);
+    }
+    const game::InputManager* im = game::InputManager::IM.get();
+    _exit(im && im->win && game::PlayerCharacter::deaths == 0 ? 0 : 1);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) {
+      error = std::string("waitpid: ") + std::strerror(errno);
+      return false;
+    }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+  error = "the script found did not win when played again from the start";
+  return false;
+}
+
+// Every fork adds to the kernel's bookkeeping of the memory that a process
+// shares with its ancestors, and a fork costs more with every generation. Every
+// this many layers the states of the beam are made again from the beginning of
+// the level (their moves played again in new children of the coordinator).
+constexpr int kRebuildEvery = 3;
+
+}  // namespace
+
+SearchResult findReplay(const std::string& scene, const SearchOptions& options, std::ostream* log) {
+  using Clock = std::chrono::steady_clock;
+  const auto t0 = Clock::now();
+  auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - t0).count(); };
+  SearchResult result;
+
+  // The level starts as in a run of the binary: the game's class-wide values
+  // afresh, no data folder (the progress stays in memory).
+  game::resetClassWide();
+  ef::EngineConfig config;
+  config.seed = options.seed;
+  ef::Engine engine(config);
+  engine.input().setScreenSize(ef::InputScript{}.screen);
+  if (!ef::prepareEngine(engine)) {
+    result.error = "the build list cannot be read";
+    return result;
+  }
+  std::string why;
+  if (!ef::startFirstScene(engine, scene, &why)) {
+    result.error = why;
+    return result;
+  }
+  LevelGoals goals;
+  if (!readLevelGoals(engine, goals, why)) {
+    result.error = why;
+    return result;
+  }
+
+  interruptedBy = 0;
+  struct sigaction quit {}, oldInt {}, oldTerm {};
+  quit.sa_handler = noteInterrupt;  // no SA_RESTART: the wait for a report ends at once
+  sigaction(SIGINT, &quit, &oldInt);
+  sigaction(SIGTERM, &quit, &oldTerm);
+  struct RestoreSignals {
+    struct sigaction i, t;
+    ~RestoreSignals() {
+      sigaction(SIGINT, &i, nullptr);
+      sigaction(SIGTERM, &t, nullptr);
+    }
+  } restore{oldInt, oldTerm};
+  States states;
+  if (!states.open(result.error)) return result;
+
+  // The next report, until the time is out.
+  auto nextReport = [&](Report& r) {
+    for (;;) {
+      if (interruptedBy) {
+        result.interruptedBy = interruptedBy;
+        result.error = std::string("interrupted (") + strsignal(interruptedBy) + ")";
+        return false;
+      }
+      const double left = options.timeLimit - elapsed();
+      if (left <= 0) {
+        result.timedOut = true;
+        return false;
+      }
+      const bool got = states.report(r, std::min(left, 1.0));
+      if (states.crashed) {
+        result.error = std::string("the game crashed in a state of the search (signal ") +
+                       std::to_string(states.crashed) + ": " + strsignal(states.crashed) + ")";
+        return false;
+      }
+      if (got) {
+        if (!r.failed) return true;
+        result.error = r.error;
+        return false;
+      }
+    }
+  };
+  auto finish = [&] {
+    result.seconds = elapsed();
+    return result;
+  };
+
+  struct Step {
+    int parent;
+    Macro macro;
+    std::vector<InputChange> changes;
+  };
+  std::unordered_map<int, Step> history{{0, {-1, Macro::Count, {}}}};
+  // Every change of input on the way to state `id`, in order.
+  auto changesTo = [&](int id) {
+    std::vector<const Step*> path;
+    for (const Step* s = &history.at(id); s->parent >= 0; s = &history.at(s->parent)) path.push_back(s);
+    std::vector<InputChange> all;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) all.insert(all.end(), (*it)->changes.begin(), (*it)->changes.end());
+    return all;
+  };
+
+  if (!states.startFromTheBeginning(engine, goals, 0, {}, 0, result.error)) return finish();
+  Report first;
+  if (!nextReport(first)) return finish();
+  Candidate start = fromReport(first, goals);
+  if (!states.keep(start)) {
+    result.error = "the first state's command pipe cannot be opened";
+    return finish();
+  }
+  std::vector<Candidate> beam{start};
+  std::unordered_set<std::uint64_t> seen{stateKey(start.sample)};
+  int nextId = 1;
+  const int jobs = std::max(1, options.jobs);
+  const std::size_t width = static_cast<std::size_t>(std::max(1, options.beamWidth));
+  std::vector<Candidate> winners;
+
+  for (int layer = 1; !beam.empty() && winners.empty(); ++layer) {
+    result.layers = layer;
+    struct Task {
+      std::size_t from;
+      int macro;
+    };
+    std::vector<Task> tasks;
+    // Move by move over the beam, so that the moves played at the same time
+    // come from different states and their processes fork side by side.
+    for (int m = 0; m < kMacroCount; ++m)
+      for (std::size_t b = 0; b < beam.size(); ++b) {
+        // Two swaps in a row hand control back: nothing new.
+        if (static_cast<Macro>(m) == Macro::Swap && beam[b].macro == Macro::Swap) continue;
+        tasks.push_back({b, m});
+      }
+
+    std::map<int, Candidate> pool;                 // this layer's candidates by id
+    std::unordered_map<std::uint64_t, int> byKey;  // state key -> candidate id
+    auto worse = [&](int a, int b) { return better(pool.at(a), pool.at(b)); };
+    std::set<int, decltype(worse)> ranked(worse);  // the best first
+    std::size_t next = 0;
+    int inFlight = 0;
+    while (next < tasks.size() || inFlight > 0) {
+      while (inFlight < jobs && next < tasks.size()) {
+        const Task& t = tasks[next++];
+        const int id = nextId++;
+        if (!states.ask(beam[t.from].id, t.macro, id)) {
+          result.error = "a state could not be asked for a move";
+          return finish();
+        }
+        Candidate c;
+        c.id = id;
+        c.parent = beam[t.from].id;
+        c.macro = static_cast<Macro>(t.macro);
+        pool.emplace(id, c);
+        ++inFlight;
+      }
+      Report r;
+      if (!nextReport(r)) return finish();
+      --inFlight;
+      ++result.states;
+      auto slot = pool.find(r.id);
+      if (slot == pool.end()) continue;
+      Candidate c = fromReport(r, goals);
+      c.parent = slot->second.parent;
+      c.macro = slot->second.macro;
+      if (c.sample.won) {
+        winners.push_back(c);
+        pool.erase(slot);
+        continue;
+      }
+      const std::uint64_t key = stateKey(c.sample);
+      if (c.sample.fireDead || c.sample.iceDead || c.sample.frame > options.maxFrames || seen.count(key)) {
+        states.drop(c);
+        pool.erase(slot);
+        continue;
+      }
+      slot->second = c;
+      if (auto same = byKey.find(key); same != byKey.end()) {
+        const int loser = better(pool.at(same->second), c) ? c.id : same->second;
+        if (loser == same->second) {
+          ranked.erase(loser);
+          same->second = c.id;
+          ranked.insert(c.id);
+        }
+        states.drop(pool.at(loser));
+        pool.erase(loser);
+      } else {
+        byKey[key] = c.id;
+        ranked.insert(c.id);
+      }
+      if (ranked.size() > width) {
+        const int last = *std::prev(ranked.end());
+        ranked.erase(std::prev(ranked.end()));
+        byKey.erase(stateKey(pool.at(last).sample));
+        states.drop(pool.at(last));
+        pool.erase(last);
+      }
+    }
+
+    for (const Candidate& b : beam) states.release(b.id);
+    beam.clear();
+    for (const int id : ranked) {
+      Candidate& c = pool.at(id);
+      seen.insert(stateKey(c.sample));
+      history[c.id] = {c.parent, c.macro, c.changes};
+      beam.push_back(c);
+    }
+    if (!winners.empty()) {
+      for (const Candidate& c : beam) states.drop(c);
+      break;
+    }
+    if (layer % kRebuildEvery == 0) {
+      // The beam's states again, each from the beginning of the level; each
+      // must come out as it was, or the level does not play the same twice.
+      std::unordered_map<int, std::size_t> remade;  // new id -> place in the beam
+      std::size_t started = 0;
+      int waiting = 0;
+      while (started < beam.size() || waiting > 0) {
+        while (waiting < jobs && started < beam.size()) {
+          Candidate& c = beam[started];
+          const int id = nextId++;
+          if (!states.startFromTheBeginning(engine, goals, id, changesTo(c.id), c.sample.frame, result.error))
+            return finish();
+          history[id] = history.at(c.id);
+          remade[id] = started++;
+          ++waiting;
+        }
+        Report r;
+        if (!nextReport(r)) return finish();
+        --waiting;
+        auto place = remade.find(r.id);
+        if (place == remade.end()) continue;
+        Candidate& old = beam[place->second];
+        if (r.sample.frame != old.sample.frame || stateKey(r.sample) != stateKey(old.sample)) {
+          result.error = "the level played differently from its beginning at frame " + std::to_string(old.sample.frame) +
+                         ": it is not deterministic";
+          return finish();
+        }
+        states.drop(old);
+        old.id = r.id;
+        old.pid = r.pid;
+      }
+    }
+    for (const Candidate& c : beam)
+      if (!states.keep(c)) {
+        result.error = "a state's command pipe cannot be opened";
+        return finish();
+      }
+    if (log && !beam.empty()) {
+      const Candidate& best = beam.front();
+      int taken = 0;
+      for (std::size_t i = 0; i < goals.diamonds.size(); ++i) taken += (best.sample.taken >> i) & 1;
+      char line[240];
+      std::snprintf(line, sizeof line,
+                    "layer %d: %zu states, best %.2f at frame %d (fire %.2f,%.2f ice %.2f,%.2f, %d/%zu diamonds), %.1f s\n",
+                    layer, beam.size(), best.score, best.sample.frame, best.sample.fire.x, best.sample.fire.y,
+                    best.sample.ice.x, best.sample.ice.y, taken, goals.diamonds.size(), elapsed());
+      *log << line << std::flush;
+    }
+  }
+  states.stop();
+  if (winners.empty()) return finish();
+
+  const Candidate& win = *std::min_element(winners.begin(), winners.end(), [](const Candidate& a, const Candidate& b) {
+    return a.sample.frame != b.sample.frame ? a.sample.frame < b.sample.frame : a.id < b.id;
+  });
+  history[win.id] = {win.parent, win.macro, win.changes};
+  std::vector<Macro> moves;
+  for (const Step* s = &history.at(win.id); s->parent >= 0; s = &history.at(s->parent)) moves.push_back(s->macro);
+  result.moves.assign(moves.rbegin(), moves.rend());
+  ef::InputScript& script = result.script;
+  script.scene = engine.scenes().activeName();
+  script.seed = options.seed;
+  script.frames = win.sample.frame + options.marginFrames;
+  for (const InputChange& c : changesTo(win.id)) script.events.push_back(scriptEvent(c));
+  script.expect = {{"won", "true"}, {"deaths", "0"}};
+  result.winFrame = win.sample.frame;
+  if (!winsFromTheStart(engine, script, result.error)) return finish();
+  result.found = true;
+  return finish();
+}
+
+}  // namespace finder
