@@ -23,13 +23,13 @@ def wide(width, bedrock_top=-1.0):
 def finish(m, width, theme, fire_x, ice_x, number, indicator=True):
     """The theme, the characters and the rest of every level; a camera that
     follows the character in control along a room wider than the screen, and
-    the picture of who has control beside the swap button."""
+    the picture of who has control in the top bar, as in the normal series."""
     mech.apply_theme(m, theme)
     ms.finish_level(m, fire_x, ice_x, number)
     if width > ms.ROOM_W:
         mech.camera_bounds(m, ms.CAMERA[0], width - ms.CAMERA[0])
     if indicator:
-        mech.control_indicator(m)
+        mech.control_indicator(m, x=1290, y=18, size=84)
     return m
 
 
