@@ -65,6 +65,7 @@ class SceneObject {
   T& addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
+    c.hooks_ = overriddenHooks<T>();   // the frame loop leaves out the hooks T does not have
     attach(std::move(owned));
     return c;
   }
