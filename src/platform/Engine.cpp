@@ -173,6 +173,7 @@ void Engine::registerComponent(Component& c) {
   const ComponentClass* cls = c.componentClass();
   const unsigned hooks = cls ? cls->hooks : c.hooks_;
   c.hooks_ = hooks;
+  c.object_->hooks_ |= hooks;
   if (hooks & Hooks::FixedUpdate) fixedList_.push_back(&c);
   if (hooks & Hooks::Update) updateList_.push_back(&c);
   if (hooks & Hooks::LateUpdate) lateList_.push_back(&c);

@@ -53,19 +53,12 @@ constexpr unsigned kTriggerHooks[] = {Hooks::TriggerEnter, Hooks::TriggerStay, H
 /// the object is hidden or going.
 template <class F>
 void sendTo(SceneObject& o, unsigned hook, F&& f) {
-  if (!o.activeInScene() || o.isBeingDestroyed()) return;
+  if (!o.hasHook(hook) || !o.activeInScene() || o.isBeingDestroyed()) return;
   const auto& list = o.components();
   for (std::size_t i = 0; i < list.size(); ++i) {   // a handler may add components or hide the object
     Component& c = *list[i];
     if (c.hasHook(hook) && c.enabled() && o.activeInScene()) f(c);
   }
-}
-
-/// True when some component of `o` has `hook` (a stay nobody hears need not be made).
-bool listens(const SceneObject& o, unsigned hook) {
-  for (const auto& c : o.components())
-    if (c->hasHook(hook)) return true;
-  return false;
 }
 
 void sendCollision(SceneObject& o, const Collision& col, int kind) {
@@ -189,7 +182,7 @@ void PhysicsContacts::deliver(bool stays) {
       const Pair& p = pairs_[idx];
       if (p.serial != serial || p.touching.empty()) continue;   // ended by an earlier handler
       const unsigned hook = p.key.sensor ? Hooks::TriggerStay : Hooks::ContactStay;
-      if (!listens(*p.key.lo, hook) && !listens(*p.key.hi, hook)) continue;
+      if (!p.key.lo->hasHook(hook) && !p.key.hi->hasHook(hook)) continue;   // a stay nobody hears is not made
       if (p.key.sensor)
         sendTrigger(p.touching.front(), kStay);
       else
