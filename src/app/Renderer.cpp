@@ -678,7 +678,7 @@ void Renderer::drawLine(const Line& l, const View& v) {
     points.push_back(l.worldPoint(i));
     widths.push_back(l.widthAt(float(i) / float(n - 1)));
   }
-  // The glow is 1.7 times as wide as the line.
+  // The glow is 1.7 times as wide as the line; the marks along it stand a little out.
   Vec2 lo = points[0], hi = points[0];
   float widest = 0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -686,7 +686,7 @@ void Renderer::drawLine(const Line& l, const View& v) {
     hi = {std::max(hi.x, points[i].x), std::max(hi.y, points[i].y)};
     widest = std::max(widest, std::fabs(widths[i]));
   }
-  if (outOfView(v, lo, hi, widest * v.pixelsPerUnit + 4)) return;
+  if (outOfView(v, lo, hi, (widest + 0.1f) * v.pixelsPerUnit + 4)) return;
   // A beam of light: a wide faint glow, the line at its width, a hot core.
   // Each is stroked at full width round every bend (see LineStroke).
   struct Pass {
