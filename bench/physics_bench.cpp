@@ -15,7 +15,7 @@
 // program reads the same 400 positions and counts the same things).
 // 3000 frames of one 0.02 s step, 8 velocity and 3 position iterations.
 //
-// Prints one line per run, for the fastest of a few rounds of each:
+// Prints one line per run, for the fastest of a few rounds of each (taking turns):
 //   engine=NAME frames=3000 seconds=S fps=F begins=B ends=E stays=T triggers=R
 // S times the 3000 frames only; triggers counts enters and exits together.
 // NAME is emberfrost (the engine), box2d (the plain program, characters put in
@@ -40,7 +40,7 @@
 namespace {
 
 constexpr int kFrames = 3000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr float kStep = 0.02f;
 constexpr float kWalk = 0.05f;
 constexpr int kTurn = 200;
@@ -345,14 +345,9 @@ Result runPlain(bool teleport) {
   return r;
 }
 
-template <class Run>
-Result fastest(Run run) {
-  Result best = run();
-  for (int i = 1; i < kRounds; ++i) {
-    Result r = run();
-    if (r.seconds < best.seconds) best = r;
-  }
-  return best;
+// Keeps the faster of two results.
+void keepFaster(Result& best, const Result& r, bool first) {
+  if (first || r.seconds < best.seconds) best = r;
 }
 
 }  // namespace
@@ -362,9 +357,15 @@ Result fastest(Run run) {
 int main(int argc, char** argv) {
   const std::string only = argc > 1 ? argv[1] : "";
   Result ours, plain, same;
-  if (only.empty() || only == "emberfrost") print("emberfrost", ours = fastest(runEngine));
-  if (only.empty() || only == "box2d") print("box2d", plain = fastest([] { return runPlain(true); }));
-  if (only.empty() || only == "box2d-sweep") print("box2d-sweep", same = fastest([] { return runPlain(false); }));
+  // The rounds take turns, so that a busy machine slows all three alike.
+  for (int round = 0; round < kRounds; ++round) {
+    if (only.empty() || only == "emberfrost") keepFaster(ours, runEngine(), round == 0);
+    if (only.empty() || only == "box2d") keepFaster(plain, runPlain(true), round == 0);
+    if (only.empty() || only == "box2d-sweep") keepFaster(same, runPlain(false), round == 0);
+  }
+  if (only.empty() || only == "emberfrost") print("emberfrost", ours);
+  if (only.empty() || only == "box2d") print("box2d", plain);
+  if (only.empty() || only == "box2d-sweep") print("box2d-sweep", same);
   if (only.empty())
     std::printf("fps ratio emberfrost/box2d=%.3f emberfrost/box2d-sweep=%.3f\n", plain.seconds / ours.seconds,
                 same.seconds / ours.seconds);

@@ -3,7 +3,10 @@
 // winning replay when it has one, else just after the start), with the camera
 // moving up or down a little at every frame as it does when it follows a
 // character, and the time from nothing to the first drawn frame (engine,
-// scene load, art, first draw).
+// scene load, art, first draw). And a field of boxes that all turn at every
+// frame: 200 of them fill the view (20 x 10, a unit wide and a unit apart, with
+// the camera 6 units high), 800 and 3,200 carry the field on beyond it at the
+// same spacing; only what is in the view costs much.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +24,7 @@
 #include "gameplay/ClassWide.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Paths.hpp"
+#include "platform/Sprite.hpp"
 
 namespace {
 
@@ -89,6 +93,44 @@ void StartToFirstFrame(benchmark::State& state) {
     SDL_RenderPresent(target.renderer);
   }
 }
+void DrawTurningBoxes(benchmark::State& state) {
+  const int count = int(state.range(0));
+  Target target;
+  ef::Engine engine;
+  engine.input().setScreenSize({float(kWidth), float(kHeight)});
+  ef::prepareEngine(engine);
+  ef::SceneObject& eye = engine.createObject("camera");
+  eye.setTag("MainCamera");
+  eye.addComponent<ef::Camera>().orthographicSize = 6;
+  // Rows of 20 across the view, more rows above and below it when there are more boxes.
+  std::vector<ef::SceneObject*> boxes;
+  constexpr float kGap = 1;
+  const int rows = count / 20;
+  for (int i = 0; i < count; ++i) {
+    const int col = i % 20, row = i / 20;
+    ef::SceneObject& b = engine.createObject("box");
+    b.transform().setPosition({(float(col) - 9.5f) * kGap, (float(row) - float(rows - 1) / 2) * kGap, 0});
+    b.transform().setRotation(float(i * 37 % 360));
+    auto& sprite = b.addComponent<ef::Sprite>();
+    sprite.sprite = "box";
+    sprite.size = {1, 1};
+    boxes.push_back(&b);
+  }
+  engine.frame(1.0 / 60);
+  ef::Renderer renderer(target.renderer);
+  renderer.draw(engine, kWidth, kHeight);
+  for (auto _ : state) {
+    // Each box turns by its own speed, from half a degree to 3 degrees a frame.
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      ef::Transform& t = boxes[i]->transform();
+      t.setRotation(t.rotation() + 0.5f + float(i % 6) * 0.5f);
+    }
+    renderer.draw(engine, kWidth, kHeight);
+    SDL_RenderPresent(target.renderer);
+  }
+}
+BENCHMARK(DrawTurningBoxes)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -234,6 +234,11 @@ Vec2 Renderer::drawnPosition(const SceneObject& object) const {
   return object.transform().position().xy() + smoothingOffset(object);
 }
 
+bool Renderer::outOfView(const View& v, Vec2 lo, Vec2 hi, float margin) const {
+  const SDL_FPoint a = toScreen(v, {lo.x, hi.y}), b = toScreen(v, {hi.x, lo.y});
+  return b.x + margin < 0 || a.x - margin > float(width_) || b.y + margin < 0 || a.y - margin > float(height_);
+}
+
 SDL_FPoint Renderer::toScreen(const View& v, Vec2 w) const {
   return {v.centre.x + (w.x - v.eye.x) * v.pixelsPerUnit, v.centre.y - (w.y - v.eye.y) * v.pixelsPerUnit};
 }
@@ -394,7 +399,9 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   const Vec2 centre = drawnPosition(o) + offset;
   const SDL_Color tint = sdlColor(s.color);
 
+  const Vec2 half = size * 0.5f;
   if (const PoolLook* pool = poolLook(name)) {
+    if (outOfView(v, centre - half, centre + half, 0.2f * v.pixelsPerUnit)) return;   // its waves rise a little
     drawPool(*pool, centre, size, v);
     return;
   }
@@ -402,20 +409,26 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     const Collider* col = o.getComponent<Collider>();
     if (col && col->shape() == Collider::Shape::Polygon)
       drawPolygon(*col, tint, smoothingOffset(o), v);
-    else if (!drawGround(name, centre, size, tint, v))
+    else if (!drawGround(name, centre, size, tint, v) && !outOfView(v, centre - half, centre + half, 4))
       drawTiled(name, centre, size, tint, v);
     return;
   }
   const SDL_FPoint c = toScreen(v, centre);
   const SDL_FRect r{c.x - size.x * v.pixelsPerUnit / 2, c.y - size.y * v.pixelsPerUnit / 2, size.x * v.pixelsPerUnit,
                     size.y * v.pixelsPerUnit};
+  // A picture outside the view is not drawn (upright mechanisms draw beyond their
+  // picture, a gate's rope or a lamp's glow, and are few: they are drawn always).
+  const float bound = 0.5f * std::hypot(r.w, r.h) + 2;
+  const bool outside = c.x + bound < 0 || c.x - bound > float(width_) || c.y + bound < 0 || c.y - bound > float(height_);
   if (name.empty()) {
+    if (outside) return;
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
   const float angle = -t.rotation();
   if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, name, r, v.pixelsPerUnit, tint)) return;
+  if (outside && name != "lever") return;   // a turned lever's knob stands out past its stick
   if (name == "lever" && size.x > 0.5f * size.y) name = "lever.knob";   // a handle's knob, not a stick
   const bool mirrored = s.flipX != (scale.x < 0);
   const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -428,10 +441,15 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
     return;
   }
-  SDL_Texture* tex = textures_.sprite(name);
+  // A turned picture is copied from a texture of it turned at its size on screen
+  // (to the nearest of many steps), centred where the picture's centre is.
+  const int w = std::max(1, int(std::lround(r.w))), h = std::max(1, int(std::lround(r.h)));
+  SDL_Texture* tex = textures_.turned(name, w, h, static_cast<SDL_RendererFlip>(flip), tint, angle);
   if (!tex) return;
-  textures_.tint(tex, tint);
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &r, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
+  const SDL_Point box = TextureCache::size(tex);
+  const SDL_Rect at{int(std::lround(c.x - box.x / 2.0f)), int(std::lround(c.y - box.y / 2.0f)), box.x, box.y};
+  SDL_RenderCopy(renderer_, tex, nullptr, &at);
   if (name == "lever") {
     // A lever's knob, larger than the stick is wide, on the stick's free end.
     const float a = t.rotation() * 3.14159265f / 180, reach = (size.y - size.x) / 2;
@@ -539,6 +557,9 @@ void Renderer::drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, cons
   std::vector<Vec2> world;
   for (Vec2 p : col.points()) world.push_back(t.transformPoint(Vec3(p + col.offset)).xy() + shift);
   if (world.size() < 3) return;
+  Vec2 lo = world[0], hi = world[0];
+  for (Vec2 p : world) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  if (outOfView(v, lo, hi, 4)) return;   // its lit edge is 3 pixels thick
   const art::ThemeLook& look = art::themeLook(theme_);
   auto shade = [&](float f) {   // f: 0 at the bottom, 1 at the top
     auto mixed = [&](Uint8 lo, Uint8 hi, Uint8 t) { return Uint8((lo + (hi - lo) * f) * t / 255); };
@@ -657,6 +678,15 @@ void Renderer::drawLine(const Line& l, const View& v) {
     points.push_back(l.worldPoint(i));
     widths.push_back(l.widthAt(float(i) / float(n - 1)));
   }
+  // The glow is 1.7 times as wide as the line; the marks along it stand a little out.
+  Vec2 lo = points[0], hi = points[0];
+  float widest = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    lo = {std::min(lo.x, points[i].x), std::min(lo.y, points[i].y)};
+    hi = {std::max(hi.x, points[i].x), std::max(hi.y, points[i].y)};
+    widest = std::max(widest, std::fabs(widths[i]));
+  }
+  if (outOfView(v, lo, hi, (widest + 0.1f) * v.pixelsPerUnit + 4)) return;
   // A beam of light: a wide faint glow, the line at its width, a hot core.
   // Each is stroked at full width round every bend (see LineStroke).
   struct Pass {

@@ -61,6 +61,8 @@ class Renderer {
     Vec2 centre;       // screen centre, pixels
   };
   SDL_FPoint toScreen(const View& v, Vec2 world) const;
+  /// True when the world box from `lo` to `hi`, grown by `margin` pixels, lies outside the output.
+  bool outOfView(const View& v, Vec2 lo, Vec2 hi, float margin) const;
   Vec2 smoothingOffset(const SceneObject& object) const;
   void drawBackground(const View& v, int width, int height);
   SDL_Texture* litColumn(SDL_Texture* wall, int offset, int height);

@@ -1,6 +1,7 @@
 #include "app/TextureCache.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -128,6 +129,7 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
 
 void TextureCache::dropSized() {
   // A resized window asks for new sizes: start again.
+  dropTurned();
   for (auto& [k, t] : sized_) {
     opaque_.erase(t);
     SDL_DestroyTexture(t);
@@ -146,6 +148,7 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
   const auto key = std::make_tuple(name + "\n" + std::to_string(int(flip)) + "\n" + std::to_string(colour), width, height);
   if (auto it = baked_.find(key); it != baked_.end()) return it->second;
   if (baked_.size() > 128) {
+    dropTurned();   // turned pictures are made from these
     for (auto& [k, t] : baked_) {
       opaque_.erase(t);
       SDL_DestroyTexture(t);
@@ -176,7 +179,65 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
   return t;
 }
 
+double TextureCache::turnStep(int width, int height) {
+  // A corner moves by its distance from the centre times the angle (radians):
+  // at most about a pixel per step, and no finer than 2048 steps to a turn.
+  const double reach = 0.5 * std::hypot(double(width), double(height));
+  const int steps = std::clamp(int(std::ceil(2 * 3.14159265358979 * reach)), 90, 2048);
+  return 360.0 / steps;
+}
+
+SDL_Texture* TextureCache::turned(const std::string& name, int width, int height, SDL_RendererFlip flip,
+                                  SDL_Color tint, double degrees) {
+  if (width <= 0 || height <= 0 || !std::isfinite(degrees)) return nullptr;
+  SDL_Texture* upright = sprite(name, width, height, flip, tint);
+  if (!upright) return nullptr;
+  const double step = turnStep(width, height);
+  const int steps = int(std::lround(360.0 / step));
+  int index = int(std::lround(degrees / step)) % steps;
+  if (index < 0) index += steps;
+  const auto key = std::make_pair(upright, index);
+  if (auto it = turned_.find(key); it != turned_.end()) return it->second;
+  const SDL_Point own = size(upright);
+  const double angle = index * step;
+  const double rad = angle * 3.14159265358979 / 180;
+  const double c = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+  // The turned picture's bounds, with a pixel to spare on each side for its smoothed edge.
+  const int w = int(std::ceil(own.x * c + own.y * sn)) + 2, h = int(std::ceil(own.x * sn + own.y * c)) + 2;
+  if (turnedPixels_ + (long long)w * h > (16ll << 20)) dropTurned();   // 64 MB of them at most
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, t);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(upright, 255, 255, 255);
+  SDL_SetTextureAlphaMod(upright, 255);
+  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);   // copy the pixels, alpha included
+  const SDL_FRect at{(w - own.x) / 2.0f, (h - own.y) / 2.0f, float(own.x), float(own.y)};
+  SDL_RenderCopyExF(renderer_, upright, nullptr, &at, angle, nullptr, SDL_FLIP_NONE);
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(upright, opaque_[upright] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);   // its corners are clear
+  opaque_[t] = false;
+  turned_[key] = t;
+  turnedPixels_ += (long long)w * h;
+  return t;
+}
+
+void TextureCache::dropTurned() {
+  for (auto& [k, t] : turned_) {
+    opaque_.erase(t);
+    SDL_DestroyTexture(t);
+  }
+  turned_.clear();
+  turnedPixels_ = 0;
+}
+
 TextureCache::~TextureCache() {
+  dropTurned();
   for (auto& [k, t] : baked_) SDL_DestroyTexture(t);
   for (auto& [k, t] : sized_) SDL_DestroyTexture(t);
   for (auto& [k, t] : sprites_)

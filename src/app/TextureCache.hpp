@@ -36,6 +36,17 @@ class TextureCache {
   /// tinted copy in the software renderer. Draw it untinted.
   SDL_Texture* sprite(const std::string& name, int width, int height, SDL_RendererFlip flip,
                       SDL_Color tint = {255, 255, 255, 255});
+  /// The picture of sprite(name, width, height, flip, tint) turned by `degrees`
+  /// clockwise on screen, in a texture as large as the turned picture's bounds
+  /// (its centre is the picture's centre), or null for an unknown name. Angles
+  /// are kept in steps small enough that a corner of the picture lands within
+  /// about a pixel of its exact place; each step is made once (kept until many
+  /// pixels of them pile up): a plain copy of it is many times faster than a
+  /// turned copy in the software renderer. Draw it untinted.
+  SDL_Texture* turned(const std::string& name, int width, int height, SDL_RendererFlip flip, SDL_Color tint,
+                      double degrees);
+  /// The angle step, degrees, that turned() keeps for a picture of `width` × `height` pixels.
+  static double turnStep(int width, int height);
   /// True when the sprite `name` is drawn from data/art/`name`.svg (a name may
   /// hold folders, as "forge/ground").
   bool hasSvg(const std::string& name);
@@ -59,6 +70,7 @@ class TextureCache {
   const std::string* svgText(const std::string& name);
   SDL_Texture* rasterise(const std::string& svg, int width, int height);
   void dropSized();
+  void dropTurned();
 
   SDL_Renderer* renderer_;
   const Pictures* pictures_ = nullptr;
@@ -67,6 +79,8 @@ class TextureCache {
   std::map<SDL_Texture*, bool> opaque_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> sized_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> baked_;   // mirrored or tinted
+  std::map<std::pair<SDL_Texture*, int>, SDL_Texture*> turned_;   // by upright picture and angle step
+  long long turnedPixels_ = 0;
   std::map<std::pair<std::string, int>, SDL_Texture*> texts_;
   std::map<int, TTF_Font*> fonts_;
   bool fontMissingLogged_ = false;

@@ -7,6 +7,7 @@
 // delayed calls; animation; lateUpdate; onGui; end of frame (destroys, scene load).
 
 #include <string_view>
+#include <type_traits>
 
 #include "platform/Collision.hpp"
 #include "platform/Routine.hpp"
@@ -17,6 +18,14 @@ class Engine;
 class SceneObject;
 class Transform;
 struct ComponentClass;
+
+/// The per-frame and contact hooks a class overrides; the engine calls only those.
+namespace Hooks {
+inline constexpr unsigned FixedUpdate = 1, Update = 2, LateUpdate = 4, OnGui = 8;
+inline constexpr unsigned ContactBegin = 16, ContactStay = 32, ContactEnd = 64;
+inline constexpr unsigned TriggerEnter = 128, TriggerStay = 256, TriggerExit = 512;
+inline constexpr unsigned All = 1023;
+}
 
 class Component {
  public:
@@ -86,6 +95,9 @@ class Component {
   bool callOperation(std::string_view name);
   /// The registered class of this component, or null for an unregistered type.
   const ComponentClass* componentClass() const;
+  /// False when the component's class is known not to override the hook (a Hooks bit):
+  /// the engine does not call it then.
+  bool hasHook(unsigned hook) const { return (hooks_ & hook) != 0; }
 
  private:
   friend class Engine;
@@ -96,6 +108,26 @@ class Component {
   bool enabledHookRan_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  unsigned hooks_ = Hooks::All;   // the per-frame hooks its class overrides, when known
 };
+
+/// The hooks that T overrides (or inherits from a class that does).
+template <class T>
+constexpr unsigned overriddenHooks() {
+  unsigned m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) m |= Hooks::FixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= Hooks::Update;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= Hooks::LateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) m |= Hooks::OnGui;
+  using OnCollision = void (Component::*)(const Collision&);
+  using OnHit = void (Component::*)(const TriggerHit&);
+  if constexpr (!std::is_same_v<decltype(&T::onContactBegin), OnCollision>) m |= Hooks::ContactBegin;
+  if constexpr (!std::is_same_v<decltype(&T::onContactStay), OnCollision>) m |= Hooks::ContactStay;
+  if constexpr (!std::is_same_v<decltype(&T::onContactEnd), OnCollision>) m |= Hooks::ContactEnd;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), OnHit>) m |= Hooks::TriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), OnHit>) m |= Hooks::TriggerStay;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), OnHit>) m |= Hooks::TriggerExit;
+  return m;
+}
 
 }  // namespace ef

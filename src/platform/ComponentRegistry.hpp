@@ -107,27 +107,11 @@ struct SettingDecl {
   std::string targetName() const;
 };
 
-/// The per-frame hooks a class overrides; the frame loop calls only those.
-namespace Hooks {
-inline constexpr unsigned FixedUpdate = 1, Update = 2, LateUpdate = 4, OnGui = 8, All = 15;
-}
-
-/// The per-frame hooks that T overrides (or inherits from a class that does).
-template <class T>
-constexpr unsigned overriddenHooks() {
-  unsigned m = 0;
-  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) m |= Hooks::FixedUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) m |= Hooks::Update;
-  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) m |= Hooks::LateUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::onGui), void (Component::*)()>) m |= Hooks::OnGui;
-  return m;
-}
-
 /// Everything the engine knows of a component class.
 struct ComponentClass {
   std::string name;
   std::type_index type = typeid(void);
-  /// The per-frame hooks the class overrides (Hooks bits).
+  /// The hooks the class overrides (Hooks bits).
   unsigned hooks = Hooks::All;
   std::function<std::unique_ptr<Component>()> create;
   /// Copies a component (null when the class cannot be copied).

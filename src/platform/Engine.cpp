@@ -168,9 +168,12 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 // ---- component life ------------------------------------------------------
 
 void Engine::registerComponent(Component& c) {
+  ++structure_;
   components_.push_back(&c);
   const ComponentClass* cls = c.componentClass();
-  const unsigned hooks = cls ? cls->hooks : Hooks::All;
+  const unsigned hooks = cls ? cls->hooks : c.hooks_;
+  c.hooks_ = hooks;
+  c.object_->hooks_ |= hooks;
   if (hooks & Hooks::FixedUpdate) fixedList_.push_back(&c);
   if (hooks & Hooks::Update) updateList_.push_back(&c);
   if (hooks & Hooks::LateUpdate) lateList_.push_back(&c);
@@ -280,6 +283,7 @@ void Engine::endOfFrame() {
 void Engine::destroyPending() {
   while (destroysPending_) {
     destroysPending_ = false;
+    ++structure_;
     std::vector<SceneObject*> dying;
     for (const auto& o : objects_)
       if (o->dying_) dying.push_back(o.get());
@@ -299,6 +303,7 @@ void Engine::destroyPending() {
     std::erase_if(startQueue_, [](Component* c) { return c->object_->dying_; });
     // Free children before parents is not needed: transforms only point within the dying set.
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dying_; });
+    ++structure_;   // lists made by a hook meanwhile may hold what is gone now
   }
 }
 

@@ -117,6 +117,11 @@ class Engine {
   /// True while a scene's objects are being built (creation steps wait until the end).
   bool isBuildingScene() const { return building_; }
 
+  /// Changes whenever a component is added, an object is re-parented or objects
+  /// are destroyed: systems that keep lists drawn from the object tree (the UI's
+  /// elements) make them again only when it changed.
+  std::uint64_t structureVersion() const { return structure_; }
+
  private:
   friend class SceneObject;
   friend class Component;
@@ -144,11 +149,12 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;   // every component, in scene order
   // The components of each per-frame hook, in scene order: only those whose
-  // class overrides it (unregistered classes are in every list).
+  // class overrides it (known from its registration or from addComponent; otherwise in every list).
   std::vector<Component*> fixedList_, updateList_, lateList_, guiList_;
   std::vector<Component*> startQueue_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
+  std::uint64_t structure_ = 0;
   bool building_ = false;
   bool destroysPending_ = false;
   bool quitRequested_ = false;

@@ -46,19 +46,23 @@ int pointAtHollowJoint(b2Contact& c) {
 
 Body* bodyOf(b2Fixture* f) { return reinterpret_cast<Body*>(f->GetBody()->GetUserData().pointer); }
 
-/// Calls `f` on every active, enabled component of `o`, unless the object is hidden or going.
+constexpr unsigned kContactHooks[] = {Hooks::ContactBegin, Hooks::ContactStay, Hooks::ContactEnd};
+constexpr unsigned kTriggerHooks[] = {Hooks::TriggerEnter, Hooks::TriggerStay, Hooks::TriggerExit};
+
+/// Calls `f` on every active, enabled component of `o` that has `hook`, unless
+/// the object is hidden or going.
 template <class F>
-void sendTo(SceneObject& o, F&& f) {
-  if (!o.activeInScene() || o.isBeingDestroyed()) return;
+void sendTo(SceneObject& o, unsigned hook, F&& f) {
+  if (!o.hasHook(hook) || !o.activeInScene() || o.isBeingDestroyed()) return;
   const auto& list = o.components();
   for (std::size_t i = 0; i < list.size(); ++i) {   // a handler may add components or hide the object
     Component& c = *list[i];
-    if (c.enabled() && o.activeInScene()) f(c);
+    if (c.hasHook(hook) && c.enabled() && o.activeInScene()) f(c);
   }
 }
 
 void sendCollision(SceneObject& o, const Collision& col, int kind) {
-  sendTo(o, [&](Component& c) {
+  sendTo(o, kContactHooks[kind], [&](Component& c) {
     if (kind == kBegin)
       c.onContactBegin(col);
     else if (kind == kStay)
@@ -69,7 +73,7 @@ void sendCollision(SceneObject& o, const Collision& col, int kind) {
 }
 
 void sendHit(SceneObject& o, const TriggerHit& hit, int kind) {
-  sendTo(o, [&](Component& c) {
+  sendTo(o, kTriggerHooks[kind], [&](Component& c) {
     if (kind == kBegin)
       c.onTriggerEnter(hit);
     else if (kind == kStay)
@@ -177,6 +181,8 @@ void PhysicsContacts::deliver(bool stays) {
       const auto [idx, serial] = stays_[i];
       const Pair& p = pairs_[idx];
       if (p.serial != serial || p.touching.empty()) continue;   // ended by an earlier handler
+      const unsigned hook = p.key.sensor ? Hooks::TriggerStay : Hooks::ContactStay;
+      if (!p.key.lo->hasHook(hook) && !p.key.hi->hasHook(hook)) continue;   // a stay nobody hears is not made
       if (p.key.sensor)
         sendTrigger(p.touching.front(), kStay);
       else

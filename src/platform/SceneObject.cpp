@@ -114,7 +114,10 @@ void SceneObject::setActive(bool shown) {
   updateActiveInScene();
 }
 
-void SceneObject::parentChanged() { updateActiveInScene(); }
+void SceneObject::parentChanged() {
+  ++engine_->structure_;
+  updateActiveInScene();
+}
 
 void SceneObject::updateActiveInScene() {
   const Transform* p = transform_.parent();

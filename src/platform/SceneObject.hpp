@@ -65,6 +65,7 @@ class SceneObject {
   T& addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
+    c.hooks_ = overriddenHooks<T>();   // the frame loop leaves out the hooks T does not have
     attach(std::move(owned));
     return c;
   }
@@ -90,6 +91,8 @@ class SceneObject {
   /// Calls the operation `name` on every component of this object whose class
   /// registers it (animation events, scene-bound calls). Returns false when none has it.
   bool sendOperation(std::string_view name);
+  /// False when no component of the object has the hook (a Hooks bit; see Component::hasHook).
+  bool hasHook(unsigned hook) const { return (hooks_ & hook) != 0; }
   /// Index of a component of this object in components().
   std::size_t indexOf(const Component& c) const;
 
@@ -121,6 +124,7 @@ class SceneObject {
   bool kept_ = false;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
+  unsigned hooks_ = 0;   // the hooks of its components together
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -57,11 +57,10 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   return {turned.x / sx, turned.y / sy, inParent.z - localPosition_.z};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::placedPosition() const { return parent_->transformPoint(localPosition_); }
 
 void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 

@@ -31,10 +31,10 @@ class Transform {
   void setLocalScale(Vec2 s);
 
   /// Position in the world, in world units.
-  Vec3 position() const;
+  Vec3 position() const { return parent_ ? placedPosition() : localPosition_; }
   void setPosition(Vec3 p);
   /// Rotation about z in the world, in degrees counter-clockwise.
-  float rotation() const;
+  float rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
   void setRotation(float degrees);
   /// The product of the scales of this transform and all its parents.
   Vec2 lossyScale() const;
@@ -65,6 +65,7 @@ class Transform {
 
  private:
   void touch();
+  Vec3 placedPosition() const;   // position() below a parent
 
   SceneObject* owner_;
   Transform* parent_ = nullptr;

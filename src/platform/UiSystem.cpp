@@ -110,6 +110,25 @@ Vec2 UiSystem::canvasToScreen(Vec2 canvas) const {
 
 // ---- elements ------------------------------------------------------------
 
+void UiSystem::refreshLists() const {
+  if (listsVersion_ == engine_.structureVersion()) return;
+  listsVersion_ = engine_.structureVersion();
+  uiRoots_.clear();
+  keySteered_.clear();
+  std::vector<const SceneObject*> marked;
+  for (const auto& o : engine_.objects()) {
+    for (const auto& c : o->components())
+      if (dynamic_cast<const KeySteered*>(c.get())) keySteered_.push_back(c.get());
+    if (!o->getComponent<UiRect>()) continue;
+    const Transform* root = &o->transform();
+    while (root->parent()) root = root->parent();
+    marked.push_back(&root->object());
+  }
+  std::sort(marked.begin(), marked.end());
+  for (const auto& o : engine_.objects())
+    if (!o->transform().parent() && std::binary_search(marked.begin(), marked.end(), o.get())) uiRoots_.push_back(o.get());
+}
+
 std::vector<UiRect*> UiSystem::elementsInDrawOrder() const {
   struct Entry {
     UiRect* rect;
@@ -123,8 +142,8 @@ std::vector<UiRect*> UiSystem::elementsInDrawOrder() const {
     if (rect && rect->enabled()) entries.push_back({rect, order});
     for (const Transform* child : o.transform().children()) self(self, child->object(), order);
   };
-  for (const auto& o : engine_.objects())
-    if (!o->transform().parent()) visit(visit, *o, 0);
+  refreshLists();
+  for (const SceneObject* root : uiRoots_) visit(visit, *root, 0);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
   std::vector<UiRect*> out;
   out.reserve(entries.size());
@@ -233,11 +252,9 @@ bool UiSystem::popupShown() const {
 
 bool UiSystem::keysNavigate() const {
   if (popupShown()) return true;
-  for (const auto& o : engine_.objects()) {
-    if (!o->activeInScene()) continue;
-    for (const auto& c : o->components())
-      if (c->isActiveAndEnabled() && dynamic_cast<const KeySteered*>(c.get())) return false;
-  }
+  refreshLists();
+  for (const Component* c : keySteered_)
+    if (c->isActiveAndEnabled()) return false;
   return true;
 }
 

@@ -41,6 +41,7 @@
 // canvas that takes the pointer, above other elements) shows, or when no
 // active component is KeySteered. A pointer press hides the focus.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -140,8 +141,15 @@ class UiSystem : public System {
   void navigate(Engine& engine);
   void moveFocus(Vec2 direction, int fallbackStep);
   void pressFocused(bool down);
+  /// Brings uiRoots_ and keySteered_ up to date with the object tree.
+  void refreshLists() const;
 
   Engine& engine_;
+  // Drawn from the object tree when its structure last changed (see
+  // Engine::structureVersion), so that a frame does not search every object.
+  mutable std::uint64_t listsVersion_ = ~std::uint64_t(0);
+  mutable std::vector<const SceneObject*> uiRoots_;   // root objects with an element at or below them, in scene order
+  mutable std::vector<const Component*> keySteered_;  // every KeySteered component
   ObjectRef focus_;
   ObjectRef keyHeld_;                // the button that the keys hold down
   std::optional<Vec2> mouse_;        // the mouse's last position, screen pixels

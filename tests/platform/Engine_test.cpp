@@ -63,6 +63,27 @@ TEST_F(EngineTest, HooksRunInFrameOrder) {
   EXPECT_EQ(take(), (std::vector<std::string>{"a:fixed", "a:update", "a:late", "a:gui"}));
 }
 
+// Unregistered classes: the frame loop calls the hooks a class has, its own or
+// inherited from a class between it and Component, and no others.
+class UpdatesOnly : public Component {
+ public:
+  void update() override {
+    if (journal) journal->push_back("update");
+  }
+};
+class InheritsUpdate : public UpdatesOnly {
+ public:
+  void lateUpdate() override {
+    if (journal) journal->push_back("late");
+  }
+};
+
+TEST_F(EngineTest, AddedComponentsGetTheHooksTheirClassHasInherited) {
+  engine.createObject("a").addComponent<InheritsUpdate>();
+  engine.frame(0.02);
+  EXPECT_EQ(take(), (std::vector<std::string>{"update", "late"}));
+}
+
 TEST_F(EngineTest, CreationStepsRunAfterTheWholeSceneIsBuilt) {
   struct Probe : Component {
     bool sawOther = false;

@@ -148,6 +148,36 @@ TEST_F(PhysicsContacts, BeginStayEndOverTheSteps) {
   EXPECT_EQ(world(engine).touchingPairs(), 0u);
 }
 
+// Hears begins and ends only; the stays of its pairs are told to the other side alone.
+class BeginsAndEnds : public Component {
+ public:
+  int begins = 0, ends = 0;
+  void onContactBegin(const Collision&) override { ++begins; }
+  void onContactEnd(const Collision&) override { ++ends; }
+};
+
+// A stay is made for the side that listens to stays, with its points, even
+// when the other side hears no stays, and also for a listener of a class that
+// inherits its stay hook.
+class InheritedStays : public EventLog {};
+
+TEST_F(PhysicsContacts, StaysReachTheSideThatListensForThem) {
+  auto& ground = makeBox(engine, "ground", {0, -0.5f}, {20, 1}).addComponent<BeginsAndEnds>();
+  SceneObject& box = makeBox(engine, "box", {0, 0.5f}, {1, 1}, &kDynamic);
+  box.getComponent<Body>()->canSleep = false;
+  auto& log = box.addComponent<InheritedStays>();
+  steps(engine, 10);
+  EXPECT_EQ(ground.begins, 1);
+  EXPECT_EQ(log.count("begin", "ground"), 1);
+  EXPECT_GE(log.count("stay", "ground"), 8);
+  ASSERT_NE(log.last("stay", "ground"), nullptr);
+  EXPECT_EQ(log.last("stay", "ground")->points.size(), 2u);
+  box.transform().setPosition({0, 10, 0});
+  steps(engine, 1);
+  EXPECT_EQ(ground.ends, 1);
+  EXPECT_EQ(log.count("end", "ground"), 1);
+}
+
 TEST_F(PhysicsContacts, APairAtRestAsleepHasNoStaysUntilWoken) {
   makeBox(engine, "ground", {0, -0.5f}, {20, 1});
   SceneObject& box = makeBox(engine, "box", {0, 0.5f}, {1, 1}, &kDynamic);
