@@ -54,9 +54,11 @@ def first_frame(positions, start, test):
 def tune(scene, plan):
     script = {"version": 1, "scene": scene, "seed": 1, "events": []}
     frame = 5
-    horizon = 3000
     for step in plan:
         kind = step[0]
+        # Each step looks this far past the frame it starts at: long levels
+        # run longer than any one step waits.
+        horizon = frame + 3000
         if kind == "right":
             script["events"].append({"frame": frame, "key": "Right", "action": "down"})
             frame += 1

@@ -1,0 +1,44 @@
+"""Winning plans of levels "36" to "50" for tune.py: steps that wait for
+positions, the ice character first (it has control at the start)."""
+
+PLANS = {}
+
+PLANS["50"] = [
+    # Ice wades the water (a blue diamond), jumps on to the plinth (the white
+    # diamond) and pushes the weight off it, up to the chain; once the chain
+    # has drawn itself up, on under it against the gate, on to its button;
+    # over the weight once the gate is up.
+    ("right",), ("jump_at", "Ice", 7.4), ("stop_at", "Ice", 8.4), ("settle", "Ice"),
+    ("right",), ("stop_when_blocked", "Ice"), ("wait", 150), ("right",), ("stop_when_blocked", "Ice"),
+    ("wait", 150), ("jump",), ("right_above", "Ice", 0.8),
+    # The lift over the pit (a white diamond).
+    ("stop_at", "Ice", 18.05), ("wait_near", "Lift", 19.25), ("right",), ("stop_at", "Ice", 19.2),
+    ("wait_near", "Lift", 22.75), ("right",),
+    # Under the lever: the red beam melts the wall; through its water, over the
+    # lava, the knob pushed to the end of its rail (the beam freezes the wide
+    # pool), over the knob (a white diamond), slowly over the ice (a blue one).
+    ("jump_at", "Ice", 33.5), ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",),
+    ("right_above", "Ice", 1.4),
+    # The timed gate, then the near button of the last gate.
+    ("stop_at", "Ice", 56.7), ("wait", 90), ("right",), ("stop_at", "Ice", 62.45),
+    ("swap",),
+    # Fire over the water, on to the plinth, over the weight, on the lift,
+    # over the meltwater, through the lava (the red diamond), over the knob,
+    # fast over the frozen pool, the timed gate, over the ice character
+    # through the last gate on to its far button.
+    ("right",), ("jump_at", "Fire", 2.4), ("jump_at", "Fire", 7.4), ("jump_at", "Fire", 14.7),
+    ("stop_at", "Fire", 18.0), ("settle", "Fire"), ("wait_near", "Lift", 19.25), ("right",), ("stop_at", "Fire", 19.2),
+    ("wait_near", "Lift", 22.75), ("right",), ("jump_at", "Fire", 29.9),
+    ("stop_when_blocked", "Fire"), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 1.4),
+    ("stop_at", "Fire", 56.7), ("wait", 90), ("right",), ("jump_at", "Fire", 61.6), ("stop_at", "Fire", 65.95),
+    ("swap",),
+    # Ice through the gate, over the fire character into the low updraft (a
+    # white diamond), on to the ledge, into the high updraft, on to the
+    # balcony, over the black pool (the last white diamond) to its door.
+    ("right",), ("jump_at", "Ice", 65.2), ("stop_at", "Ice", 74.5), ("right_above", "Ice", 6.3),
+    ("jump_at", "Ice", 76.1), ("stop_at", "Ice", 78.95),
+    ("swap",),
+    # Fire up the two updrafts the same way to its door.
+    ("right",), ("stop_at", "Fire", 74.5), ("right_above", "Fire", 6.3), ("jump_at", "Fire", 76.1),
+    ("stop_at", "Fire", 78.05),
+]

@@ -1,0 +1,154 @@
+"""Levels "36" to "50", the second half of the easy series: two mechanisms
+combined at first (36 to 40), then puzzles as hard as the hardest of the
+normal series, and the finale "50", larger than one screen, in which every
+family of mechanism appears once. Built from the pieces of make_scenes.py and
+mechanisms.py; make_scenes.py writes them
+(python3 tools/scenes/make_scenes.py --force 50).
+
+The ice character has control at the start; each level shows the picture of
+the character in control beside the swap button.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_scenes as ms  # noqa: E402
+import mechanisms as mech  # noqa: E402
+
+
+def _settings(m, name, component):
+    """The settings of `component` on object `name`."""
+    for p in m.by_name[name]["properties"]:
+        if p["name"] == component:
+            return p["value"]
+    raise KeyError(component)
+
+
+def _floor(m, name, x0, x1, top=0.0, bottom=-3.0):
+    ms.static_block(m, name, x0, bottom, x1, top)
+
+
+def _sunk_pool(m, name, tag, sprite, x0, x1, top=0.0, bottom=-3.0):
+    """A pool one unit deep flush with `top`, on a bed of rock down to `bottom`."""
+    ms.static_block(m, name + "Bed", x0, bottom, x1, top - 1.0)
+    ms.pool(m, name, tag, sprite, x0, x1, top=top)
+
+
+def _finish(m, number, theme, width=None, high_y=None):
+    mech.apply_theme(m, theme)
+    ms.finish_level(m, 1.0, 2.0, number)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    if width:
+        mech.camera_bounds(m, ms.CAMERA[0], width - ms.CAMERA[0], ms.CAMERA[1], high_y)
+    return m
+
+
+L50_WIDTH = 79.5
+L50_LEDGE, L50_BALCONY = 3.0, 6.0
+
+
+def level50():
+    """The finale, four screens wide and a storey taller: the camera follows.
+    Every family of mechanism once, in the order a player met them. A chain
+    hangs too low to pass: its weight, pushed off its plinth, sets it drawing
+    itself up, and pushed on against the gate beyond it stands on its button.
+    A lift crosses a black pit. A hanging lever slides a shutter off a red
+    lamp, whose beam melts a wall of ice into a pool. A knob on a rail turns
+    a mirror until a blue beam, bent by a prism, freezes a pool wider than
+    any jump. A timed gate, then a gate with a button on each side that each
+    character holds for the other. Two updrafts lift the characters to a
+    balcony over the whole hall, where the doors wait past a black pool."""
+    w = L50_WIDTH
+    ledge, balcony = L50_LEDGE, L50_BALCONY
+    m = mech.wide_room(w, -3)
+
+    # The start: a water pool that the ice character wades and the fire
+    # character jumps.
+    _floor(m, "FloorStart", 0, 3.25)
+    _sunk_pool(m, "Water", "watter", "pool.water", 3.25, 4.5)
+
+    # The chain and its weight; the weight held against the gate presses its button.
+    _floor(m, "FloorChain", 4.5, 18.5)
+    mech.support(m, "Plinth", 8, 0, 10.5, 0.5)
+    mech.chain_head(m, "Weight", 9.5, 0.5)
+    mech.chain(m, "Chain", 13.0, 3.0, 4.5, shortens=True, collider_height=6.0)
+    mech.gate(m, "GateWeight", 16.0)
+    mech.button(m, "ButtonWeight", 15.5, "GateWeight", boxes=True)
+
+    # The pit and its lift: five units across, more than any jump carries.
+    ms.pool(m, "Pit", "black", "pool.black", 18.5, 23.5, top=-2.0, depth=1.0)
+    mech.moving_ground(m, "Lift", 18.5, 20, 0, (19.25, -0.1875), (22.75, -0.1875))
+
+    # The lever, the red lamp and the wall of ice; then the lava.
+    _floor(m, "FloorLever", 23.5, 30.5)
+    mech.hanging_lever(m, "Lever", 26.5, gate_name="Shutter")
+    ms.static_block(m, "IceWallBed", 30.5, -3, 32.5, -1)
+    mech.thawable_ice(m, "IceWall", 30.5, -1, 32.5, 2.5, water=(30.5, 32.5, 0, 1))
+    mech.beam_straight(m, "HeatLamp", 31.5, 6.5, (31.5, -1.0), red=True)
+    mech.slab(m, "Shutter", 30.5, 5.0, 32.5, 5.375, open_dx=-3.0)
+    _floor(m, "FloorMelt", 32.5, 34)
+    _sunk_pool(m, "Lava", "Fire", "pool.fire", 34, 35.25)
+
+    # The blue lamp, its prism, the mirror and the knob that turns it, and the
+    # wide pool the beam freezes once the mirror is turned.
+    _floor(m, "FloorKnob", 35.25, 50.25)
+    mech.beam_tia(m, "ColdLamp", 36.0, 7.5, (1, 0), blue=True,
+                  aims=((45.75, 4.0), (52.75, 4.0), (52.75, -1.0)))
+    # The lamp moves no gate: its gate places are its own aim points.
+    _settings(m, "ColdLamp", "tia").update({"pos1": ms.Ref("ColdLampAim2"), "pos2": ms.Ref("ColdLampAim2")})
+    mech.prism(m, "Prism", 38.25, 7.5)
+    mech.mirror(m, "Mirror", 45.75, 4.0, 0)
+    # The beam's last aim turns with the mirror: at -30 degrees it points down
+    # at the middle of the pool.
+    mech.set_parent(m, "ColdLampAim3", "Mirror")
+    mech.mirror_handle(m, "Knob", 45.25, 0.8, 2.0, -15.0, "Mirror")
+    ms.static_block(m, "WideWaterBed", 50.25, -3, 55.75, -1)
+    mech.freezable_pool(m, "WideWater", 50.25, 55.75)
+
+    # The timed gate, and the gate with a button on each side.
+    _floor(m, "FloorGates", 55.75, 69)
+    mech.timer_slider(m, "TimerBar")
+    mech.button(m, "ButtonTimed", 56.75, "GateTimed", timed=5.0, slider="TimerBar")
+    mech.gate(m, "GateTimed", 59.25)
+    mech.gate(m, "GateLast", 64.5)
+    ms.rope_button(m, "ButtonNear", 62.5, "GateLast")
+    ms.rope_button(m, "ButtonFar", 66.0, "GateLast", moves_gate=False)
+
+    # The ascent: an updraft to the ledge, another to the balcony, the doors
+    # past a black pool at the top.
+    mech.updraft(m, "DraftLow", 67.5, 69, 0, ledge + 1)
+    _floor(m, "Ledge", 69, 75, ledge)
+    mech.updraft(m, "DraftHigh", 73.375, 75, ledge, balcony + 1)
+    _floor(m, "BalconyBase", 75, w, balcony - 0.5)
+    ms.static_block(m, "BalconyA", 75, balcony - 0.5, 76.5, balcony)
+    ms.pool(m, "Poison", "black", "pool.black", 76.5, 77.5, top=balcony - 0.25, depth=0.25)
+    ms.static_block(m, "BalconyB", 77.5, balcony - 0.5, w, balcony)
+
+    for name, pool, x, y in [("SignWater", "water", 3.875, 3.75), ("SignPit", "black", 21.0, 3.5),
+                             ("SignLava", "fire", 34.625, 3.75), ("SignWide", "water", 53.0, 3.0),
+                             ("SignPoison", "black", 77.0, balcony + 1.9)]:
+        ms.sign(m, name, pool, x, y)
+    ms.torches(m, [2.0, 11.5, 25.0, 37.5, 48.0, 58.0, 66.0, 71.5])
+    for i, x in enumerate([76.0, 78.75]):
+        m.point("BalconyTorch%d" % (i + 1), x, balcony + 2.6, components={
+            "Sprite": {"sprite": "torch.0", "size": ms.Vec(0.42, 0.84), "sortingOrder": 1},
+            "Animator": {"controller": "Torch"}})
+
+    ms.diamond(m, "DiamondBlue", 0, 3.875, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.0, 2.2)
+    ms.diamond(m, "DiamondWhitePit", 2, 21.0, 1.2)
+    ms.diamond(m, "DiamondRed", 1, 34.625, 0.6)
+    ms.diamond(m, "DiamondWhiteKnob", 2, 47.75, 2.0)
+    ms.diamond(m, "DiamondBlueWide", 0, 53.0, 0.6)
+    ms.diamond(m, "DiamondWhiteDraft", 2, 68.25, 2.6)
+    ms.diamond(m, "DiamondWhiteTop", 2, 77.0, balcony + 1.6)
+
+    ms.door(m, True, 78.1, balcony)
+    ms.door(m, False, 79.0, balcony)
+    return _finish(m, 50, "forge", width=w, high_y=balcony + 0.5)
+
+
+LEVELS = {
+    "50": level50,
+}
