@@ -94,6 +94,7 @@ const Loss kLosses[] = {
      {{"Right", 5, 217}, {"Swap", 224, 228}, {"Right", 230, 476}, {"Up", 439, 442}, {"Up", 530, 533}, {"Right", 553, 664}, {"Up", 815, 818}, {"Right", 827, 1400}}, 1400},
     {"35", "the ice character walks over the timed button and off the floor's edge into the black pit", false,
      {{"Right", 8, 400}}, 400},
+    {"36", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

@@ -42,3 +42,21 @@ PLANS["50"] = [
     ("right",), ("stop_at", "Fire", 74.5), ("right_above", "Fire", 6.3), ("jump_at", "Fire", 76.1),
     ("stop_at", "Fire", 78.05),
 ]
+
+PLANS["36"] = [
+    # Ice wades the water (a blue diamond), jumps the lava, holds the near button.
+    ("right",), ("jump_at", "Ice", 9.8), ("stop_at", "Ice", 15.95),
+    ("swap",),
+    # Fire jumps the water, wades the lava (a red diamond), jumps over the
+    # ice character, through the gate, up the updraft (a white diamond) and
+    # holds the button on the ledge.
+    ("right",), ("jump_at", "Fire", 6.3), ("jump_at", "Fire", 15.1), ("stop_at", "Fire", 22.7),
+    ("swap",),
+    # Ice through the gate, up the updraft, over the fire character and the
+    # black pool (the other white diamond), through the water, over the lava.
+    ("right",), ("jump_at", "Ice", 21.9), ("jump_at", "Ice", 26.4), ("jump_at", "Ice", 33.3),
+    ("stop_at", "Ice", 41.35),
+    ("swap",),
+    # Fire over the black pool and the water, through the lava to its door.
+    ("right",), ("jump_at", "Fire", 26.4), ("jump_at", "Fire", 30.3), ("stop_at", "Fire", 40.35),
+]

@@ -44,6 +44,58 @@ def _finish(m, number, theme, width=None, high_y=None):
     return m
 
 
+L36_WIDTH = 42
+L36_LEDGE = 3.0
+
+
+def level36():
+    """The gate and the watch ledge. A gate on the floor opens while somebody
+    stands on one of its two buttons: one lies before it, the other up on the
+    ledge beyond it, which only an updraft reaches. The ice character holds
+    the near button; the fire character passes, rides the updraft and holds
+    the button on the ledge, so the ice character can follow. Along the
+    ledge, pools for each character to wade and jump."""
+    w, top = L36_WIDTH, L36_LEDGE
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 7, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 7, 8.5)
+    ms.static_block(m, "FloorB", 8.5, -1, 10.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 10.5, 12)
+    ms.static_block(m, "FloorC", 12, -1, 21, 0)
+    ms.rope_button(m, "ButtonNear", 16.0, "Gate")
+    mech.gate(m, "Gate", 18.0)
+    mech.updraft(m, "Draft", 19.5, 21, 0, top + 1)
+    ms.static_block(m, "Ledge", 21, -1, 27, top)
+    ms.rope_button(m, "ButtonLedge", 22.75, "Gate", moves_gate=False, floor=top)
+    ms.static_block(m, "PoisonBed", 27, -1, 28, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 27, 28, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "LedgeB", 28, -1, 31, top)
+    ms.static_block(m, "Water2Bed", 31, -1, 32.5, top - 1)
+    ms.pool(m, "Water2", "watter", "pool.water", 31, 32.5, top=top)
+    ms.static_block(m, "LedgeC", 32.5, -1, 34, top)
+    ms.static_block(m, "Lava2Bed", 34, -1, 35.5, top - 1)
+    ms.pool(m, "Lava2", "Fire", "pool.fire", 34, 35.5, top=top)
+    ms.static_block(m, "LedgeD", 35.5, -1, w, top)
+
+    ms.sign(m, "SignWater", "water", 7.75)
+    ms.sign(m, "SignFire", "fire", 11.25)
+    ms.sign(m, "SignPoison", "black", 27.5, top + 2.0)
+    ms.sign(m, "SignWater2", "water", 31.75, top + 2.0)
+    ms.sign(m, "SignFire2", "fire", 34.75, top + 2.0)
+    ms.torches(m, [2.0, 14.0, 24.5, 29.5, 38.0], 5.0)
+
+    ms.diamond(m, "DiamondBlue", 0, 7.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 11.25, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 20.25, 2.6)
+    ms.diamond(m, "DiamondWhite2", 2, 27.5, top + 1.6)
+    ms.diamond(m, "DiamondBlue2", 0, 31.75, top + 0.6)
+    ms.diamond(m, "DiamondRed2", 1, 34.75, top + 0.6)
+
+    ms.door(m, True, 40.4, top)
+    ms.door(m, False, 41.4, top)
+    return _finish(m, 36, "temple", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -150,5 +202,6 @@ def level50():
 
 
 LEVELS = {
+    "36": level36,
     "50": level50,
 }
