@@ -95,6 +95,7 @@ const Loss kLosses[] = {
     {"35", "the ice character walks over the timed button and off the floor's edge into the black pit", false,
      {{"Right", 8, 400}}, 400},
     {"36", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
+    {"37", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

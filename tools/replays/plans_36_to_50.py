@@ -60,3 +60,23 @@ PLANS["36"] = [
     # Fire over the black pool and the water, through the lava to its door.
     ("right",), ("jump_at", "Fire", 26.4), ("jump_at", "Fire", 30.3), ("stop_at", "Fire", 40.35),
 ]
+
+PLANS["37"] = [
+    # Ice wades the water (the blue diamond), jumps the lava and holds the
+    # timed button: the gate past the pit rises.
+    ("right",), ("jump_at", "Ice", 6.3), ("stop_at", "Ice", 10.95),
+    ("swap",),
+    # Fire jumps the water, wades the lava (the red diamond), hops over the
+    # ice character short of the pit, rides the lift (a white diamond),
+    # passes the open gate and stands on the plank's button.
+    ("right",), ("jump_at", "Fire", 3.3), ("jump_at", "Fire", 10.15), ("stop_at", "Fire", 12.8), ("settle", "Fire"),
+    ("wait_near", "Lift", 14.25), ("right",), ("stop_at", "Fire", 14.2), ("wait_near", "Lift", 18.75),
+    ("right",), ("stop_at", "Fire", 22.95),
+    ("swap",),
+    # Ice leaves the timed button and runs over the plank through the gate
+    # before it shuts, over the fire character and the black pool (the
+    # other white diamond) to its door.
+    ("right",), ("jump_at", "Ice", 22.1), ("jump_at", "Ice", 27.4), ("stop_at", "Ice", 35.45),
+    ("swap",),
+    ("right",), ("jump_at", "Fire", 27.4), ("stop_at", "Fire", 34.35),
+]

@@ -96,6 +96,55 @@ def level36():
     return _finish(m, 36, "temple", width=w)
 
 
+L37_WIDTH = 36.5
+
+
+def level37():
+    """The slow lift and the quick plank. A timed gate stands past a black
+    pit; its button lies before the pit, and the lift across is too slow to
+    reach the gate before it shuts. The ice character holds the button while
+    the fire character rides the lift through the open gate and stands on a
+    button that raises a plank out of the pit; over the plank the ice
+    character runs from the timed button through the gate in time."""
+    w = L37_WIDTH
+    m = mech.wide_room(w, -3)
+    _floor(m, "FloorA", 0, 4)
+    _sunk_pool(m, "Water", "watter", "pool.water", 4, 5.5)
+    _floor(m, "FloorB", 5.5, 7)
+    _sunk_pool(m, "Lava", "Fire", "pool.fire", 7, 8.5)
+    _floor(m, "FloorC", 8.5, 13.5)
+    mech.timer_slider(m, "TimerBar")
+    mech.button(m, "ButtonTimed", 11.0, "GateTimed", timed=3.0, slider="TimerBar")
+
+    # The pit: six units across. The lift shuttles over it; the plank lies
+    # at its bottom and rises flush with the floor while its button is held.
+    ms.pool(m, "Pit", "black", "pool.black", 13.5, 19.5, top=-2.0, depth=1.0)
+    mech.moving_ground(m, "Lift", 13.5, 15, 0, (14.25, -0.1875), (18.75, -0.1875))
+    mech.slab(m, "Plank", 13.5, -1.9375, 19.5, -1.6875, open_dy=1.6875)
+
+    _floor(m, "FloorD", 19.5, 27.5)
+    mech.gate(m, "GateTimed", 21.0)
+    ms.rope_button(m, "ButtonPlank", 23.0, "Plank")
+    ms.static_block(m, "PoisonBed", 27.5, -3, 28.5, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 27.5, 28.5, top=-0.25, depth=0.25)
+    _floor(m, "FloorE", 28.5, w)
+
+    ms.sign(m, "SignWater", "water", 4.75)
+    ms.sign(m, "SignFire", "fire", 7.75)
+    ms.sign(m, "SignPit", "black", 16.5, 3.5)
+    ms.sign(m, "SignPoison", "black", 28.0)
+    ms.torches(m, [2.0, 10.5, 16.5, 25.0, 32.0])
+
+    ms.diamond(m, "DiamondBlue", 0, 4.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 7.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 16.5, 1.2)
+    ms.diamond(m, "DiamondWhite2", 2, 28.0, 1.6)
+
+    ms.door(m, True, 34.4)
+    ms.door(m, False, 35.5)
+    return _finish(m, 37, "forest-ruin", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -203,5 +252,6 @@ def level50():
 
 LEVELS = {
     "36": level36,
+    "37": level37,
     "50": level50,
 }
