@@ -80,3 +80,23 @@ PLANS["37"] = [
     ("swap",),
     ("right",), ("jump_at", "Fire", 27.4), ("stop_at", "Fire", 34.35),
 ]
+
+PLANS["38"] = [
+    # Ice wades the water (the blue diamond) and pushes the knob to the end
+    # of its rail: the beam freezes the pool. Over the knob (a white
+    # diamond) on to the near button.
+    ("right",), ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 1.4),
+    ("stop_at", "Ice", 30.95),
+    ("swap",),
+    # Fire runs over the frozen pool, over the knob and the ice character,
+    # through the gate, wades the lava (the red diamond) and holds the far
+    # button.
+    ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"), ("jump",),
+    ("right_above", "Fire", 1.4), ("jump_at", "Fire", 30.15), ("stop_at", "Fire", 40.7),
+    ("swap",),
+    # Ice through the gate to its door.
+    ("right",), ("stop_at", "Ice", 33.55),
+    ("swap",),
+    # Fire over the black pool (the other white diamond) to its door.
+    ("right",), ("jump_at", "Fire", 42.4), ("stop_at", "Fire", 47.15),
+]

@@ -145,6 +145,59 @@ def level37():
     return _finish(m, 37, "forest-ruin", width=w)
 
 
+L38_WIDTH = 48
+
+
+def level38():
+    """The knob across the water. A blue beam, bent by a prism, ends on a
+    mirror whose knob stands past a pool wider than any jump: the ice
+    character wades over and pushes the knob along its rail, the mirror
+    turns and the beam freezes the pool for the fire character. The ice
+    door lies behind a gate with a button on each side and a pool of lava
+    wider than any jump beyond it: the ice character holds the near button
+    while the fire character passes, wades the lava and holds the far one."""
+    w = L38_WIDTH
+    d = 4.0   # the whole puzzle stands this far from the left wall
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, d + 15, 0)
+    mech.freezable_pool(m, "Water", d + 15, d + 20.5)
+    ms.static_block(m, "FloorB", d + 20.5, -1, d + 30.75, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", d + 30.75, d + 35.75)
+    ms.static_block(m, "FloorC", d + 35.75, -1, d + 39, 0)
+    ms.static_block(m, "PoisonBed", d + 39, -1, d + 40, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", d + 39, d + 40, top=-0.25, depth=0.25)
+    ms.static_block(m, "FloorD", d + 40, -1, w, 0)
+
+    mech.beam_tia(m, "Lamp", d + 0.75, 7.5, (1, 0), blue=True,
+                  aims=((d + 10.5, 4.0), (d + 17.5, 4.0), (d + 17.5, -1.0)))
+    # The lamp moves no gate: its gate places are its own aim points.
+    _settings(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
+    mech.prism(m, "Prism", d + 3.0, 7.5)
+    mech.mirror(m, "Mirror", d + 10.5, 4.0, 0)
+    # The beam's last aim turns with the mirror: at -30 degrees it points
+    # down at the middle of the pool.
+    mech.set_parent(m, "LampAim3", "Mirror")
+    mech.mirror_handle(m, "Knob", d + 21.5, 0.8, 2.0, -15.0, "Mirror")
+
+    mech.gate(m, "GateIce", d + 28.5)
+    ms.rope_button(m, "ButtonNear", d + 27.0, "GateIce")
+    ms.rope_button(m, "ButtonFar", d + 36.75, "GateIce", moves_gate=False)
+
+    ms.sign(m, "SignWater", "water", d + 17.75)
+    ms.sign(m, "SignFire", "fire", d + 33.25)
+    ms.sign(m, "SignPoison", "black", d + 39.5)
+    ms.torches(m, [2.0, d + 8.0, d + 13.5, d + 25.5, d + 32.0, d + 38.0, d + 42.0])
+
+    ms.diamond(m, "DiamondBlue", 0, d + 17.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, d + 23.5, 2.0)
+    ms.diamond(m, "DiamondRed", 1, d + 33.25, 0.6)
+    ms.diamond(m, "DiamondWhite2", 2, d + 39.5, 1.6)
+
+    ms.door(m, False, d + 29.6)
+    ms.door(m, True, d + 43.2)
+    return _finish(m, 38, "ice-cavern", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -253,5 +306,6 @@ def level50():
 LEVELS = {
     "36": level36,
     "37": level37,
+    "38": level38,
     "50": level50,
 }
