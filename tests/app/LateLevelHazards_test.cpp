@@ -98,6 +98,8 @@ const Loss kLosses[] = {
     {"37", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
     {"38", "the fire character walks into the water before the knob has turned the mirror", false,
      {{"Swap", 5, 9}, {"Right", 10, 600}}, 600},
+    {"39", "the fire character wades the lava and walks on into the water under the updraft before it is frozen",
+     false, {{"Swap", 5, 9}, {"Right", 10, 600}}, 600},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

@@ -100,3 +100,19 @@ PLANS["38"] = [
     # Fire over the black pool (the other white diamond) to its door.
     ("right",), ("jump_at", "Fire", 42.4), ("stop_at", "Fire", 47.15),
 ]
+
+PLANS["39"] = [
+    # Ice jumps the lava, wades the water (the blue diamond) into the
+    # updraft (a white diamond), on to the ledge, and pushes the knob to the
+    # end of its rail: the beam freezes the pool. Over the knob, over the
+    # black pool (the other white diamond), through the water to its door.
+    ("right",), ("jump_at", "Ice", 7.3), ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",),
+    ("right_above", "Ice", 4.4), ("jump_at", "Ice", 32.4), ("stop_at", "Ice", 41.35),
+    ("swap",),
+    # Fire wades the lava (the red diamond), runs over the frozen pool into
+    # the updraft, over the knob, the black pool and the water to its door.
+    # (Pressed against the ledge in the updraft it makes no headway either:
+    # it stops by the knob's place instead.)
+    ("right",), ("stop_at", "Fire", 27.1), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 4.4),
+    ("jump_at", "Fire", 32.4), ("jump_at", "Fire", 36.3), ("stop_at", "Fire", 40.35),
+]

@@ -198,6 +198,61 @@ def level38():
     return _finish(m, 38, "ice-cavern", width=w)
 
 
+L39_WIDTH = 42
+L39_LEDGE = 3.0
+
+
+def level39():
+    """The updraft over the water. The doors' ledge is reached only by an
+    updraft that rises out of a pool wider than any jump. The ice character
+    wades in and is lifted up, and on the ledge pushes a knob along its
+    rail: the knob turns a mirror under a blue beam bent by a prism, and the
+    beam freezes the pool, so the fire character can run into the updraft
+    too."""
+    w, top = L39_WIDTH, L39_LEDGE
+    d = 4.0   # the beam's lamp, prism and mirror stand this far from the left wall
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 8, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 8, 9.5)
+    ms.static_block(m, "FloorB", 9.5, -1, 19, 0)
+    mech.freezable_pool(m, "Water", 19, 24.5)
+    mech.updraft(m, "Draft", 23, 24.5, 0, top + 1)
+    ms.static_block(m, "Ledge", 24.5, -1, 33, top)
+    ms.static_block(m, "PoisonBed", 33, -1, 34, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 33, 34, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "LedgeB", 34, -1, 37, top)
+    ms.static_block(m, "Water2Bed", 37, -1, 38.5, top - 1)
+    ms.pool(m, "Water2", "watter", "pool.water", 37, 38.5, top=top)
+    ms.static_block(m, "LedgeC", 38.5, -1, w, top)
+
+    mech.beam_tia(m, "Lamp", d + 0.75, 7.5, (1, 0), blue=True,
+                  aims=((d + 10.5, 4.0), (d + 17.5, 4.0), (d + 17.5, -1.0)))
+    # The lamp moves no gate: its gate places are its own aim points.
+    _settings(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
+    mech.prism(m, "Prism", d + 3.0, 7.5)
+    mech.mirror(m, "Mirror", d + 10.5, 4.0, 0)
+    # The beam's last aim turns with the mirror: at -30 degrees it points
+    # down at the pool.
+    mech.set_parent(m, "LampAim3", "Mirror")
+    mech.mirror_handle(m, "Knob", 25.75, top + 0.8, 2.0, -15.0, "Mirror")
+
+    ms.sign(m, "SignFire", "fire", 8.75)
+    ms.sign(m, "SignWater", "water", 21.0)
+    ms.sign(m, "SignPoison", "black", 33.5, top + 2.0)
+    ms.sign(m, "SignWater2", "water", 37.75, top + 2.0)
+    ms.torches(m, [2.0, 12.0, 17.0, 28.0, 35.5, 40.0], 5.0)
+
+    ms.diamond(m, "DiamondRed", 1, 8.75, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 21.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 23.75, 2.6)
+    ms.diamond(m, "DiamondWhite2", 2, 33.5, top + 1.6)
+    ms.diamond(m, "DiamondBlue2", 0, 37.75, top + 0.6)
+
+    ms.door(m, True, 40.4, top)
+    ms.door(m, False, 41.4, top)
+    return _finish(m, 39, "forest-ruin", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -307,5 +362,6 @@ LEVELS = {
     "36": level36,
     "37": level37,
     "38": level38,
+    "39": level39,
     "50": level50,
 }
