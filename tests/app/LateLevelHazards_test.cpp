@@ -100,6 +100,8 @@ const Loss kLosses[] = {
      {{"Swap", 5, 9}, {"Right", 10, 600}}, 600},
     {"39", "the fire character wades the lava and walks on into the water under the updraft before it is frozen",
      false, {{"Swap", 5, 9}, {"Right", 10, 600}}, 600},
+    {"40", "the fire character wades the lava and walks into the pool that nobody has frozen", false,
+     {{"Swap", 5, 9}, {"Right", 10, 500}}, 500},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

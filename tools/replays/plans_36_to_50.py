@@ -116,3 +116,20 @@ PLANS["39"] = [
     ("right",), ("stop_at", "Fire", 27.1), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 4.4),
     ("jump_at", "Fire", 32.4), ("jump_at", "Fire", 36.3), ("stop_at", "Fire", 40.35),
 ]
+
+PLANS["40"] = [
+    # Ice jumps the lava and holds the cold lamp's button until the pool has frozen.
+    ("right",), ("jump_at", "Ice", 7.3), ("stop_at", "Ice", 12.95), ("wait", 240),
+    ("swap",),
+    # Fire wades the lava (the red diamond), hops over the ice character,
+    # runs over the frozen pool (a white diamond) and holds the heat lamp's
+    # button: the wall of ice melts.
+    ("right",), ("jump_at", "Fire", 12.1), ("stop_at", "Fire", 22.45),
+    ("swap",),
+    # Ice walks slowly over the frozen pool, jumps over the fire character
+    # (the other white diamond) and wades the meltwater (the blue diamond)
+    # to its door.
+    ("right",), ("jump_at", "Ice", 21.6), ("stop_at", "Ice", 32.95),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 25.95),
+]

@@ -253,6 +253,50 @@ def level39():
     return _finish(m, 39, "forest-ruin", width=w)
 
 
+L40_WIDTH = 36
+
+
+def level40():
+    """Two lamps, two shutters, one for each character. A blue lamp over a
+    pool wider than any jump is shut off until somebody stands on the
+    button before the pool: the ice character holds it until the pool has
+    frozen, and the fire character runs over. Beyond, a wall of ice stands
+    before the ice door under a red lamp, whose shutter slides aside while
+    the fire character holds the button short of its own door."""
+    w = L40_WIDTH
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 8, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 8, 9.5)
+    ms.static_block(m, "FloorB", 9.5, -1, 14, 0)
+    mech.freezable_pool(m, "Water", 14, 19.5)
+    ms.static_block(m, "FloorC", 19.5, -1, 28, 0)
+    # The wall fills the pit its meltwater will lie in, so the floor is whole.
+    mech.thawable_ice(m, "IceWall", 28, -1, 30, 2.5, water=(28, 30, 0, 1))
+    ms.static_block(m, "FloorD", 30, -1, w, 0)
+
+    # The cold lamp's shutter is held open by a button that is not one of
+    # the plain buttons (those all open together).
+    mech.beam_straight(m, "ColdLamp", 16.75, 6.5, (16.75, -1.0), red=False)
+    mech.slab(m, "ColdShutter", 15.75, 5.0, 17.75, 5.375, open_dx=3.0)
+    mech.button(m, "ButtonCold", 13.0, "ColdShutter", boxes=True)
+    mech.beam_straight(m, "HeatLamp", 29.0, 6.5, (29.0, -1.0), red=True)
+    mech.slab(m, "HeatShutter", 28.0, 5.0, 30.0, 5.375, open_dx=-3.0)
+    ms.rope_button(m, "ButtonHeat", 22.5, "HeatShutter")
+
+    ms.sign(m, "SignFire", "fire", 8.75)
+    ms.sign(m, "SignWater", "water", 15.0)
+    ms.torches(m, [2.0, 11.5, 21.0, 25.5, 33.0])
+
+    ms.diamond(m, "DiamondRed", 1, 8.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 18.5, 0.9)
+    ms.diamond(m, "DiamondBlue", 0, 29.0, 0.6)
+    ms.diamond(m, "DiamondWhite2", 2, 24.0, 1.6)
+
+    ms.door(m, True, 26.0)
+    ms.door(m, False, 33.0)
+    return _finish(m, 40, "ice-cavern", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -363,5 +407,6 @@ LEVELS = {
     "37": level37,
     "38": level38,
     "39": level39,
+    "40": level40,
     "50": level50,
 }
