@@ -102,6 +102,11 @@ const Loss kLosses[] = {
      false, {{"Swap", 5, 9}, {"Right", 10, 600}}, 600},
     {"40", "the fire character wades the lava and walks into the pool that nobody has frozen", false,
      {{"Swap", 5, 9}, {"Right", 10, 500}}, 500},
+    {"41", "after the box and the two gates the ice character rides the updraft and walks on into the black pool",
+     false,
+     {{"Right", 5, 40}, {"Swap", 41, 45}, {"Right", 47, 397}, {"Up", 86, 89}, {"Up", 548, 551}, {"Right", 552, 655},
+      {"Swap", 656, 660}, {"Right", 662, 1400}, {"Up", 920, 923}, {"Up", 1007, 1010}},
+     1400},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

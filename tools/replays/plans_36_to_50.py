@@ -133,3 +133,25 @@ PLANS["40"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 25.95),
 ]
+
+PLANS["41"] = [
+    # Ice holds the near button: the first gate rises.
+    ("right",), ("stop_at", "Ice", 3.45),
+    ("swap",),
+    # Fire hops over the ice character (a white diamond), pushes the box
+    # through the first gate against the second, on to its button; over the
+    # box once that gate is up, on to the first gate's far button.
+    ("right",), ("jump_at", "Fire", 2.6), ("stop_when_blocked", "Fire"), ("wait", 150), ("jump",),
+    ("right_above", "Fire", 0.9), ("stop_at", "Fire", 18.95),
+    ("swap",),
+    # Ice through the first gate, over the box, through the second gate,
+    # over the fire character into the updraft (a white diamond), on to the
+    # ledge, over the black pool (a white diamond), through the water (the
+    # blue diamond), over the lava to its door.
+    ("right",), ("jump_at", "Ice", 14.5), ("jump_at", "Ice", 18.15), ("jump_at", "Ice", 27.9),
+    ("jump_at", "Ice", 34.8), ("stop_at", "Ice", 40.35),
+    ("swap",),
+    # Fire up the updraft, over the black pool and the water, through the
+    # lava (the red diamond) to its door.
+    ("right",), ("jump_at", "Fire", 27.9), ("jump_at", "Fire", 31.8), ("stop_at", "Fire", 39.35),
+]

@@ -297,6 +297,55 @@ def level40():
     return _finish(m, 40, "ice-cavern", width=w)
 
 
+L41_WIDTH = 41
+L41_LEDGE = 3.0
+
+
+def level41():
+    """The box through the gate. The first gate opens while somebody stands
+    on either of its buttons: one right by the start, the other beyond a
+    second gate that only a box on its button holds open. The ice character
+    holds the first button; the fire character pushes the box through the
+    first gate against the second, on to its button, passes and holds the
+    first gate's far button, so the ice character follows. Then an updraft
+    to the doors' ledge and its pools."""
+    w, top = L41_WIDTH, L41_LEDGE
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 24, 0)
+    ms.rope_button(m, "ButtonNear", 3.5, "GateFirst")
+    ms.box(m, "Box", 7.0, 0.75)
+    mech.gate(m, "GateFirst", 10.0)
+    mech.gate(m, "GateBox", 16.0)
+    mech.button(m, "ButtonBox", 15.45, "GateBox", boxes=True)
+    ms.rope_button(m, "ButtonFar", 19.0, "GateFirst", moves_gate=False)
+    mech.updraft(m, "Draft", 22.5, 24, 0, top + 1)
+    ms.static_block(m, "Ledge", 24, -1, 28.5, top)
+    ms.static_block(m, "PoisonBed", 28.5, -1, 29.5, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 28.5, 29.5, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "LedgeB", 29.5, -1, 32.5, top)
+    ms.static_block(m, "WaterBed", 32.5, -1, 34, top - 1)
+    ms.pool(m, "Water", "watter", "pool.water", 32.5, 34, top=top)
+    ms.static_block(m, "LedgeC", 34, -1, 35.5, top)
+    ms.static_block(m, "LavaBed", 35.5, -1, 37, top - 1)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 35.5, 37, top=top)
+    ms.static_block(m, "LedgeD", 37, -1, w, top)
+
+    ms.sign(m, "SignPoison", "black", 29.0, top + 2.0)
+    ms.sign(m, "SignWater", "water", 33.25, top + 2.0)
+    ms.sign(m, "SignFire", "fire", 36.25, top + 2.0)
+    ms.torches(m, [2.0, 7.5, 13.0, 20.5, 26.5, 38.5], 5.0)
+
+    ms.diamond(m, "DiamondWhite", 2, 3.5, 2.2)
+    ms.diamond(m, "DiamondWhite2", 2, 23.25, 2.6)
+    ms.diamond(m, "DiamondWhite3", 2, 29.0, top + 1.6)
+    ms.diamond(m, "DiamondBlue", 0, 33.25, top + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 36.25, top + 0.6)
+
+    ms.door(m, True, 39.4, top)
+    ms.door(m, False, 40.4, top)
+    return _finish(m, 41, "forge", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -408,5 +457,6 @@ LEVELS = {
     "38": level38,
     "39": level39,
     "40": level40,
+    "41": level41,
     "50": level50,
 }
