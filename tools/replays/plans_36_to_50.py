@@ -155,3 +155,26 @@ PLANS["41"] = [
     # lava (the red diamond) to its door.
     ("right",), ("jump_at", "Fire", 27.9), ("jump_at", "Fire", 31.8), ("stop_at", "Fire", 39.35),
 ]
+
+PLANS["42"] = [
+    # Ice wades the water (the blue diamond), jumps the lava, holds the near button.
+    ("right",), ("jump_at", "Ice", 6.3), ("stop_at", "Ice", 12.95),
+    ("swap",),
+    # Fire jumps the water, wades the lava (the red diamond), hops over the
+    # ice character (a white diamond), under the high chain, through the
+    # gate on to the middle button.
+    ("right",), ("jump_at", "Fire", 3.3), ("jump_at", "Fire", 12.1), ("stop_at", "Fire", 19.45),
+    ("swap",),
+    # Ice under the high chain, through the gate, over the fire character,
+    # on to the plinth (a white diamond), pushes the weight off: the low
+    # chain draws itself up, the high one comes down behind them. Over the
+    # weight, under the risen chain, over the black pool to its door.
+    ("right",), ("jump_at", "Ice", 18.6), ("jump_at", "Ice", 23.4), ("stop_at", "Ice", 24.4), ("settle", "Ice"),
+    ("right",), ("stop_when_blocked", "Ice"), ("wait", 150), ("jump",), ("right_above", "Ice", 0.8),
+    ("jump_at", "Ice", 33.4), ("stop_at", "Ice", 39.35),
+    ("swap",),
+    # Fire on to the plinth, over the weight, under the chain, over the
+    # black pool (the last white diamond) to its door.
+    ("right",), ("jump_at", "Fire", 23.4), ("jump_at", "Fire", 28.2), ("jump_at", "Fire", 33.4),
+    ("stop_at", "Fire", 38.35),
+]

@@ -346,6 +346,54 @@ def level41():
     return _finish(m, 41, "forge", width=w)
 
 
+L42_WIDTH = 40
+
+
+def level42():
+    """The two chains. One weight drives both chains of the room: pushed off
+    its plinth, it draws the low chain before the doors up and lets the
+    high chain by the start down to the floor, where nobody passes it
+    again. A gate between them opens from either of two buttons, one before
+    the high chain and one past the gate. The ice character holds the first,
+    the fire character passes and holds the second, and only once the ice
+    character is through too may the weight be pushed."""
+    w = L42_WIDTH
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 4, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 4, 5.5)
+    ms.static_block(m, "FloorB", 5.5, -1, 7, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 7, 8.5)
+    ms.static_block(m, "FloorC", 8.5, -1, 34, 0)
+    ms.static_block(m, "PoisonBed", 34, -1, 35, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 34, 35, top=-0.25, depth=0.25)
+    ms.static_block(m, "FloorD", 35, -1, w, 0)
+
+    ms.rope_button(m, "ButtonNear", 13.0, "Gate")
+    # Short at first, high enough to walk under; let down, its links reach
+    # the floor.
+    mech.chain(m, "ChainHigh", 16.0, 2.8, 2.0, shortens=False)
+    mech.gate(m, "Gate", 17.5)
+    ms.rope_button(m, "ButtonMid", 19.5, "Gate", moves_gate=False)
+    mech.support(m, "Plinth", 24, 0, 26.5, 0.5)
+    mech.chain_head(m, "Weight", 25.5, 0.5)
+    mech.chain(m, "ChainLow", 30.0, 3.0, 4.5, shortens=True, collider_height=6.0)
+
+    ms.sign(m, "SignWater", "water", 4.75)
+    ms.sign(m, "SignFire", "fire", 7.75)
+    ms.sign(m, "SignPoison", "black", 34.5)
+    ms.torches(m, [2.0, 11.0, 21.5, 27.5, 32.5, 37.0])
+
+    ms.diamond(m, "DiamondBlue", 0, 4.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 7.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 13.0, 2.2)
+    ms.diamond(m, "DiamondWhite2", 2, 25.0, 2.2)
+    ms.diamond(m, "DiamondWhite3", 2, 34.5, 1.6)
+
+    ms.door(m, True, 38.4)
+    ms.door(m, False, 39.4)
+    return _finish(m, 42, "temple", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -458,5 +506,6 @@ LEVELS = {
     "39": level39,
     "40": level40,
     "41": level41,
+    "42": level42,
     "50": level50,
 }
