@@ -110,6 +110,8 @@ const Loss kLosses[] = {
       {"Swap", 656, 660}, {"Right", 662, 1400}, {"Up", 920, 923}, {"Up", 1007, 1010}},
      1400},
     {"42", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
+    {"43", "the fire character hops over the ice character and walks into the wide pool before it is frozen", false,
+     {{"Swap", 5, 9}, {"Right", 10, 300}, {"Up", 20, 23}}, 300},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

@@ -178,3 +178,21 @@ PLANS["42"] = [
     ("right",), ("jump_at", "Fire", 23.4), ("jump_at", "Fire", 28.2), ("jump_at", "Fire", 33.4),
     ("stop_at", "Fire", 38.35),
 ]
+
+PLANS["43"] = [
+    # Ice wades the wide pool (the blue diamond) and holds the cold lamp's
+    # button until the pool has frozen.
+    ("right",), ("stop_at", "Ice", 13.45), ("wait", 240),
+    ("swap",),
+    # Fire runs over the frozen pool, hops over the ice character, wades the
+    # lava (the red diamond), climbs out and holds the plank's button.
+    ("right",), ("jump_at", "Fire", 12.6), ("jump_at", "Fire", 20.9), ("stop_at", "Fire", 22.95),
+    ("swap",),
+    # Ice over the risen plank, over the fire character into the updraft (a
+    # white diamond), on to the ledge, over the black pool (the other white
+    # diamond), over the lava to its door.
+    ("right",), ("jump_at", "Ice", 22.1), ("jump_at", "Ice", 29.4), ("jump_at", "Ice", 32.8), ("stop_at", "Ice", 38.85),
+    ("swap",),
+    # Fire up the updraft, over the black pool, through the lava (a red diamond).
+    ("right",), ("jump_at", "Fire", 29.4), ("stop_at", "Fire", 37.85),
+]

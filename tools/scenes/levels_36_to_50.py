@@ -394,6 +394,62 @@ def level42():
     return _finish(m, 42, "temple", width=w)
 
 
+L43_WIDTH = 39.5
+L43_LEDGE = 3.0
+L43_DIP = -0.5   # the lava lies half a unit below the floor
+
+
+def level43():
+    """Each pool needs the other character. A pool wider than any jump
+    comes first: the ice character wades it and holds, on its far side,
+    the button that slides a shutter off a blue lamp, until the pool has
+    frozen for the fire character. A pool of lava wider than any jump comes
+    next: the fire character wades it and holds, on its far side, the button
+    that lifts a plank out of it for the ice character. Then an updraft to
+    the doors' ledge, past a black pool and a little lava."""
+    w, top, dip = L43_WIDTH, L43_LEDGE, L43_DIP
+    m = mech.wide_room(w, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 6, 0)
+    ms.static_block(m, "WaterBed", 6, -1.5, 11.5, -1)
+    mech.freezable_pool(m, "Water", 6, 11.5)
+    ms.static_block(m, "FloorB", 11.5, -1.5, 16, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 16, 21.5, top=dip)
+    ms.static_block(m, "FloorC", 21.5, -1.5, 26, 0)
+    mech.updraft(m, "Draft", 24.5, 26, 0, top + 1)
+    ms.static_block(m, "Ledge", 26, -1.5, 30, top)
+    ms.static_block(m, "PoisonBed", 30, -1.5, 31, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 30, 31, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "LedgeB", 31, -1.5, 33.5, top)
+    ms.static_block(m, "Lava2Bed", 33.5, -1.5, 34.75, top - 1)
+    ms.pool(m, "Lava2", "Fire", "pool.fire", 33.5, 34.75, top=top)
+    ms.static_block(m, "LedgeC", 34.75, -1.5, w, top)
+
+    # The cold lamp's button is not one of the plain buttons (those all
+    # open together), so the plank's button leaves the shutter shut.
+    mech.beam_straight(m, "ColdLamp", 8.75, 6.5, (8.75, -1.0), red=False)
+    mech.slab(m, "ColdShutter", 7.75, 5.0, 9.75, 5.375, open_dx=3.0)
+    mech.button(m, "ButtonCold", 13.5, "ColdShutter", boxes=True)
+    # The plank rests at the lava's surface and rises flush with the floor.
+    mech.slab(m, "Plank", 16, dip - 0.25, 21.5, dip, open_dy=-dip)
+    ms.rope_button(m, "ButtonPlank", 23.0, "Plank")
+
+    ms.sign(m, "SignWater", "water", 7.0)
+    ms.sign(m, "SignFire", "fire", 18.75)
+    ms.sign(m, "SignPoison", "black", 30.5, top + 2.0)
+    ms.sign(m, "SignFire2", "fire", 34.125, top + 2.0)
+    ms.torches(m, [2.0, 14.75, 22.5, 28.0, 32.25, 36.5])
+
+    ms.diamond(m, "DiamondBlue", 0, 10.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 18.75, dip + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 25.25, 2.6)
+    ms.diamond(m, "DiamondWhite2", 2, 30.5, top + 1.6)
+    ms.diamond(m, "DiamondRed2", 1, 34.125, top + 0.6)
+
+    ms.door(m, True, 37.9, top)
+    ms.door(m, False, 38.9, top)
+    return _finish(m, 43, "forest-ruin", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -507,5 +563,6 @@ LEVELS = {
     "40": level40,
     "41": level41,
     "42": level42,
+    "43": level43,
     "50": level50,
 }
