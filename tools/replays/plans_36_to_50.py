@@ -196,3 +196,26 @@ PLANS["43"] = [
     # Fire up the updraft, over the black pool, through the lava (a red diamond).
     ("right",), ("jump_at", "Fire", 29.4), ("stop_at", "Fire", 37.85),
 ]
+
+PLANS["44"] = [
+    # Ice wades the water (a blue diamond), jumps the lava, pushes the box to
+    # the pit's edge and, once the lift is there, on to it; the lift carries
+    # it over alone. Ice rides the next crossing (a white diamond), pushes
+    # the box against the gate, on to its button, and hops over it; it waits
+    # before the wall of ice.
+    ("right",), ("jump_at", "Ice", 6.3), ("stop_at", "Ice", 13.35), ("wait_near", "Lift", 15.75), ("right",),
+    ("stop_at", "Ice", 14.4), ("wait_near", "Lift", 19.25), ("wait_near", "Lift", 15.75), ("right",),
+    ("stop_at", "Ice", 15.7), ("wait_near", "Lift", 19.25), ("right",), ("stop_when_blocked", "Ice"), ("wait", 150),
+    ("jump",), ("right_above", "Ice", 0.9), ("stop_at", "Ice", 29.3),
+    ("swap",),
+    # Fire jumps the water, wades the lava (the red diamond), rides the lift,
+    # hops over the box (a white diamond) on to the heat lamp's button.
+    ("right",), ("jump_at", "Fire", 3.3), ("stop_at", "Fire", 14.5), ("wait_near", "Lift", 15.75), ("right",),
+    ("stop_at", "Fire", 15.7), ("wait_near", "Lift", 19.25), ("right",), ("jump_at", "Fire", 23.4),
+    ("stop_at", "Fire", 26.45), ("wait", 300),
+    ("swap",),
+    # The wall has melted: Ice wades its water (a blue diamond) to its door.
+    ("right",), ("stop_at", "Ice", 37.95),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 28.15),
+]

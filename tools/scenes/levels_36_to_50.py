@@ -450,6 +450,53 @@ def level43():
     return _finish(m, 43, "forest-ruin", width=w)
 
 
+L44_WIDTH = 40
+
+
+def level44():
+    """The ferry. The gate before the doors opens only while a box stands
+    on its button, and the box starts on the near side of a black pit wider
+    than any jump. The ice character pushes the box on to the lift, which
+    carries it over alone and leaves it on the far side; the ice character
+    follows on the lift's next crossing and pushes it on against the gate.
+    Past the gate a wall of ice stands before the ice door, under a red lamp
+    whose shutter slides aside while the fire character holds its button."""
+    w = L44_WIDTH
+    m = mech.wide_room(w, -3)
+    _floor(m, "FloorA", 0, 4)
+    _sunk_pool(m, "Water", "watter", "pool.water", 4, 5.5)
+    _floor(m, "FloorB", 5.5, 7)
+    _sunk_pool(m, "Lava", "Fire", "pool.fire", 7, 8.5)
+    _floor(m, "FloorC", 8.5, 15)
+    ms.box(m, "Box", 11.0, 0.75)
+    ms.pool(m, "Pit", "black", "pool.black", 15, 20, top=-2.0, depth=1.0)
+    mech.moving_ground(m, "Lift", 15, 16.5, 0, (15.75, -0.1875), (19.25, -0.1875))
+    _floor(m, "FloorD", 20, 30)
+    mech.gate(m, "Gate", 25.0)
+    mech.button(m, "ButtonBox", 24.45, "Gate", boxes=True)
+    ms.static_block(m, "IceWallBed", 30, -3, 32, -1)
+    mech.thawable_ice(m, "IceWall", 30, -1, 32, 2.5, water=(30, 32, 0, 1))
+    mech.beam_straight(m, "HeatLamp", 31.0, 6.5, (31.0, -1.0), red=True)
+    mech.slab(m, "Shutter", 30.0, 5.0, 32.0, 5.375, open_dx=3.0)
+    _floor(m, "FloorE", 32, w)
+    ms.rope_button(m, "ButtonHeat", 26.5, "Shutter")
+
+    ms.sign(m, "SignWater", "water", 4.75)
+    ms.sign(m, "SignFire", "fire", 7.75)
+    ms.sign(m, "SignPit", "black", 17.5, 3.5)
+    ms.torches(m, [2.0, 11.0, 17.5, 22.5, 27.0, 35.0])
+
+    ms.diamond(m, "DiamondBlue", 0, 4.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 7.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 17.5, 1.2)
+    ms.diamond(m, "DiamondBlue2", 0, 31.0, 0.6)
+    ms.diamond(m, "DiamondWhite2", 2, 26.5, 1.6)
+
+    ms.door(m, True, 28.2)
+    ms.door(m, False, 38.0)
+    return _finish(m, 44, "forge", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -564,5 +611,6 @@ LEVELS = {
     "41": level41,
     "42": level42,
     "43": level43,
+    "44": level44,
     "50": level50,
 }
