@@ -113,6 +113,7 @@ const Loss kLosses[] = {
     {"43", "the fire character hops over the ice character and walks into the wide pool before it is frozen", false,
      {{"Swap", 5, 9}, {"Right", 10, 300}, {"Up", 20, 23}}, 300},
     {"44", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
+    {"45", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

@@ -219,3 +219,25 @@ PLANS["44"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 28.15),
 ]
+
+PLANS["45"] = [
+    # Ice wades the water (the blue diamond), jumps the lava, walks under the
+    # lever (the shutter slides off the cold lamp) and waits at the pool
+    # until it has frozen.
+    ("right",), ("jump_at", "Ice", 5.3), ("stop_at", "Ice", 13.4), ("wait", 200),
+    ("swap",),
+    # Fire jumps the water, wades the lava (the red diamond) and holds the
+    # timed button until the gate is up.
+    ("right",), ("jump_at", "Fire", 2.3), ("stop_at", "Fire", 12.45), ("wait", 220),
+    ("swap",),
+    # Ice slowly over the ice (a white diamond), through the gate on to the
+    # fire gate's button.
+    ("right",), ("stop_at", "Ice", 23.95),
+    ("swap",),
+    # Fire runs over the ice and through the timed gate before it shuts,
+    # hops over the ice character, through its gate, over the black pool
+    # (the other white diamond) to its door.
+    ("right",), ("jump_at", "Fire", 23.1), ("jump_at", "Fire", 28.4), ("stop_at", "Fire", 31.95),
+    ("swap",),
+    ("right",), ("stop_at", "Ice", 25.95),
+]

@@ -497,6 +497,54 @@ def level44():
     return _finish(m, 44, "forge", width=w)
 
 
+L45_WIDTH = 33
+
+
+def level45():
+    """Fast on the ice. Walking under a hanging lever slides a shutter off a
+    blue lamp, which freezes a pool wider than any jump. A timed gate stands
+    past the pool, its button before it: on the ice the fire character runs
+    fast enough to beat the gate, the ice character is far too slow. So the
+    fire character holds the button while the ice character crosses, then
+    runs through itself, and beyond, the ice character holds the button of
+    the gate before the fire door."""
+    w = L45_WIDTH
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 3, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 3, 4.5)
+    ms.static_block(m, "FloorB", 4.5, -1, 6, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 6, 7.5)
+    ms.static_block(m, "FloorC", 7.5, -1, 14, 0)
+    mech.freezable_pool(m, "Wide", 14, 19.5)
+    ms.static_block(m, "FloorD", 19.5, -1, 29, 0)
+    ms.static_block(m, "PoisonBed", 29, -1, 30, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 29, 30, top=-0.25, depth=0.25)
+    ms.static_block(m, "FloorE", 30, -1, w, 0)
+
+    mech.hanging_lever(m, "Lever", 10.0, gate_name="Shutter")
+    mech.beam_straight(m, "ColdLamp", 16.75, 6.5, (16.75, -1.0), red=False)
+    mech.slab(m, "Shutter", 15.75, 5.0, 17.75, 5.375, open_dx=3.0)
+    mech.timer_slider(m, "TimerBar")
+    mech.button(m, "ButtonTimed", 12.5, "GateTimed", timed=2.0, slider="TimerBar")
+    mech.gate(m, "GateTimed", 21.0)
+    ms.rope_button(m, "ButtonFire", 24.0, "GateFire")
+    mech.gate(m, "GateFire", 27.5)
+
+    ms.sign(m, "SignWater", "water", 3.75)
+    ms.sign(m, "SignFire", "fire", 6.75)
+    ms.sign(m, "SignPoison", "black", 29.5)
+    ms.torches(m, [2.0, 8.0, 13.0, 22.5, 25.0, 31.0])
+
+    ms.diamond(m, "DiamondBlue", 0, 3.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 6.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 16.75, 0.9)
+    ms.diamond(m, "DiamondWhite2", 2, 29.5, 1.6)
+
+    ms.door(m, False, 26.0)
+    ms.door(m, True, 32.0)
+    return _finish(m, 45, "ice-cavern", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -612,5 +660,6 @@ LEVELS = {
     "42": level42,
     "43": level43,
     "44": level44,
+    "45": level45,
     "50": level50,
 }
