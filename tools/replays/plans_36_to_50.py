@@ -241,3 +241,22 @@ PLANS["45"] = [
     ("swap",),
     ("right",), ("stop_at", "Ice", 25.95),
 ]
+
+PLANS["46"] = [
+    ("swap",),
+    # Fire hops over the ice character, pushes the box through the lava (a
+    # red diamond) into the updraft, rides up behind it (a white diamond)
+    # and pushes it along the ledge against the gate, on to its button;
+    # over the box once the gate is up, on to the plank's button.
+    ("right",), ("jump_at", "Fire", 1.4), ("stop_when_blocked", "Fire"), ("wait", 150), ("jump",),
+    ("right_above", "Fire", 3.9), ("stop_at", "Fire", 24.95),
+    ("swap",),
+    # Ice walks over the risen plank into the updraft, up on to the ledge,
+    # over the box and the fire character, over the black pool (a white
+    # diamond), through the water (the blue diamond), over the lava.
+    ("right",), ("jump_at", "Ice", 19.9), ("jump_at", "Ice", 24.15), ("jump_at", "Ice", 28.9), ("jump_at", "Ice", 35.8),
+    ("stop_at", "Ice", 41.45),
+    ("swap",),
+    # Fire over the black pool and the water, through the lava (a red diamond).
+    ("right",), ("jump_at", "Fire", 28.9), ("jump_at", "Fire", 32.8), ("stop_at", "Fire", 40.45),
+]

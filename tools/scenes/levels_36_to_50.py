@@ -545,6 +545,57 @@ def level45():
     return _finish(m, 45, "ice-cavern", width=w)
 
 
+L46_WIDTH = 42.5
+L46_LEDGE = 3.0
+L46_DIP = -0.5
+
+
+def level46():
+    """The updraft out of the lava. The only way up to the ledge is an
+    updraft that rises out of the far end of a lava pool wider than any
+    jump. The fire character wades in pushing the box before it, rides up
+    behind the box and pushes it on along the ledge against the gate there,
+    on to its button; past the gate the fire character holds the button
+    that lifts a plank out of the near part of the lava, so the ice
+    character can walk into the updraft too."""
+    w, top, dip = L46_WIDTH, L46_LEDGE, L46_DIP
+    m = mech.wide_room(w, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 10, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 10, 16, top=dip)
+    mech.slab(m, "Plank", 10, dip - 0.25, 14.5, dip, open_dy=-dip)
+    mech.updraft(m, "Draft", 14.5, 16, dip, top + 1)
+    ms.box(m, "Box", 5.0, 0.75)
+    ms.static_block(m, "Ledge", 16, -1.5, 29.5, top)
+    mech.gate(m, "Gate", 21.5, floor=top)
+    mech.button(m, "ButtonBox", 20.95, "Gate", floor=top, boxes=True)
+    ms.rope_button(m, "ButtonPlank", 25.0, "Plank", floor=top)
+    ms.static_block(m, "PoisonBed", 29.5, -1.5, 30.5, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 29.5, 30.5, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "LedgeB", 30.5, -1.5, 33.5, top)
+    ms.static_block(m, "WaterBed", 33.5, -1.5, 35, top - 1)
+    ms.pool(m, "Water", "watter", "pool.water", 33.5, 35, top=top)
+    ms.static_block(m, "LedgeC", 35, -1.5, 36.5, top)
+    ms.static_block(m, "Lava2Bed", 36.5, -1.5, 38, top - 1)
+    ms.pool(m, "Lava2", "Fire", "pool.fire", 36.5, 38, top=top)
+    ms.static_block(m, "LedgeD", 38, -1.5, w, top)
+
+    ms.sign(m, "SignFire", "fire", 12.25, 4.0)
+    ms.sign(m, "SignPoison", "black", 30.0, top + 2.0)
+    ms.sign(m, "SignWater", "water", 34.25, top + 2.0)
+    ms.sign(m, "SignFire2", "fire", 37.25, top + 2.0)
+    ms.torches(m, [2.0, 7.5, 18.5, 27.0, 35.75, 40.0], 5.0)
+
+    ms.diamond(m, "DiamondRed", 1, 12.25, dip + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 15.25, 3.4)
+    ms.diamond(m, "DiamondWhite2", 2, 30.0, top + 1.6)
+    ms.diamond(m, "DiamondBlue", 0, 34.25, top + 0.6)
+    ms.diamond(m, "DiamondRed2", 1, 37.25, top + 0.6)
+
+    ms.door(m, True, 40.5, top)
+    ms.door(m, False, 41.5, top)
+    return _finish(m, 46, "forest-ruin", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -661,5 +712,6 @@ LEVELS = {
     "43": level43,
     "44": level44,
     "45": level45,
+    "46": level46,
     "50": level50,
 }
