@@ -260,3 +260,22 @@ PLANS["46"] = [
     # Fire over the black pool and the water, through the lava (a red diamond).
     ("right",), ("jump_at", "Fire", 28.9), ("jump_at", "Fire", 32.8), ("stop_at", "Fire", 40.45),
 ]
+
+PLANS["47"] = [
+    # Ice jumps the lava, wades the water (a blue diamond) and holds the
+    # near button: the first gate rises, the shutter slides off the red
+    # lamp, the pillar melts and its box drops on to the doors' gate button.
+    ("right",), ("jump_at", "Ice", 3.3), ("stop_at", "Ice", 13.95),
+    ("swap",),
+    # Fire wades the lava (the red diamond), jumps the water, hops over the
+    # ice character (a white diamond), through the gate on to the far button.
+    ("right",), ("jump_at", "Fire", 7.3), ("jump_at", "Fire", 13.1), ("stop_at", "Fire", 19.95), ("wait", 120),
+    ("swap",),
+    # Ice through the gate, over the fire character, through the meltwater
+    # and over the box (a blue diamond), through the doors' gate, over the
+    # black pool (a white diamond) to its door.
+    ("right",), ("jump_at", "Ice", 19.1), ("jump_at", "Ice", 22.9), ("jump_at", "Ice", 30.4), ("stop_at", "Ice", 38.45),
+    ("swap",),
+    # Fire over the meltwater and the box, over the black pool to its door.
+    ("right",), ("jump_at", "Fire", 22.4), ("jump_at", "Fire", 30.4), ("stop_at", "Fire", 36.95),
+]

@@ -596,6 +596,57 @@ def level46():
     return _finish(m, 46, "forest-ruin", width=w)
 
 
+L47_WIDTH = 40
+
+
+def level47():
+    """The box on the pillar. A box stands on a pillar of ice under a red
+    lamp. Both plain buttons of the room hold the first gate open and the
+    lamp's shutter aside together: the ice character holds the near one,
+    the beam melts the pillar and the box drops into its meltwater, on to
+    the button of the gate before the doors. The fire character passes the
+    first gate and holds the far button, so the ice character follows."""
+    w = L47_WIDTH
+    d = 5.0   # the puzzle stands this far to the right of the pools by the start
+    m = mech.wide_room(w, -1)
+    ms.static_block(m, "FloorA", 0, -1, 4, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 4, 5.5)
+    ms.static_block(m, "FloorB", 5.5, -1, 8, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 8, 9.5)
+    ms.static_block(m, "FloorC", 9.5, -1, d + 18, 0)
+    ms.rope_button(m, "ButtonNear", d + 9.0, "Gate")
+    mech.gate(m, "Gate", d + 11.0)
+    ms.rope_button(m, "ButtonHeat", d + 15.0, "Shutter")
+    # The pillar fills the pit its meltwater will lie in, so the floor is whole.
+    mech.thawable_ice(m, "Pillar", d + 18, -1, d + 20, 2.5, water=(d + 18, d + 20, 0, 1))
+    ms.box(m, "Box", d + 18.625, 0.75, floor=2.5)
+    # The lamp shines down on the pillar's side, under the box on top.
+    mech.beam_straight(m, "HeatLamp", d + 14.0, 6.0, (d + 18.2, 2.0), red=True)
+    mech.slab(m, "Shutter", d + 13.25, 5.0, d + 14.75, 5.375, open_dx=3.0)
+    # The box lands on the meltwater: this button takes it there.
+    mech.button(m, "ButtonBox", d + 19.0, "GateDoors", boxes=True)
+    ms.static_block(m, "FloorD", d + 20, -1, d + 26, 0)
+    mech.gate(m, "GateDoors", d + 23.0)
+    ms.static_block(m, "PoisonBed", d + 26, -1, d + 27, -0.5)
+    ms.pool(m, "Poison", "black", "pool.black", d + 26, d + 27, top=-0.25, depth=0.25)
+    ms.static_block(m, "FloorE", d + 27, -1, w, 0)
+
+    ms.sign(m, "SignFire", "fire", 4.75)
+    ms.sign(m, "SignWater", "water", 8.75)
+    ms.sign(m, "SignPoison", "black", d + 26.5)
+    ms.torches(m, [2.0, 7.0, d + 7.0, d + 13.0, d + 16.5, d + 24.5, d + 30.5, d + 33.0])
+
+    ms.diamond(m, "DiamondRed", 1, 4.75, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 8.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, d + 9.0, 2.2)
+    ms.diamond(m, "DiamondBlue2", 0, d + 19.0, 2.0)
+    ms.diamond(m, "DiamondWhite2", 2, d + 26.5, 1.6)
+
+    ms.door(m, True, d + 32.0)
+    ms.door(m, False, d + 33.5)
+    return _finish(m, 47, "ice-cavern", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -713,5 +764,6 @@ LEVELS = {
     "44": level44,
     "45": level45,
     "46": level46,
+    "47": level47,
     "50": level50,
 }
