@@ -117,10 +117,11 @@ def level37():
     mech.button(m, "ButtonTimed", 11.0, "GateTimed", timed=3.0, slider="TimerBar")
 
     # The pit: six units across. The lift shuttles over it; the plank lies
-    # at its bottom and rises flush with the floor while its button is held.
+    # sunk in its black pool (deadly to stand on) and rises flush with the
+    # floor while its button is held.
     ms.pool(m, "Pit", "black", "pool.black", 13.5, 19.5, top=-2.0, depth=1.0)
     mech.moving_ground(m, "Lift", 13.5, 15, 0, (14.25, -0.1875), (18.75, -0.1875))
-    mech.slab(m, "Plank", 13.5, -1.9375, 19.5, -1.6875, open_dy=1.6875)
+    mech.slab(m, "Plank", 13.5, -2.25, 19.5, -2.0, open_dy=2.0)
 
     _floor(m, "FloorD", 19.5, 27.5)
     mech.gate(m, "GateTimed", 21.0)
