@@ -117,6 +117,7 @@ const Loss kLosses[] = {
     {"46", "the ice character pushes the box into the lava and walks after it", false,
      {{"Right", 8, 400}}, 400},
     {"47", "the ice character walks into the lava by the start", false, {{"Right", 8, 300}}, 300},
+    {"48", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

@@ -279,3 +279,27 @@ PLANS["47"] = [
     # Fire over the meltwater and the box, over the black pool to its door.
     ("right",), ("jump_at", "Fire", 22.4), ("jump_at", "Fire", 30.4), ("stop_at", "Fire", 36.95),
 ]
+
+PLANS["48"] = [
+    # Ice wades the water (the blue diamond), jumps the lava, pushes the box
+    # against the gate, on to its button, hops over it once the gate is up
+    # and waits short of the ledge.
+    ("right",), ("jump_at", "Ice", 6.3), ("stop_when_blocked", "Ice"), ("wait", 150), ("jump",),
+    ("right_above", "Ice", 0.9), ("stop_at", "Ice", 19.0),
+    ("swap",),
+    # Fire jumps the water, wades the lava (the red diamond), hops over the
+    # box and the ice character and stands on the step against the ledge.
+    ("right",), ("jump_at", "Fire", 3.3), ("jump_at", "Fire", 14.0), ("jump_at", "Fire", 18.2), ("stop_at", "Fire", 21.3),
+    ("settle", "Fire"),
+    ("swap",),
+    # Ice jumps on to the fire character's head (a white diamond), from
+    # there on to the ledge, and holds the step's button.
+    ("right",), ("jump_at", "Ice", 20.2), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 2.6),
+    ("stop_at", "Ice", 24.95), ("wait", 120),
+    ("swap",),
+    # The step has lifted the fire character: on to the ledge, over the ice
+    # character and the black pool (a white diamond) to its door.
+    ("jump",), ("right_above", "Fire", 2.7), ("jump_at", "Fire", 24.1), ("jump_at", "Fire", 28.4), ("stop_at", "Fire", 34.75),
+    ("swap",),
+    ("right",), ("jump_at", "Ice", 28.4), ("stop_at", "Ice", 33.45),
+]

@@ -648,6 +648,55 @@ def level47():
     return _finish(m, 47, "ice-cavern", width=w)
 
 
+L48_WIDTH = 36
+L48_LEDGE = 2.5
+
+
+def level48():
+    """Shoulders. The box is needed on the button of the first gate, so
+    there is none left for the doors' ledge, higher than a jump: the fire
+    character stands against the ledge and the ice character jumps from its
+    head on to the ledge. Up there the ice character holds a button that
+    raises a step out of the floor under the fire character."""
+    w, top = L48_WIDTH, L48_LEDGE
+    m = mech.wide_room(w, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 4, 0)
+    ms.static_block(m, "WaterBed", 4, -1.5, 5.5, -1)
+    ms.pool(m, "Water", "watter", "pool.water", 4, 5.5)
+    ms.static_block(m, "FloorB", 5.5, -1.5, 7, 0)
+    ms.static_block(m, "LavaBed", 7, -1.5, 8.5, -1)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 7, 8.5)
+    ms.static_block(m, "FloorC", 8.5, -1.5, 20.5, 0)
+    ms.box(m, "Box", 11.0, 0.75)
+    mech.gate(m, "Gate", 15.5)
+    mech.button(m, "ButtonBox", 14.95, "Gate", boxes=True)
+    # A kerb under the gate keeps the box on its button: it goes no further.
+    ms.static_block(m, "Kerb", 15.6875, 0, 16.0, 0.5)
+    # The step lies flush with the floor against the ledge and rises while
+    # the button on the ledge is held.
+    ms.static_block(m, "StepBed", 20.5, -1.5, 22, -0.75)
+    mech.slab(m, "Step", 20.5, -0.75, 22, 0, open_dy=1.25, sprite="stone")
+    ms.static_block(m, "Ledge", 22, -1.5, 29, top)
+    ms.rope_button(m, "ButtonStep", 25.0, "Step", floor=top)
+    ms.static_block(m, "PoisonBed", 29, -1.5, 30, top - 0.5)
+    ms.pool(m, "Poison", "black", "pool.black", 29, 30, top=top - 0.25, depth=0.25)
+    ms.static_block(m, "LedgeB", 30, -1.5, w, top)
+
+    ms.sign(m, "SignWater", "water", 4.75)
+    ms.sign(m, "SignFire", "fire", 7.75)
+    ms.sign(m, "SignPoison", "black", 29.5, top + 2.0)
+    ms.torches(m, [2.0, 10.0, 18.0, 26.0, 33.0])
+
+    ms.diamond(m, "DiamondBlue", 0, 4.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 7.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 20.0, 3.4)
+    ms.diamond(m, "DiamondWhite2", 2, 29.5, top + 1.6)
+
+    ms.door(m, False, 33.5, top)
+    ms.door(m, True, 34.8, top)
+    return _finish(m, 48, "temple", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -766,5 +815,6 @@ LEVELS = {
     "45": level45,
     "46": level46,
     "47": level47,
+    "48": level48,
     "50": level50,
 }
