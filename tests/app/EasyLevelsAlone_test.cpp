@@ -1,0 +1,113 @@
+// What some levels of the easy series ask of the two characters cannot be done
+// by one alone: in level "37" the lift is too slow to reach the timed gate
+// before it shuts, and the plank sunk in the black pit is no floor while it is
+// down; in level "45" the ice character is too slow on the frozen pool to beat
+// the timed gate; in level "46" the ice character cannot jump over the lava
+// into the updraft. Each is an input script played on the binary, with the
+// level's own file and rules deciding.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+std::string run(const std::string& args) {
+  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args;
+  FILE* pipe = popen(cmd.c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
+  if (pipe) pclose(pipe);
+  return out;
+}
+
+// A key going down or up at a frame.
+struct KeyEvent {
+  int frame;
+  const char* key;
+  bool down;
+};
+
+struct Attempt {
+  const char* level;
+  const char* how;
+  std::vector<KeyEvent> keys;   // the ice character has control throughout
+  int frames;
+  float shutOutAt;   // the ice character never gets further right than this
+  bool dies;         // ... or it dies on the way
+};
+
+const Attempt kAttempts[] = {
+    {"37", "the ice character holds the timed button until the lift has crossed, then rides it over", {
+         {5, "Right", true}, {109, "Up", true}, {112, "Up", false}, {220, "Right", false}, {810, "Right", true},
+         {863, "Right", false}, {1081, "Right", true}, {1099, "Right", false}, {1352, "Right", true}},
+     1953, 20.5f, false},
+    {"37", "the ice character walks off the edge into the pit while the plank lies sunk", {
+         {5, "Right", true}, {109, "Up", true}, {112, "Up", false}, {267, "Right", false}, {810, "Right", true}},
+     1411, 20.5f, true},
+    {"45", "the ice character holds the timed button until the gate is up, then crosses the frozen pool", {
+         {5, "Right", true}, {85, "Up", true}, {88, "Up", false}, {257, "Right", false}, {558, "Right", true}},
+     1159, 20.5f, false},
+    {"46", "the ice character jumps from the edge towards the updraft over the lava", {
+         {5, "Right", true}, {194, "Up", true}, {197, "Up", false}},
+     798, 14.5f, true},
+};
+
+std::string script(const Attempt& a) {
+  std::string events;
+  for (const KeyEvent& k : a.keys) {
+    if (!events.empty()) events += ",\n";
+    events += R"({"frame": )" + std::to_string(k.frame) + R"(, "key": ")" + k.key + R"(", "action": ")" +
+              (k.down ? "down" : "up") + R"("})";
+  }
+  return std::string(R"({"version": 1, "scene": ")") + a.level + R"(", "events": [)" + events + "]}";
+}
+
+// The largest x of the ice character in the run's trace lines.
+float furthestRight(const std::string& out) {
+  float best = -1e9f;
+  std::istringstream lines(out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const auto at = line.find(" x=");
+    if (line.rfind("trace ", 0) == 0 && at != std::string::npos) best = std::max(best, std::stof(line.substr(at + 3)));
+  }
+  return best;
+}
+
+class EasyLevelNeedsBoth : public ::testing::TestWithParam<Attempt> {};
+
+TEST_P(EasyLevelNeedsBoth, OneCharacterAloneIsShutOut) {
+  const Attempt& a = GetParam();
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("ef-easy-level-design-" + std::string(a.level) + "-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "alone.json").string();
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs(script(a).c_str(), f);
+  std::fclose(f);
+  const std::string out = run("--headless --frames " + std::to_string(a.frames) + " --input " + path +
+                              " --data-dir " + dir.string() + " --trace Ice");
+  std::filesystem::remove_all(dir);
+  const float reached = furthestRight(out);
+  ASSERT_GT(reached, 0.0f) << "level " << a.level << ": no trace of the ice character\n" << out;
+  EXPECT_LT(reached, a.shutOutAt) << "level " << a.level << ": " << a.how;
+  EXPECT_NE(out.find(" won=false "), std::string::npos) << "level " << a.level << ": " << a.how;
+  EXPECT_EQ(out.find(" deaths=1 ") != std::string::npos, a.dies) << "level " << a.level << ": " << a.how;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EasyLevelNeedsBoth, ::testing::ValuesIn(kAttempts),
+                         [](const ::testing::TestParamInfo<Attempt>& info) {
+                           return "level" + std::string(info.param.level) + "_" + std::to_string(info.index);
+                         });
+
+}  // namespace
