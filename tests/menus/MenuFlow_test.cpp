@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.hpp"
@@ -88,8 +90,10 @@ Step key(std::string k) { return {{}, std::move(k)}; }
 class MenuFlow : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A folder of this process's own: the same test may run in another checkout at the same time.
     dir = std::filesystem::temp_directory_path() /
-          ("ef-menuflow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("ef-menuflow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
