@@ -118,6 +118,8 @@ const Loss kLosses[] = {
      {{"Right", 8, 400}}, 400},
     {"47", "the ice character walks into the lava by the start", false, {{"Right", 8, 300}}, 300},
     {"48", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},
+    {"49", "the ice character holds the first button and the fire character jumps over it, runs through the gate and on into the water",
+     false, {{"Right", 5, 76}, {"Swap", 77, 81}, {"Right", 83, 700}, {"Up", 153, 156}}, 700},
     {"50", "the fire character walks into the water by the start", false, {{"Swap", 5, 9}, {"Right", 10, 300}}, 300},
 };
 

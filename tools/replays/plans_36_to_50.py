@@ -303,3 +303,24 @@ PLANS["48"] = [
     ("swap",),
     ("right",), ("jump_at", "Ice", 28.4), ("stop_at", "Ice", 33.45),
 ]
+
+PLANS["49"] = [
+    # Ice stands on the first button: every gate of the room rises.
+    ("right",), ("stop_at", "Ice", 4.95),
+    ("swap",),
+    # Fire jumps over the ice character, passes the first gate, jumps the
+    # water and holds the second button.
+    ("right",), ("jump_at", "Fire", 3.9), ("jump_at", "Fire", 15.5), ("stop_at", "Fire", 18.95), ("settle", "Fire"),
+    ("swap",),
+    # Ice passes the first gate, wades the water (the blue diamond), jumps
+    # over the fire character and the lava, passes the second gate and holds
+    # the third button.
+    ("right",), ("jump_at", "Ice", 17.7), ("jump_at", "Ice", 22.4), ("stop_at", "Ice", 28.95), ("settle", "Ice"),
+    ("swap",),
+    # Fire wades the lava (the red diamond), passes the second gate, jumps
+    # over the ice character and the black pool (the white diamond) to its door.
+    ("right",), ("jump_at", "Fire", 27.7), ("jump_at", "Fire", 32.4), ("stop_at", "Fire", 38.95),
+    ("swap",),
+    # Ice jumps the black pool to its door.
+    ("right",), ("jump_at", "Ice", 32.4), ("stop_at", "Ice", 36.45),
+]

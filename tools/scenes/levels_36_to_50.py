@@ -697,6 +697,51 @@ def level48():
     return _finish(m, 48, "temple", width=w)
 
 
+L49_WIDTH = 42
+L49_RUN = 6.0   # the floor between the first button and the first gate: a long way to hold it
+
+
+def level49():
+    """The relay. Two gates that every plain button of the room opens
+    together, and three buttons spaced so that each character in turn holds
+    the way for the other: the ice character holds the first button while the
+    fire character runs to the first gate, through it and over the water to the
+    second button; the fire character holds it while the ice character passes,
+    over the fire character and the lava, through the second gate to the
+    third; the ice character holds that while the fire character wades the lava
+    and follows. Nobody can hold a button and pass its gate alone."""
+    w, d = L49_WIDTH, L49_RUN
+    m = mech.wide_room(w, -1.5)
+    ms.static_block(m, "FloorA", 0, -1.5, 10 + d, 0)
+    ms.rope_button(m, "ButtonFirst", 5.0, "GateA")
+    mech.gate(m, "GateA", 8.0 + d)
+    ms.static_block(m, "WaterBed", 10 + d, -1.5, 11.5 + d, -1)
+    ms.pool(m, "Water", "watter", "pool.water", 10 + d, 11.5 + d)
+    ms.static_block(m, "FloorB", 11.5 + d, -1.5, 17 + d, 0)
+    ms.rope_button(m, "ButtonSecond", 13.0 + d, "GateB")
+    ms.static_block(m, "LavaBed", 17 + d, -1.5, 18.5 + d, -1)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 17 + d, 18.5 + d)
+    ms.static_block(m, "FloorC", 18.5 + d, -1.5, 27 + d, 0)
+    mech.gate(m, "GateB", 21.0 + d)
+    ms.rope_button(m, "ButtonThird", 23.0 + d, "GateB", moves_gate=False)
+    ms.static_block(m, "PoisonBed", 27 + d, -1.5, 28.5 + d, -1)
+    ms.pool(m, "Poison", "black", "pool.black", 27 + d, 28.5 + d)
+    ms.static_block(m, "FloorD", 28.5 + d, -1.5, w, 0)
+
+    ms.sign(m, "SignWater", "water", 10.75 + d)
+    ms.sign(m, "SignFire", "fire", 17.75 + d)
+    ms.sign(m, "SignPoison", "black", 27.75 + d)
+    ms.torches(m, [3.0, 9.0, 15.0 + d, 25.0 + d, 33.0 + d])
+
+    ms.diamond(m, "DiamondBlue", 0, 10.75 + d, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 17.75 + d, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 27.75 + d, 2.6)
+
+    ms.door(m, False, 30.5 + d)
+    ms.door(m, True, 33.0 + d)
+    return _finish(m, 49, "ice-cavern", width=w)
+
+
 L50_WIDTH = 79.5
 L50_LEDGE, L50_BALCONY = 3.0, 6.0
 
@@ -816,5 +861,6 @@ LEVELS = {
     "46": level46,
     "47": level47,
     "48": level48,
+    "49": level49,
     "50": level50,
 }
