@@ -24,12 +24,15 @@ if(EMBERFROST_FUZZ)
 endif()
 
 # A short run of every fuzz target (15 s each) in the suite of the ordinary
-# build, in a clang build of its own beside this one; skipped when no clang++
-# of version 15 or later is installed.
+# build, in a clang build of its own (beside this one unless
+# EMBERFROST_FUZZ_BUILD_DIR names another, such as the one scripts/fuzz uses);
+# skipped when no clang++ of version 15 or later is installed.
 if(NOT EMBERFROST_FUZZ)
+  set(EMBERFROST_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}/fuzz-clang CACHE PATH
+      "The clang build that the suite's short fuzz run builds and runs in")
   add_test(NAME fuzz_short COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz --seconds 15
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(fuzz_short PROPERTIES
-    ENVIRONMENT "FUZZ_BUILD_DIR=${CMAKE_BINARY_DIR}/fuzz-clang"
+    ENVIRONMENT "FUZZ_BUILD_DIR=${EMBERFROST_FUZZ_BUILD_DIR}"
     SKIP_RETURN_CODE 77 TIMEOUT 3600)
 endif()

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -141,6 +142,10 @@ std::vector<Level> winningLevels() {
 
 // What is wrong with the store in `dir` after a kill, given what summaries reported saved; empty if nothing.
 std::string checkStore(const fs::path& dir, const std::map<std::string, std::int32_t>& saved) {
+  // The log is one for the process: the stores are checked one at a time, so
+  // each check hears only its own store's lines.
+  static std::mutex checking;
+  const std::lock_guard<std::mutex> lock(checking);
   std::vector<std::string> errors;
   const int id = ef::Log::subscribe([&errors](const std::string& text, const std::string&, ef::LogType kind) {
     if (kind == ef::LogType::Error) errors.push_back(text);
