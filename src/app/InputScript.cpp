@@ -55,7 +55,9 @@ bool parseEvent(const json& e, std::size_t i, ScriptEvent& out, std::string& err
     else if (action == "up") out.kind = ScriptEvent::Kind::PointerUp;
     else return error = where + ": \"action\" of a pointer must be \"down\", \"move\" or \"up\"", false;
     if (e.contains("element")) {
-      if (!e["element"].is_string()) return error = where + ": \"element\" must be an object name", false;
+      // An empty name would press the screen's corner and be lost when the script is written.
+      if (!e["element"].is_string() || e["element"].get_ref<const std::string&>().empty())
+        return error = where + ": \"element\" must be an object name", false;
       out.element = e["element"].get<std::string>();
       return true;
     }

@@ -132,6 +132,8 @@ TEST_F(HeadlessTest, BadScriptsAreReportedWithExitStatus2) {
       {R"({"version": 1, "events": [{"frame": 1, "key": "Banana", "action": "down"}]})", "unknown key \"Banana\""},
       {R"({"version": 1, "events": [{"frame": -1, "key": "Left", "action": "down"}]})", "events[0]: \"frame\""},
       {R"({"version": 1, "events": [{"frame": 1, "pointer": 1, "action": "down"}]})", "needs \"x\" and \"y\""},
+      {R"({"version": 1, "events": [{"frame": 1, "pointer": 1, "action": "down", "element": ""}]})",
+       "\"element\" must be an object name"},
       {R"({"version": 1, "events": [{"frame": 1, "key": "Left", "action": "hop"}]})", "\"down\" or \"up\""},
       {R"({"version": 1, "steps": [0.1, -1]})", "\"steps\""},
       {R"({"version": 1, "ads": "sometimes"})", "\"ads\" must be \"fill\", \"nofill\" or \"slow\""},
