@@ -13,7 +13,9 @@
 namespace ef {
 
 namespace detail {
-extern thread_local const std::unordered_map<std::uint64_t, ObjectRef>* copyRemap;
+// Constant-initialised (see SceneObject.cpp), so it is reached directly rather
+// than through a wrapper that would initialise it first.
+extern constinit thread_local const std::unordered_map<std::uint64_t, ObjectRef>* copyRemap;
 }
 
 namespace {

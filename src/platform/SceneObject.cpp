@@ -31,7 +31,7 @@ SlotTable& slotTable() {
 // While an object tree is copied, handles copied into the new components are
 // redirected from the original objects to their copies.
 namespace detail {
-thread_local const std::unordered_map<std::uint64_t, ObjectRef>* copyRemap = nullptr;
+constinit thread_local const std::unordered_map<std::uint64_t, ObjectRef>* copyRemap = nullptr;
 }
 
 ObjectRef::ObjectRef(const SceneObject* object) {

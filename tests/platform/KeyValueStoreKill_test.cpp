@@ -90,17 +90,26 @@ class GameRun {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
-  // Kills the run after `delay` unless it ended before; true if it ended by itself with status 0.
-  bool killAfter(std::chrono::microseconds delay) {
-    const auto deadline = Clock::now() + delay;
+  // Kills the run after `delay` unless it ended before: then returns true and
+  // sets how long it took and whether it ended with status 0.
+  bool endedBeforeKill(std::chrono::microseconds delay, double& seconds, bool& ok) {
+    const auto begin = Clock::now();
+    const auto deadline = begin + delay;
     int status = 0;
     while (Clock::now() < deadline) {
-      if (waitpid(pid_, &status, WNOHANG) == pid_) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return true;
+      }
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     kill(pid_, SIGKILL);
     waitpid(pid_, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return false;
+    seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return true;
   }
 
   // The progress values of the summary line, when it says they were saved.
@@ -195,9 +204,12 @@ TEST(KeyValueStoreKill, NothingReportedSavedIsLostWhenTheGameIsKilled) {
       const fs::path dir = root / ("store-" + std::to_string(s));
       fs::create_directories(dir);
       std::map<std::string, std::int32_t> saved;
+      // The machine's load changes while the test runs: a run that ends before
+      // its kill tells how long that level's runs take now.
+      std::vector<Level> timed = levels;
       int kills = 0;
-      for (int i = 0; kills < kKillsPerStore && i < 4 * kKillsPerStore; ++i) {
-        const Level& level = levels[random() % levels.size()];
+      for (int i = 0; kills < kKillsPerStore && i < 10 * kKillsPerStore; ++i) {
+        Level& level = timed[random() % timed.size()];
         // A third of the kills anywhere in the run and a little beyond (so some
         // runs end and report), a third near its end, where the level is won and
         // saved, and a third after the summary has been written, while the game
@@ -209,10 +221,21 @@ TEST(KeyValueStoreKill, NothingReportedSavedIsLostWhenTheGameIsKilled) {
           failures[s] = "cannot start " EMBERFROST_BINARY;
           return;
         }
-        if (run.killAfter(std::chrono::microseconds(static_cast<long>(moment(random) * 1e6))))
+        double took = 0;
+        bool ok = false;
+        if (run.endedBeforeKill(std::chrono::microseconds(static_cast<long>(moment(random) * 1e6)), took, ok)) {
+          if (!ok) {
+            failures[s] = "level " + level.name + " did not win on store " + std::to_string(s);
+            return;
+          }
           ++completed;
-        else
+          if (took > 0) {
+            level.summarySeconds *= took / level.seconds;
+            level.seconds = took;
+          }
+        } else {
           ++kills;
+        }
         // A killed run may have written its summary before the kill: it counts as well.
         for (const auto& [key, value] : run.savedProgress()) saved[key] = std::max(saved[key], value);
         const std::string problem = checkStore(dir, saved);
