@@ -238,8 +238,9 @@ KeyValueStore::Connection::Outcome KeyValueStore::Connection::open(const fs::pat
   // Nothing is written before the switch to write-ahead logging below, so a file
   // found unusable up to there is moved aside exactly as it was.
   if (const Outcome checked = checkIntegrity(reason); checked != Outcome::Opened) return checked;
+  // SQLite's names are case-blind: a table "Prefs" is the one the statements use.
   Statement find;
-  int step = prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'", find);
+  int step = prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", find);
   if (step == SQLITE_OK && sqlite3_step(find.get()) != SQLITE_ROW) {
     step = sqlite3_extended_errcode(db.get());
     lastError = sqlite3_errmsg(db.get());

@@ -384,6 +384,25 @@ TEST_F(KeyValueStoreTest, RowsThatAreNotIntegersAreSkippedWithAWarning) {
   EXPECT_FALSE(fs::exists(withSuffix(file_, ".damaged-1")));
 }
 
+TEST_F(KeyValueStoreTest, ATableNamedInAnotherCaseIsTheStoresOwn) {
+  // SQLite finds the table "Prefs" for statements on "prefs": its rows are the store's.
+  fs::create_directories(file_.parent_path());
+  {
+    RawDb db(file_);
+    db.exec("CREATE TABLE Prefs(key BLOB NOT NULL PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+            "INSERT INTO Prefs VALUES(x'6f6c64', 4)");
+  }
+  {
+    KeyValueStore store(file_);
+    EXPECT_EQ(store.getInt("old"), 4);
+    store.setInt("new", 9);
+  }
+  KeyValueStore again(file_);
+  EXPECT_EQ(again.getInt("old"), 4);
+  EXPECT_EQ(again.getInt("new"), 9);
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(KeyValueStoreTest, WithoutAFolderItWorksInMemoryOnly) {
   const fs::path blocker = dir_ / "blocker";
   writeBytes(blocker, "a file where a folder should be");
