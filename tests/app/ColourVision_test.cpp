@@ -126,7 +126,11 @@ TEST(ColourVision, EveryPairAPlayerMustTellApartDiffersUnderEachSimulation) {
     ASSERT_EQ(p.w, 1280) << mode;
     for (const Pair& pair : pairs) {
       const std::vector<float> a = p.region(pair.a), b = p.region(pair.b);
-      const float c = contrast(mean(a), mean(b)), shape = sameShape(a, b);
+      // Shapes are laid over each other on the part both regions have (from their top left).
+      Region sa = pair.a, sb = pair.b;
+      sa.w = sb.w = std::min(pair.a.w, pair.b.w);
+      sa.h = sb.h = std::min(pair.a.h, pair.b.h);
+      const float c = contrast(mean(a), mean(b)), shape = sameShape(p.region(sa), p.region(sb));
       // Told apart by brightness (a contrast of 1.5 or more) or by shape (silhouettes that do not match).
       EXPECT_TRUE(c >= 1.5f || shape < 0.7f)
           << mode << ": " << pair.a.name << " and " << pair.b.name << " have contrast " << c << " and shape match "
