@@ -1,6 +1,7 @@
 #include "ads/DemoScript.hpp"
 
 #include "ads/ThreeGamePanel.hpp"
+#include "menus/openUrl.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Image.hpp"
 #include "platform/Engine.hpp"
@@ -14,7 +15,7 @@ void DemoScript::update() {
   if (engine().input().keyDown(ef::Key::Escape)) engine().quit();
 }
 
-void DemoScript::OnClickMoregame(const std::string& url) { ThreeGamePanel::open(url); }
+void DemoScript::OnClickMoregame(const std::string& url) { openStorePage(url); }
 
 EF_REGISTER_COMPONENT(DemoScript) {
   c.setting("btn_mg1", &DemoScript::btn_mg1);

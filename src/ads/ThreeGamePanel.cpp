@@ -11,8 +11,6 @@
 
 namespace game {
 
-void ThreeGamePanel::open(const std::string& url) { openStorePage(url); }
-
 void ThreeGamePanel::setUp(const ef::Ref<ef::Image> (&pictures)[3]) {
   const std::shared_ptr<const std::vector<MoreAppObject>> list = ConstantSdk::listMoreApp;
   if (!list || list->empty()) return;
@@ -27,7 +25,7 @@ void ThreeGamePanel::setUp(const ef::Ref<ef::Image> (&pictures)[3]) {
       ef::Log::write("Lay dc data anh");
     });
     if (ef::Button* button = picture->object().getComponent<ef::Button>())
-      button->addOnClick([url = game.url] { open(url); });
+      button->addOnClick([url = game.url] { openStorePage(url); });
   }
 }
 

@@ -2,8 +2,6 @@
 // The three-button panel of the showcase (DemoScript and its twin moreGame):
 // the first three games of the provider's list, one per button picture.
 
-#include <string>
-
 #include "platform/ObjectRef.hpp"
 
 namespace ef {
@@ -21,8 +19,6 @@ class ThreeGamePanel {
   /// picture without a game, or every picture without a list, is left alone.
   static void setUp(const ef::Ref<ef::Image> (&pictures)[3]);
 
-  /// Opens `url` through the checked opener.
-  static void open(const std::string& url);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "ads/moreGame.hpp"
 
 #include "ads/ThreeGamePanel.hpp"
+#include "menus/openUrl.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Image.hpp"
 
@@ -8,7 +9,7 @@ namespace game {
 
 void moreGame::start() { ThreeGamePanel::setUp({btn_mg1, btn_mg2, btn_mg3}); }
 
-void moreGame::OnClickMoregame(const std::string& url) { ThreeGamePanel::open(url); }
+void moreGame::OnClickMoregame(const std::string& url) { openStorePage(url); }
 
 EF_REGISTER_COMPONENT(moreGame) {
   c.setting("btn_mg1", &moreGame::btn_mg1);

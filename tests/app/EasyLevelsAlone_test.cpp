@@ -17,17 +17,9 @@
 
 #include <unistd.h>
 
-namespace {
+#include "RunBinary.hpp"
 
-std::string run(const std::string& args) {
-  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  if (pipe) pclose(pipe);
-  return out;
-}
+namespace {
 
 // A key going down or up at a frame.
 struct KeyEvent {
@@ -95,7 +87,7 @@ TEST_P(EasyLevelNeedsBoth, OneCharacterAloneIsShutOut) {
   ASSERT_NE(f, nullptr);
   std::fputs(script(a).c_str(), f);
   std::fclose(f);
-  const std::string out = run("--headless --frames " + std::to_string(a.frames) + " --input " + path +
+  const std::string out = ef::testutil::runBinary("--headless --frames " + std::to_string(a.frames) + " --input " + path +
                               " --data-dir " + dir.string() + " --trace Ice");
   std::filesystem::remove_all(dir);
   const float reached = furthestRight(out);

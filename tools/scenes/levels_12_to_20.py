@@ -16,14 +16,6 @@ import make_scenes as ms  # noqa: E402
 import mechanisms as mech  # noqa: E402
 
 
-def _settings(m, name, component):
-    """The settings of `component` on object `name`."""
-    for p in m.by_name[name]["properties"]:
-        if p["name"] == component:
-            return p["value"]
-    raise KeyError(component)
-
-
 def level12():
     """The cold lamp: a blue lamp high over a water pool wider than any jump
     shines on a shutter. A box pushed on to the button beyond the pool slides
@@ -318,7 +310,7 @@ def level18():
 
     mech.beam_tia(m, "Lamp", 0.75, 7.5, (1, 0), blue=True, aims=((10.5, 4.0), (17.5, 4.0), (17.5, -1.0)))
     # The lamp moves no gate: its gate places are its own aim points.
-    _settings(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
+    mech.settings_of(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
     mech.prism(m, "Prism", 3.0, 7.5)
     mech.mirror(m, "Mirror", 10.5, 4.0, 0)
     # The third segment's aim turns with the mirror: at -30 degrees it points

@@ -17,14 +17,6 @@ import make_scenes as ms  # noqa: E402
 import mechanisms as mech  # noqa: E402
 
 
-def _settings(m, name, component):
-    """The settings of `component` on object `name`."""
-    for p in m.by_name[name]["properties"]:
-        if p["name"] == component:
-            return p["value"]
-    raise KeyError(component)
-
-
 def _floor(m, name, x0, x1, top=0.0, bottom=-3.0):
     ms.static_block(m, name, x0, bottom, x1, top)
 
@@ -172,7 +164,7 @@ def level38():
     mech.beam_tia(m, "Lamp", d + 0.75, 7.5, (1, 0), blue=True,
                   aims=((d + 10.5, 4.0), (d + 17.5, 4.0), (d + 17.5, -1.0)))
     # The lamp moves no gate: its gate places are its own aim points.
-    _settings(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
+    mech.settings_of(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
     mech.prism(m, "Prism", d + 3.0, 7.5)
     mech.mirror(m, "Mirror", d + 10.5, 4.0, 0)
     # The beam's last aim turns with the mirror: at -30 degrees it points
@@ -229,7 +221,7 @@ def level39():
     mech.beam_tia(m, "Lamp", d + 0.75, 7.5, (1, 0), blue=True,
                   aims=((d + 10.5, 4.0), (d + 17.5, 4.0), (d + 17.5, -1.0)))
     # The lamp moves no gate: its gate places are its own aim points.
-    _settings(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
+    mech.settings_of(m, "Lamp", "tia").update({"pos1": ms.Ref("LampAim2"), "pos2": ms.Ref("LampAim2")})
     mech.prism(m, "Prism", d + 3.0, 7.5)
     mech.mirror(m, "Mirror", d + 10.5, 4.0, 0)
     # The beam's last aim turns with the mirror: at -30 degrees it points
@@ -794,7 +786,7 @@ def level50():
     mech.beam_tia(m, "ColdLamp", 36.0, 7.5, (1, 0), blue=True,
                   aims=((45.75, 4.0), (52.75, 4.0), (52.75, -1.0)))
     # The lamp moves no gate: its gate places are its own aim points.
-    _settings(m, "ColdLamp", "tia").update({"pos1": ms.Ref("ColdLampAim2"), "pos2": ms.Ref("ColdLampAim2")})
+    mech.settings_of(m, "ColdLamp", "tia").update({"pos1": ms.Ref("ColdLampAim2"), "pos2": ms.Ref("ColdLampAim2")})
     mech.prism(m, "Prism", 38.25, 7.5)
     mech.mirror(m, "Mirror", 45.75, 4.0, 0)
     # The beam's last aim turns with the mirror: at -30 degrees it points down

@@ -33,6 +33,14 @@ def add_component(m, name, cls, settings):
     obj.setdefault("properties", []).append({"name": cls, "type": "class", "propertytype": cls, "value": settings})
 
 
+def settings_of(m, name, component):
+    """The settings of `component` on the existing object `name`, to change in place."""
+    for p in m.by_name[name]["properties"]:
+        if p["name"] == component:
+            return p["value"]
+    raise KeyError(component)
+
+
 def set_parent(m, name, parent):
     """Makes `parent` the parent of object `name`, unless it has one already."""
     obj = m.by_name[name]
