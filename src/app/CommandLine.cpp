@@ -26,6 +26,7 @@ std::string usageText() {
          "  --seed N         seed of the random generator (default: the input script's, or 1)\n"
          "  --ads MODE       the simulated advertisements: fill, nofill or slow (default: the input\n"
          "                   script's; in the window the data folder's ads.json; headless nofill)\n"
+         "  --players N      one or two players (default: the input script's, else the saved mode)\n"
          "  --verbose        copy the message log to stderr\n"
          "  --trace A,B      (headless) print the world position of objects A and B every frame\n";
 }
@@ -68,6 +69,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (v != "fill" && v != "nofill" && v != "slow")
         return error = "--ads needs fill, nofill or slow, not \"" + v + "\"", std::nullopt;
       cl.ads = v;
+    } else if (a == "--players") {
+      if (!value(v)) return std::nullopt;
+      if (v != "1" && v != "2") return error = "--players needs 1 or 2, not \"" + v + "\"", std::nullopt;
+      cl.players = v == "1" ? 1 : 2;
     } else if (a == "--input") { if (!value(v)) return std::nullopt; cl.input = v; }
     else if (a == "--record") { if (!value(v)) return std::nullopt; cl.record = v; }
     else if (a == "--data-dir") {

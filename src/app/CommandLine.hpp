@@ -27,6 +27,7 @@ struct CommandLine {
   std::optional<unsigned> seed;
   ColourVision colourVision = ColourVision::Normal;   ///< window and screenshot as that colour vision sees them
   std::string ads;                    ///< the simulated advertising SDK's mode: fill, nofill, slow; empty: the default
+  int players = 0;                    ///< 1 or 2 players; 0: the input script's, else the store's
   std::vector<std::string> trace;     ///< objects whose world position a headless run prints every frame
 };
 

@@ -10,6 +10,7 @@
 
 #include "app/AdSession.hpp"
 #include "app/CommandLine.hpp"
+#include "app/ControlSetup.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/FontMetrics.hpp"
@@ -155,7 +156,9 @@ int runDesktop(const CommandLine& cl) {
     AdSession ads(engine, cl.ads, config.dataDir, config.seed);
     SoundOutput sound(engine);
     DesktopInput input(engine);
-    if (!storeIsUsable(engine, config.dataDir, std::cerr)) {
+    const bool usable = storeIsUsable(engine, config.dataDir, std::cerr);
+    if (usable) setUpControls(engine, cl.players, std::nullopt);
+    if (!usable) {
       status = 2;
     } else if (std::string why; !prepareEngine(engine) ||
                                 !startInWindow(engine, input, window, sdlRenderer, cl.scene, &why)) {
@@ -241,7 +244,9 @@ int runScreenshot(const CommandLine& cl) {
     AdSession ads(engine, !cl.ads.empty() ? cl.ads : script.ads, {}, config.seed);
     engine.input().setScreenSize({float(width), float(height)});
     const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
-    if (!storeIsUsable(engine, config.dataDir, std::cerr)) {
+    const bool usable = storeIsUsable(engine, config.dataDir, std::cerr);
+    if (usable) setUpControls(engine, cl.players != 0 ? cl.players : script.players, script.bindings);
+    if (!usable) {
       status = 2;
     } else if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, scene, &why)) {
       std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/AdInput.hpp"
+#include "gameplay/Controls.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
 #include "platform/UiSystem.hpp"
@@ -27,18 +28,56 @@ Key keyFromSdl(SDL_Keycode k) {
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_MENU: return Key::Menu;
     case SDLK_APPLICATION: return Key::Menu;
+    case SDLK_LSHIFT: return Key::Shift;
+    case SDLK_RSHIFT: return Key::Shift;
     default: return Key::Unknown;
   }
 }
 
 DesktopInput::DesktopInput(Engine& engine) : engine_(engine) {
-  for (int i = 0; i < SDL_NumJoysticks(); ++i)
-    if (SDL_IsGameController(i))
-      if (SDL_GameController* c = SDL_GameControllerOpen(i)) controllers_.push_back(c);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(i);
 }
 
 DesktopInput::~DesktopInput() {
-  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+  for (Pad& p : pads_)
+    if (p.controller) SDL_GameControllerClose(p.controller);
+}
+
+void DesktopInput::openController(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+  if (!c) return;
+  const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+  if (pad(id)) {   // already open (SDL reports the controllers present at start again)
+    SDL_GameControllerClose(c);
+    return;
+  }
+  pads_.push_back({c, id});
+  Log::write(std::string("game controller connected: ") + SDL_GameControllerName(c) + " (player " +
+             std::to_string(pads_.size()) + ")");
+}
+
+DesktopInput::Pad* DesktopInput::pad(SDL_JoystickID id, int* index) {
+  for (std::size_t i = 0; i < pads_.size(); ++i)
+    if (pads_[i].id == id) {
+      if (index) *index = int(i);
+      return &pads_[i];
+    }
+  return nullptr;
+}
+
+DesktopInput::Pad& DesktopInput::padOf(SDL_JoystickID id, int& index) {
+  if (Pad* p = pad(id, &index)) return *p;
+  // A controller that speaks before it was announced takes the next place.
+  pads_.push_back({nullptr, id});
+  index = int(pads_.size()) - 1;
+  return pads_.back();
+}
+
+int DesktopInput::playerOfKey(Key k) {
+  const auto bound = game::Controls::bindings.actionOf(k, game::Controls::twoPlayers);
+  if (!bound) return 0;
+  return bound->first == game::Seat::Player2 ? 2 : 1;
 }
 
 void DesktopInput::setScreen(int w, int h, float pixelScale) {
@@ -53,6 +92,9 @@ void DesktopInput::startRecording(std::string scene, std::uint32_t seed) {
   script_.scene = std::move(scene);
   script_.seed = seed;
   script_.screen = screen_;
+  // The mode and bindings it is made with, so that it replays the same whatever is saved then.
+  script_.players = game::Controls::twoPlayers ? 2 : 1;
+  script_.bindings = game::Controls::bindings;
 }
 
 void DesktopInput::beginFrame(int frame, double seconds) {
@@ -73,26 +115,33 @@ void DesktopInput::record(ScriptEvent e) {
   script_.events.push_back(std::move(e));
 }
 
-void DesktopInput::key(Key k, bool down) {
+void DesktopInput::key(Key k, bool down, int player) {
   if (k == Key::Unknown) return;
   Input& in = engine_.input();
+  ScriptEvent e;
+  e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+  e.key = k;
+  e.player = player >= 0 ? player : playerOfKey(k);
   if (adTakesKey(k, down)) {
-    // Recorded all the same: a replay hands it to the advertisement as well.
-    ScriptEvent e;
-    e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
-    e.key = k;
-    record(e);
+    record(e);   // recorded all the same: a replay hands it to the advertisement as well
     return;
   }
   if (down == in.key(k)) return;
   if (down) in.pressKey(k); else in.releaseKey(k);
-  ScriptEvent e;
-  e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
-  e.key = k;
   record(e);
-  if (k == Key::Left) pressElement("BtnLeft", leftPointer, down);
-  if (k == Key::Right) pressElement("BtnRight", rightPointer, down);
-  if (k == Key::Up && down) {
+  if (game::Controls::twoPlayers) return;   // both characters read their keys; no swap
+  // The one-player game's keys also press the level's buttons on screen.
+  using game::Action;
+  const auto bound = game::Controls::bindings.actionOf(k, false);
+  const Action action = bound ? bound->second : Action::Pause;
+  if (k == Key::Shift || (bound && action == Action::Swap)) {
+    if (down != swapHeldKey_) swapButton(swapHeldKey_ = down);
+    return;
+  }
+  if (!bound) return;
+  if (action == Action::Left) pressElement("BtnLeft", leftPointer, down);
+  if (action == Action::Right) pressElement("BtnRight", rightPointer, down);
+  if (action == Action::Jump && down) {
     // A tap, so that the button re-arms the jump while the key stays down.
     pressElement("BtnJump", jumpPointer, true);
     jumpReleaseFrame_ = frame_ + jumpTapFrames;
@@ -116,6 +165,8 @@ void DesktopInput::pointer(ScriptEvent::Kind kind, int id, Vec2 pos) {
   e.pointer = id;
   e.position = onScript;
   e.hasPosition = true;
+  // Two players share a touch screen by halves: the left is player 1's, the right player 2's.
+  e.player = game::Controls::twoPlayers && pos.x >= screen_.x / 2 ? 2 : 1;
   record(e);
 }
 
@@ -129,6 +180,7 @@ void DesktopInput::pressElement(const char* element, int pointerId, bool down) {
   ScriptEvent e;
   e.kind = down ? ScriptEvent::Kind::PointerDown : ScriptEvent::Kind::PointerUp;
   e.pointer = pointerId;
+  e.player = 1;   // only the one-player game presses buttons for keys
   if (down) e.element = element;   // an up lifts the pointer where it went down
   InputScript press;
   press.events.push_back(e);
@@ -137,10 +189,37 @@ void DesktopInput::pressElement(const char* element, int pointerId, bool down) {
   record(e);
 }
 
-void DesktopInput::stick(float x) {
+void DesktopInput::stick(Pad& p, float x) {
   const bool left = x < -0.4f, right = x > 0.4f;
-  if (left != stickLeft_) key(Key::Left, stickLeft_ = left);
-  if (right != stickRight_) key(Key::Right, stickRight_ = right);
+  int index = 0;
+  pad(p.id, &index);
+  const int player = game::Controls::twoPlayers ? index + 1 : 1;
+  const game::Seat seat = game::Controls::twoPlayers ? static_cast<game::Seat>(player) : game::Seat::Solo;
+  const UiSystem* ui = engine_.system<UiSystem>();
+  const bool navigate = ui && ui->keysNavigate();
+  if (left != p.stickLeft) {
+    p.stickLeft = left;
+    if (left) p.stickLeftKey = navigate ? Key::Left : game::Controls::bindings.key(seat, game::Action::Left);
+    key(p.stickLeftKey, left, player);
+  }
+  if (right != p.stickRight) {
+    p.stickRight = right;
+    if (right) p.stickRightKey = navigate ? Key::Right : game::Controls::bindings.key(seat, game::Action::Right);
+    key(p.stickRightKey, right, player);
+  }
+}
+
+void DesktopInput::dpad(Pad& p, int direction, bool down, int player, game::Seat seat) {
+  static constexpr Key arrows[4] = {Key::Left, Key::Right, Key::Up, Key::Down};
+  static constexpr game::Action actions[3] = {game::Action::Left, game::Action::Right, game::Action::Jump};
+  Key& k = p.dpadKeys[direction];
+  if (down) {
+    const UiSystem* ui = engine_.system<UiSystem>();
+    const bool navigate = ui && ui->keysNavigate();
+    k = navigate || direction == 3 ? arrows[direction] : game::Controls::bindings.key(seat, actions[direction]);
+  }
+  key(k, down, player);
+  if (!down) k = Key::Unknown;
 }
 
 int DesktopInput::fingerId(SDL_FingerID finger) {
@@ -163,12 +242,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
       if (ev.key.repeat) return;
       const bool down = ev.type == SDL_KEYDOWN;
       if (down) lastDevice_ = Device::Keyboard;
-      const SDL_Keycode k = ev.key.keysym.sym;
-      if (k == SDLK_LSHIFT || k == SDLK_RSHIFT || k == SDLK_s) {
-        if (down != swapHeldKey_) swapButton(swapHeldKey_ = down);
-        return;
-      }
-      key(keyFromSdl(k), down);
+      key(keyFromSdl(ev.key.keysym.sym), down);
       return;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -196,45 +270,64 @@ void DesktopInput::handle(const SDL_Event& ev) {
       return;
     }
     case SDL_CONTROLLERDEVICEADDED:
-      if (SDL_GameController* c = SDL_GameControllerOpen(ev.cdevice.which)) {
-        controllers_.push_back(c);
-        Log::write(std::string("game controller connected: ") + SDL_GameControllerName(c));
+      openController(ev.cdevice.which);
+      return;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      int index = 0;
+      if (Pad* p = pad(ev.cdevice.which, &index)) {
+        stick(*p, 0);   // lets go of what its stick held
+        if (p->controller) SDL_GameControllerClose(p->controller);
+        pads_.erase(pads_.begin() + index);
       }
       return;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
       const bool down = ev.type == SDL_CONTROLLERBUTTONDOWN;
+      int index = 0;
+      Pad* p = &padOf(ev.cbutton.which, index);
       if (down) lastDevice_ = Device::Controller;
+      // In the two-player game the first controller is player 1's and the second player 2's;
+      // a third steers nobody. In the one-player game each one steers.
+      const bool two = game::Controls::twoPlayers;
+      if (two && index > 1) return;
+      const int player = two ? index + 1 : 1;
+      const game::Seat seat = two ? static_cast<game::Seat>(player) : game::Seat::Solo;
+      const game::Bindings& b = game::Controls::bindings;
       switch (ev.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key(Key::Left, down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key(Key::Right, down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: key(Key::Up, down); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key(Key::Down, down); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: dpad(*p, 0, down, player, seat); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: dpad(*p, 1, down, player, seat); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: dpad(*p, 2, down, player, seat); break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: dpad(*p, 3, down, player, seat); break;
         case SDL_CONTROLLER_BUTTON_A: {
           // A jumps in play and presses the focused button where the keys move a focus;
           // it lets go of the key it went down as.
           if (down) {
             const UiSystem* ui = engine_.system<UiSystem>();
-            buttonAKey_ = ui && ui->keysNavigate() ? Key::Space : Key::Up;
+            p->buttonAKey = ui && ui->keysNavigate() ? Key::Space : b.key(seat, game::Action::Jump);
           }
-          if (buttonAKey_ != Key::Unknown) key(buttonAKey_, down);
-          if (!down) buttonAKey_ = Key::Unknown;
+          if (p->buttonAKey != Key::Unknown) key(p->buttonAKey, down, player);
+          if (!down) p->buttonAKey = Key::Unknown;
           break;
         }
-        case SDL_CONTROLLER_BUTTON_B: key(Key::Escape, down); break;
+        case SDL_CONTROLLER_BUTTON_B: key(Key::Escape, down, player); break;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: swapButton(down); break;
-        case SDL_CONTROLLER_BUTTON_START:
-        case SDL_CONTROLLER_BUTTON_BACK: key(Key::Escape, down); break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: if (!two) swapButton(down); break;
+        case SDL_CONTROLLER_BUTTON_START: key(b.key(game::Seat::Solo, game::Action::Pause), down, player); break;
+        case SDL_CONTROLLER_BUTTON_BACK: key(Key::Escape, down, player); break;
         default: break;
       }
       return;
     }
-    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERAXISMOTION: {
       if (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return;
+      int index = 0;
+      Pad* p = &padOf(ev.caxis.which, index);
+      if (game::Controls::twoPlayers && index > 1) return;
       if (std::abs(ev.caxis.value) > 13000) lastDevice_ = Device::Controller;
-      stick(ev.caxis.value / 32767.0f);
+      stick(*p, ev.caxis.value / 32767.0f);
       return;
+    }
     case SDL_WINDOWEVENT:
       if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         // Let go of everything, through the recorder, so a replay sees it too.
@@ -242,6 +335,11 @@ void DesktopInput::handle(const SDL_Event& ev) {
         for (const Pointer& p : std::vector<Pointer>(engine_.input().pointers()))
           if (p.down) pointer(ScriptEvent::Kind::PointerUp, p.id, p.position);
         if (swapHeldKey_) swapButton(swapHeldKey_ = false);
+        for (Pad& p : pads_) {
+          p.stickLeft = p.stickRight = false;
+          p.buttonAKey = Key::Unknown;
+          for (Key& k : p.dpadKeys) k = Key::Unknown;
+        }
         jumpReleaseFrame_ = -1;
       }
       return;

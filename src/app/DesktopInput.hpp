@@ -11,7 +11,9 @@
 // that stays held would never re-arm their jump, so holding the key jumps at
 // every landing. Where the keys move the UI's focus (a popup, a menu), the
 // d-pad moves it, A presses the focused button (as Space) and B is the back
-// key (Escape). What was fed can be recorded as an input script.
+// key (Escape). Keys act through the game's bindings: in the two-player game
+// the first controller presses player 1's keys and the second player 2's.
+// What was fed can be recorded as an input script, each event naming its player.
 
 #include <SDL.h>
 
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "app/InputScript.hpp"
+#include "gameplay/Controls.hpp"
 #include "platform/Input.hpp"
 
 namespace ef {
@@ -64,22 +67,41 @@ class DesktopInput {
   const InputScript& recordedScript() const { return script_; }
 
  private:
-  void key(Key k, bool down);
+  // A game controller: the first steers player 1 and the second player 2 in the
+  // two-player game; in the one-player game every controller steers.
+  struct Pad {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    bool stickLeft = false, stickRight = false;
+    Key stickLeftKey = Key::Unknown, stickRightKey = Key::Unknown;   // the keys the stick holds down
+    Key buttonAKey = Key::Unknown;   // the key the A button went down as
+    Key dpadKeys[4] = {};            // the keys the d-pad's left, right, up and down went down as
+  };
+
+  void key(Key k, bool down, int player = -1);
   void pointer(ScriptEvent::Kind kind, int id, Vec2 pos);
   void swapButton(bool down);
   void pressElement(const char* element, int pointerId, bool down);
-  void stick(float x);
+  void stick(Pad& pad, float x);
+  /// A d-pad direction (0 left, 1 right, 2 up, 3 down) went down or up: the arrow key
+  /// where the keys move a focus, else the player's bound key; up lets go of the key it went down as.
+  void dpad(Pad& pad, int direction, bool down, int player, game::Seat seat);
   void record(ScriptEvent e);
   int fingerId(SDL_FingerID finger);
+  void openController(int deviceIndex);
+  /// The pad of a joystick instance, or null; `index` is its place (0 first).
+  Pad* pad(SDL_JoystickID id, int* index = nullptr);
+  /// The pad of a joystick instance, taking it on when it is new.
+  Pad& padOf(SDL_JoystickID id, int& index);
+  /// The player whose key `k` is (1 or 2), or 0 when it is nobody's.
+  static int playerOfKey(Key k);
 
   Engine& engine_;
   float pixelScale_ = 1;
   Vec2 screen_{1280, 720};
   std::map<SDL_FingerID, int> fingers_;
-  std::vector<SDL_GameController*> controllers_;
-  bool stickLeft_ = false, stickRight_ = false;
+  std::vector<Pad> pads_;
   bool swapHeldKey_ = false;
-  Key buttonAKey_ = Key::Unknown;   // the key the controller's A went down as
   int jumpReleaseFrame_ = -1;   // frame at whose start the jump button's tap ends; -1 none
   Device lastDevice_ = Device::Touch;
   bool recording_ = false;

@@ -11,6 +11,7 @@
 #include "app/SceneStart.hpp"
 #include "app/StoreNotices.hpp"
 #include "app/Summary.hpp"
+#include "app/ControlSetup.hpp"
 #include "gameplay/ClassWide.hpp"
 #include "platform/Engine.hpp"
 #include "platform/KeyValueStore.hpp"
@@ -54,6 +55,7 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
   const StoreNotices notices(err);
   Engine engine(config);
   if (!storeIsUsable(engine, config.dataDir, err)) return 2;
+  setUpControls(engine, cl.players != 0 ? cl.players : script.players, script.bindings);
   engine.input().setScreenSize(script.screen);
   if (!prepareEngine(engine)) {
     err << "emberfrost: the build list cannot be read (see the log above)\n";
@@ -71,6 +73,8 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
   recording.seed = config.seed;
   recording.frames = frames;
   recording.steps.clear();
+  recording.players = game::Controls::twoPlayers ? 2 : 1;
+  recording.bindings = game::Controls::bindings;
   int ran = 0;
   for (int f = 0; f < frames; ++f) {
     ran = f + 1;

@@ -23,9 +23,15 @@ std::string expectText(const json& v) {
   return v.dump();
 }
 
-bool parseEvent(const json& e, std::size_t i, ScriptEvent& out, std::string& error) {
+bool parseEvent(const json& e, std::size_t i, int version, ScriptEvent& out, std::string& error) {
   const std::string where = "events[" + std::to_string(i) + "]";
   if (!e.is_object()) return error = where + ": must be an object", false;
+  if (e.contains("player")) {
+    if (version < 2) return error = where + ": \"player\" needs version 2", false;
+    const auto player = wholeNumber(e["player"], 1, 2);
+    if (!player) return error = where + ": \"player\" must be 1 or 2", false;
+    out.player = int(*player);
+  }
   const auto frame = e.contains("frame") ? wholeNumber(e["frame"], 0, InputScript::maxFrames) : std::nullopt;
   if (!frame)
     return error = where + ": \"frame\" must be a whole number from 0 to " + std::to_string(InputScript::maxFrames),
@@ -86,10 +92,23 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
   InputScript s;
   if (!doc.contains("version") || !doc["version"].is_number_integer()) return fail("\"version\" is missing");
   const auto version = wholeNumber(doc["version"], INT32_MIN, INT32_MAX);
-  if (!version || *version != InputScript::currentVersion)
-    return fail("version " + doc["version"].dump() + " is not supported (expected " +
+  if (!version || *version < 1 || *version > InputScript::currentVersion)
+    return fail("version " + doc["version"].dump() + " is not supported (expected 1 to " +
                 std::to_string(InputScript::currentVersion) + ")");
   s.version = int(*version);
+  if (doc.contains("players")) {
+    if (s.version < 2) return fail("\"players\" needs version 2");
+    const auto players = wholeNumber(doc["players"], 1, 2);
+    if (!players) return fail("\"players\" must be 1 or 2");
+    s.players = int(*players);
+  }
+  if (doc.contains("bindings")) {
+    if (s.version < 2) return fail("\"bindings\" needs version 2");
+    std::string why;
+    auto bindings = game::Bindings::fromJson(doc["bindings"].dump(), why);
+    if (!bindings) return fail("\"bindings\": " + why);
+    s.bindings = *bindings;
+  }
   if (doc.contains("scene")) {
     if (doc["scene"].is_string()) s.scene = doc["scene"].get<std::string>();
     else if (const auto index = wholeNumber(doc["scene"], 0, INT32_MAX)) s.scene = std::to_string(*index);
@@ -123,7 +142,16 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
     for (std::size_t i = 0; i < doc["events"].size(); ++i) {
       ScriptEvent e;
       std::string why;
-      if (!parseEvent(doc["events"][i], i, e, why)) return fail(why);
+      if (!parseEvent(doc["events"][i], i, s.version, e, why)) return fail(why);
+      // A key of the two-player game belongs to one player: a script that names the
+      // other contradicts its own bindings.
+      if (s.players == 2 && s.bindings && e.player != 0 &&
+          (e.kind == ScriptEvent::Kind::KeyDown || e.kind == ScriptEvent::Kind::KeyUp))
+        if (const auto bound = s.bindings->actionOf(e.key, true); bound && bound->first != game::Seat::Solo &&
+                                                                  static_cast<int>(bound->first) != e.player)
+          return fail("events[" + std::to_string(i) + "]: the key " + std::string(keyName(e.key)) + " is player " +
+                      std::to_string(static_cast<int>(bound->first)) + "'s, not player " + std::to_string(e.player) +
+                      "'s");
       s.events.push_back(e);
     }
     std::stable_sort(s.events.begin(), s.events.end(),
@@ -156,12 +184,14 @@ std::optional<InputScript> readInputScript(const std::filesystem::path& file, st
 
 std::string writeInputScript(const InputScript& s) {
   json doc;
-  doc["version"] = s.version;
+  doc["version"] = InputScript::currentVersion;
   if (!s.scene.empty()) doc["scene"] = s.scene;
   doc["seed"] = s.seed;
   if (s.frames >= 0) doc["frames"] = s.frames;
   if (s.screen != Vec2{1920, 1080}) doc["screen"] = {s.screen.x, s.screen.y};
   if (!s.ads.empty()) doc["ads"] = s.ads;
+  if (s.players != 0) doc["players"] = s.players;
+  if (s.bindings) doc["bindings"] = json::parse(s.bindings->toJson());
   json events = json::array();
   for (const ScriptEvent& e : s.events) {
     json j;
@@ -173,6 +203,7 @@ std::string writeInputScript(const InputScript& s) {
       case ScriptEvent::Kind::PointerMove: j["pointer"] = e.pointer; j["action"] = "move"; break;
       case ScriptEvent::Kind::PointerUp: j["pointer"] = e.pointer; j["action"] = "up"; break;
     }
+    if (e.player != 0) j["player"] = e.player;
     if (e.kind != ScriptEvent::Kind::KeyDown && e.kind != ScriptEvent::Kind::KeyUp) {
       if (!e.element.empty()) {
         j["element"] = e.element;

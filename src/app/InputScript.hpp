@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/Controls.hpp"
 #include "platform/Input.hpp"
 #include "platform/Vec.hpp"
 
@@ -26,10 +27,12 @@ struct ScriptEvent {
   Vec2 position;            ///< screen pixels, y down (when no element is named)
   bool hasPosition = false; ///< an up event may leave the position out: where the pointer is
   std::string element;      ///< the name of a UI element to press on its centre
+  int player = 0;           ///< the player of the event (1 or 2); 0 when the script does not say
 };
 
 struct InputScript {
-  static constexpr int currentVersion = 1;
+  /// Version 2 names each event's player, the game's number of players and the bindings.
+  static constexpr int currentVersion = 2;
   /// Highest frame number an event or "frames" may give (as the command line's --frames).
   static constexpr int maxFrames = 100000000;
   /// Highest pointer number.
@@ -40,6 +43,8 @@ struct InputScript {
   int frames = -1;                            ///< frames to run when the command line gives none
   Vec2 screen{1920, 1080};                    ///< the screen that pointer positions are on, pixels
   std::string ads;                            ///< the advertising SDK's mode ("fill", "nofill", "slow"), may be empty
+  int players = 0;                            ///< 1 or 2 players; 0: as the store says
+  std::optional<game::Bindings> bindings;     ///< the bindings it was made with; none: as the store says
   std::vector<ScriptEvent> events;            ///< sorted by frame
   std::vector<double> steps;                  ///< time step of each frame (seconds), may be empty
   std::map<std::string, std::string> expect;  ///< expected summary values, by name

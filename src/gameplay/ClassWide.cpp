@@ -3,6 +3,7 @@
 #include "ads/ConstantSdk.hpp"
 #include "ads/Type2Control.hpp"
 
+#include "gameplay/Controls.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
@@ -23,6 +24,10 @@ void resetClassWide() {
   InputManager::fire = false;
   InputManager::IM = {};
   InputManager::instance = {};
+
+  // One player, default keys, until the store or the run says otherwise.
+  Controls::twoPlayers = false;
+  Controls::bindings = {};
 
   // The characters: nobody dead, no controls until a level start grants them.
   FireController::flag = {};

@@ -1,5 +1,6 @@
 #include "gameplay/InputManager.hpp"
 
+#include "gameplay/Controls.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "mechanisms/OpenDoor.hpp"
@@ -89,21 +90,28 @@ void InputManager::update() {
     store.setInt(Progress::odul, 0);
   }
 
-  // The control indicator names the character in control.
-  setShown(ImaBlue, !fire);
-  setShown(ImaRed, fire);
+  if (Controls::twoPlayers) {
+    // Two players steer a character each: nobody hands control over.
+    if (btnSwap) btnSwap->object().setActive(false);
+    setShown(ImaBlue, false);
+    setShown(ImaRed, false);
+  } else {
+    // The control indicator names the character in control.
+    setShown(ImaBlue, !fire);
+    setShown(ImaRed, fire);
 
-  // The swap hands control over in the first Held frame of a press and
-  // re-arms only in a frame in which the button is not down at all.
-  const ButtonState swapState = btnSwap ? btnSwap->CurrentState : ButtonState::None;
-  if (swapState == ButtonState::Held && swap) {
-    fire = !fire;
-    swap = false;
+    // The swap hands control over in the first Held frame of a press and
+    // re-arms only in a frame in which the button is not down at all.
+    const ButtonState swapState = btnSwap ? btnSwap->CurrentState : ButtonState::None;
+    if (swapState == ButtonState::Held && swap) {
+      fire = !fire;
+      swap = false;
+    }
+    if (swapState == ButtonState::None) swap = true;
   }
-  if (swapState == ButtonState::None) swap = true;
 
-  // Escape (the back key) pauses every frame it is held, unless the level has ended.
-  if (e.input().key(ef::Key::Escape) && !isShown(popGO) && !isShown(popVic)) {
+  // The pause key (Escape, the back key) pauses every frame it is held, unless the level has ended.
+  if (Controls::held(e.input(), Seat::Solo, Action::Pause) && !isShown(popGO) && !isShown(popVic)) {
     setShown(popPause, true);
     e.time().setTimeScale(0);
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/Controls.hpp"
 #include "gameplay/GroundRules.hpp"
 #include "gameplay/InputManager.hpp"
 #include "platform/Animator.hpp"
@@ -43,7 +44,10 @@ ButtonState stateOf(const ef::Ref<touchButton>& b) { return b ? b->CurrentState 
 
 }  // namespace
 
-bool PlayerCharacter::inControl() const { return InputManager::fire == rules().controlledWhenFire; }
+bool PlayerCharacter::inControl() const {
+  // Two players steer both characters at once; one player steers the one in control.
+  return Controls::twoPlayers || InputManager::fire == rules().controlledWhenFire;
+}
 
 void PlayerCharacter::start() {
   faceRight = true;
@@ -57,11 +61,12 @@ void PlayerCharacter::start() {
 void PlayerCharacter::update() {
   const ef::Input& input = engine().input();
   const bool control = flags().canMove && inControl();
-  if (control && (buttonDown(btnA) || input.key(ef::Key::Left))) {
+  const Seat seat = Controls::seatOf(rules().controlledWhenFire);
+  if (control && (buttonDown(btnA) || Controls::held(input, seat, Action::Left))) {
     move = {-1, 0};
     setRunning(true);
     if (faceRight) flip();
-  } else if (control && (buttonDown(btnD) || input.key(ef::Key::Right))) {
+  } else if (control && (buttonDown(btnD) || Controls::held(input, seat, Action::Right))) {
     move = {1, 0};
     setRunning(true);
     if (!faceRight) flip();
@@ -72,7 +77,7 @@ void PlayerCharacter::update() {
 
   if (flags().canJump && inControl()) {
     const ButtonState w = stateOf(btnW);
-    if ((w == ButtonState::Held || input.key(ef::Key::Up)) && jumped) Jump();
+    if ((w == ButtonState::Held || Controls::held(input, seat, Action::Jump)) && jumped) Jump();
     if (w == ButtonState::None || w == ButtonState::Released) jumped = true;
     if (rb && rb->velocity().y < fallingSpeed) setParam(animHead, "isJumpDown", true);
   }

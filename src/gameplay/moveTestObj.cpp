@@ -1,5 +1,6 @@
 #include "gameplay/moveTestObj.hpp"
 
+#include "gameplay/Controls.hpp"
 #include "gameplay/GroundRules.hpp"
 #include "platform/Body.hpp"
 #include "platform/ComponentRegistry.hpp"
@@ -14,9 +15,9 @@ void moveTestObj::onCreate() { rb2d = object().getComponent<ef::Body>(); }
 
 void moveTestObj::update() {
   const ef::Input& input = engine().input();
-  if (input.key(ef::Key::Left))
+  if (Controls::held(input, Seat::Solo, Action::Left))
     move = {-1, 0};
-  else if (input.key(ef::Key::Right))
+  else if (Controls::held(input, Seat::Solo, Action::Right))
     move = {1, 0};
   else
     move = {0, 0};

@@ -65,7 +65,7 @@ TEST_P(FinderWins, TheBinaryWinsWithTheScriptItWrites) {
   ASSERT_EQ(f.status, 0) << f.out;
   EXPECT_NE(f.out.find("level " + level + ": won at frame "), std::string::npos) << f.out;
   const std::string text = slurp(script);
-  EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"version\": 2"), std::string::npos) << text;
   EXPECT_NE(text.find("\"scene\": \"" + level + "\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"won\": \"true\""), std::string::npos) << text;
 

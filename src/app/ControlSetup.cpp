@@ -1,0 +1,13 @@
+#include "app/ControlSetup.hpp"
+
+#include "platform/Engine.hpp"
+
+namespace ef {
+
+void setUpControls(Engine& engine, int players, const std::optional<game::Bindings>& bindings) {
+  game::Controls::load(engine.store());
+  if (players != 0) game::Controls::twoPlayers = players == 2;
+  if (bindings) game::Controls::bindings = *bindings;
+}
+
+}  // namespace ef
