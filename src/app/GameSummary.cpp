@@ -1,10 +1,11 @@
 // The game's fields of the headless summary line: whether the level was won,
-// how many times a character died, the rewards of watched videos, and the saved progress.
+// how many times a character died, one or two players, the rewards of watched videos, and the saved progress.
 
 #include <string>
 
 #include "app/Summary.hpp"
 #include "ads/AdManager.hpp"
+#include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "menus/Progress.hpp"
@@ -34,6 +35,7 @@ std::string storedOrDefault(Engine& e, const char* key, int fallback) {
     return std::string(e.store().isPersistent() && !e.store().isDirty() ? "true" : "false");
   });
   addSummaryField("quit", [](Engine& e) { return std::string(e.quitRequested() ? "true" : "false"); });
+  addSummaryField("players", [](Engine&) { return std::string(game::Controls::twoPlayers ? "2" : "1"); });
   return true;
 }();
 

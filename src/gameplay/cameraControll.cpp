@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/ReferenceFrame.hpp"
 #include "platform/Camera.hpp"
@@ -23,6 +24,8 @@ void cameraControll::start() {
   const ef::SceneObject* who = inControl();
   const ef::Vec3 at = who ? who->transform().position() : here;
   targetCamPos = {at.x, at.y, here.z};
+  baseSize = targetSize = cam ? cam->orthographicSize : 0;
+  if (Controls::twoPlayers) frameBoth(here.z);
 }
 
 void cameraControll::update() {
@@ -38,6 +41,13 @@ void cameraControll::fixedUpdate() {
   ef::Input& input = engine().input();
   const ef::UiSystem* ui = engine().system<ef::UiSystem>();
   selBtn = ef::ObjectRef(ui ? ui->selected() : nullptr);
+
+  if (Controls::twoPlayers) {
+    // Both players' fingers are on their buttons: the camera follows the pair.
+    frameBoth(transform().position().z);
+    ease();
+    return;
+  }
 
   if (input.pointerWentDown() && cam) mouse1 = pointerWorld();
 
@@ -74,6 +84,32 @@ void cameraControll::frameCharacters(float camZ) {
   }
 }
 
+void cameraControll::frameBoth(float camZ) {
+  const ef::SceneObject* f = Pfire.get();
+  const ef::SceneObject* w = Pwater.get();
+  if (!f || !w || !cam || baseSize <= 0) return;
+  const ef::Vec3 pf = f->transform().position();
+  const ef::Vec3 pw = w->transform().position();
+  // The level: what the one-player camera can show, its target anywhere in the
+  // bounds with the rectangle every screen shows around it.
+  const float halfW0 = baseSize * ef::Camera::designAspect, halfH0 = baseSize;
+  const float spanX = std::max(0.0f, highX - lowX), spanY = std::max(0.0f, highY - lowY);
+  const float levelLeft = std::min(lowX, highX) - halfW0, levelBottom = std::min(lowY, highY) - halfH0;
+  const float levelW = spanX + 2 * halfW0, levelH = spanY + 2 * halfH0;
+  // As far out as the pair needs, but no further than the whole level.
+  const float need = std::max({1.0f, (std::fabs(pw.x - pf.x) * 0.5f + frameMargin.x) / halfW0,
+                               (std::fabs(pw.y - pf.y) * 0.5f + frameMargin.y) / halfH0});
+  const float most = std::max(levelW / (2 * halfW0), levelH / (2 * halfH0));
+  const float zoom = std::min(need, most);
+  targetSize = baseSize * zoom;
+  // The midpoint, with the view inside the level where the level is larger than the view.
+  auto hold = [](float at, float half, float low, float size) {
+    return 2 * half >= size ? low + size * 0.5f : std::clamp(at, low + half, low + size - half);
+  };
+  targetCamPos = {hold((pf.x + pw.x) * 0.5f, halfW0 * zoom, levelLeft, levelW),
+                  hold((pf.y + pw.y) * 0.5f, halfH0 * zoom, levelBottom, levelH), camZ};
+}
+
 // mouse1 stays as it was when the pointer went down, so every step takes the
 // pointer's whole offset from that point, measured through the camera where it
 // is now: the camera swings about the point where the drag comes to rest.
@@ -98,6 +134,7 @@ void cameraControll::ease() {
   const float f = std::clamp(smoothing * engine().time().deltaTime(), 0.0f, 1.0f);
   const ef::Vec3 p = transform().position();
   transform().setPosition(p + (targetCamPos - p) * f);
+  if (Controls::twoPlayers && cam && targetSize > 0) cam->orthographicSize += (targetSize - cam->orthographicSize) * f;
 }
 
 EF_REGISTER_COMPONENT(cameraControll) {

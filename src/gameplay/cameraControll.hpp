@@ -8,6 +8,9 @@
 //   - dragging: otherwise (the level itself is touched): the target pans against
 //     the pointer's drag.
 // With no pointer held the target stays and the camera settles on it.
+// In the two-player game the camera frames both characters instead: it zooms
+// out as far as their distance needs (no further than the whole level), and
+// follows their midpoint, its view held inside the level.
 
 #include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"
@@ -29,6 +32,8 @@ class cameraControll : public ef::Component {
   static constexpr float smoothingGoal = 2;
   /// How far smoothing moves towards its goal per 60 Hz frame (1.8 per second of real time).
   static constexpr float smoothingStep = 0.03f;
+  /// Room kept around the two characters framed in the two-player game, world units.
+  static constexpr ef::Vec2 frameMargin{2.5f, 2.0f};
 
   /// The world point under the pointer when it went down, world units.
   ef::Vec3 mouse1;
@@ -55,6 +60,10 @@ class cameraControll : public ef::Component {
   ef::ObjectRef Pfire, Pwater;
   /// The UI's selected element, taken afresh at every physics step; empty when none.
   ef::ObjectRef selBtn;
+  /// The camera's size at level start (0 before): the closest the two-player framing comes.
+  float baseSize = 0;
+  /// The size the two-player framing eases the camera to, world units.
+  float targetSize = 0;
 
   /// Finds the characters and the main camera and aims the target at the character in control.
   void start() override;
@@ -69,6 +78,8 @@ class cameraControll : public ef::Component {
   /// The world point under the pointer at depth camDis through cam.
   ef::Vec3 pointerWorld() const;
   void frameCharacters(float camZ);
+  /// The two-player framing: target point and size that show both characters, inside the level.
+  void frameBoth(float camZ);
   void drag(float camZ);
   void bound();
   void ease();

@@ -1,5 +1,6 @@
 #include "mechanisms/changeImage.hpp"
 
+#include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Image.hpp"
@@ -7,7 +8,11 @@
 
 namespace game {
 
-void changeImage::start() { myImage = ef::Ref<ef::Image>(object().getComponent<ef::Image>()); }
+void changeImage::start() {
+  myImage = ef::Ref<ef::Image>(object().getComponent<ef::Image>());
+  // Two players steer a character each: nobody has control to show.
+  if (Controls::twoPlayers) object().setActive(false);
+}
 
 void changeImage::update() {
   ef::Image* shown = myImage.get();

@@ -2,7 +2,8 @@
 // The control indicator: an image of the screen overlay that shows which
 // character has control. Every frame it shows the picture of ima1 while the
 // fire character has control (InputManager::fire) and that of ima2 while the
-// ice character has, so a hand-over shows within one frame.
+// ice character has, so a hand-over shows within one frame. The two-player
+// game, where nobody hands over, hides it at level start.
 
 #include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"

@@ -9,9 +9,12 @@ WHITE = Colour(1, 1, 1)
 SHADE = Colour(0, 0, 0, 0.6)
 
 
-def hold_button(m, name, sprite, x, y, size):
-    m.ui(name, x, y, size, size, components={
-        "Image": {"sprite": sprite},
+def hold_button(m, name, sprite, x, y, size, hidden=False, tint=None):
+    image = {"sprite": sprite}
+    if tint:
+        image["color"] = tint
+    m.ui(name, x, y, size, size, hidden=hidden, components={
+        "Image": image,
         "PointerEvents": {"downTarget": Ref(name), "onPointerDown": "PressDown",
                           "upTarget": Ref(name), "onPointerUp": "Release"},
         "touchButton": {},
@@ -98,12 +101,28 @@ def revive_status(m):
                            "watchLabel": Ref("HsYesLabel")}})
 
 
+def two_player_buttons(m):
+    """The two-player game's buttons: fire's set bottom left (the level's left and
+    right buttons, with a jump button above them), ice's set the same bottom
+    right, so that each player has a corner of the screen and the banner between
+    them covers neither. Shown only in the two-player game."""
+    fire, ice = Colour(1.0, 0.72, 0.6), Colour(0.7, 0.85, 1.0)
+    hold_button(m, "FireJump", "ui.jump", 165, 640, 190, hidden=True, tint=fire)
+    hold_button(m, "IceLeft", "ui.left", 1450, 850, 190, hidden=True, tint=ice)
+    hold_button(m, "IceRight", "ui.right", 1680, 850, 190, hidden=True, tint=ice)
+    hold_button(m, "IceJump", "ui.jump", 1565, 640, 190, hidden=True, tint=ice)
+    m.point("TwoPlayerButtons", 0, 0, components={"TwoPlayerButtons": {
+        "fire": Ref("Fire"), "ice": Ref("Ice"), "soloJump": Ref("BtnJump"), "fireJump": Ref("FireJump"),
+        "iceLeft": Ref("IceLeft"), "iceRight": Ref("IceRight"), "iceJump": Ref("IceJump")}})
+
+
 def add(m, level_label):
     ad_manager(m)
     hold_button(m, "BtnLeft", "ui.left", 50, 850, 190)
     hold_button(m, "BtnRight", "ui.right", 280, 850, 190)
     hold_button(m, "BtnJump", "ui.jump", 1680, 850, 190)
     hold_button(m, "BtnSwap", "ui.swap", 1460, 870, 170)
+    two_player_buttons(m)
     # Who has control: a badge on the lower corner of the swap button, over the rock below the floor.
     m.ui("ImaRed", 1428, 972, 72, 72, components={"Image": {"sprite": "ui.indicator.red", "raycastTarget": False}})
     m.ui("ImaBlue", 1428, 972, 72, 72, components={"Image": {"sprite": "ui.indicator.blue", "raycastTarget": False}})

@@ -137,6 +137,19 @@ def rating_prompts(m):
     rating_prompt(m, "RatePromptTall", "RateTemplates", 710, 170, 500, 740, True)
 
 
+def player_mode_switch(m):
+    """Top left of the main screen: one player or two players at once. The
+    label names the game a level starts in; the mode is kept in the store."""
+    m.ui("PlayerMode", 60, 36, 380, 110, components={
+        "Image": {"sprite": "ui.button.blue"},
+        "PlayerModeSwitch": {"label": Ref("PlayerModeLabel")},
+        "Button": {"onClickTarget": Ref("PlayerMode"), "onClick": "Switch"}})
+    m.ui("PlayerModeLabel", 60, 36, 380, 110, parent="PlayerMode", components={
+        "Text": {"text": "One player", "fontSize": 44.0, "alignment": 1, "color": WHITE}})
+    m.ui("PlayerModeCaption", 60, 150, 380, 40, components={
+        "Text": {"text": "Players", "fontSize": 28.0, "alignment": 1, "color": WHITE, "raycastTarget": False}})
+
+
 def lv0():
     from make_scenes import title_screen
     m = Map()
@@ -151,6 +164,7 @@ def lv0():
 
     # Under the popups, whose shade covers them.
     add_sound_and_rating(m)
+    player_mode_switch(m)
 
     popup(m, "SeriesPopup", "Choose a series", 560, 280, 800, 560)
     button(m, "Normal", "Normal", MENU, "NormalMode", 660, 430, 600, 110, parent="SeriesPopup")
