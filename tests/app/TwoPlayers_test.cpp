@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.hpp"
+#include "app/ControlSetup.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/HeadlessRunner.hpp"
@@ -135,6 +136,35 @@ TEST(TwoPlayerKeys, NobodySwapsAndTheControlIndicatorIsHidden) {
   level.run(10, {keyEvent(true, SDLK_s)});
   level.run(10, {keyEvent(false, SDLK_s)});
   EXPECT_EQ(game::InputManager::fire, fireBefore) << "the swap key hands nothing over";
+}
+
+TEST(TwoPlayerKeys, ARecordingNamesThePlayersAndReplaysTheSame) {
+  // Recorded in the window: each key is named for its player, with the game and the bindings.
+  Level level("1", true);
+  level.input.startRecording("1", 1);
+  level.run(20, {keyEvent(true, SDLK_d), keyEvent(true, SDLK_LEFT)});
+  level.run(5, {keyEvent(false, SDLK_d), keyEvent(false, SDLK_LEFT)});
+  const InputScript& rec = level.input.recordedScript();
+  EXPECT_EQ(rec.players, 2);
+  ASSERT_TRUE(rec.bindings);
+  std::vector<std::pair<Key, int>> players;
+  for (const ScriptEvent& e : rec.events) players.emplace_back(e.key, e.player);
+  EXPECT_EQ(players, (std::vector<std::pair<Key, int>>{{Key::D, 1}, {Key::Left, 2}, {Key::D, 1}, {Key::Left, 2}}));
+  // Played back in a run whose store holds the one-player game and other keys:
+  // the script's game and keys win.
+  std::string error;
+  const auto back = parseInputScript(writeInputScript(rec), "rec.json", error);
+  ASSERT_TRUE(back) << error;
+  game::resetClassWide();
+  game::Controls::bindings.player1 = {Key::J, Key::L, Key::I};
+  game::Controls::save(level.engine.store());
+  setUpControls(level.engine, back->players, back->bindings);
+  EXPECT_TRUE(game::Controls::twoPlayers);
+  EXPECT_EQ(game::Controls::bindings.key(game::Seat::Player1, game::Action::Right), Key::D);
+  // Without them, the store's.
+  setUpControls(level.engine, 0, std::nullopt);
+  EXPECT_FALSE(game::Controls::twoPlayers);
+  EXPECT_EQ(game::Controls::bindings.key(game::Seat::Player1, game::Action::Right), Key::L);
 }
 
 TEST(TwoPlayerControllers, TheFirstControllerIsPlayer1sAndTheSecondPlayer2s) {
