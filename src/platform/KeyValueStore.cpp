@@ -171,7 +171,10 @@ KeyValueStore::Connection::Outcome KeyValueStore::Connection::failure(int rc, co
 
 KeyValueStore::Connection::Outcome KeyValueStore::Connection::checkIntegrity(std::string& reason) {
   Statement check;
-  int rc = prepare("PRAGMA quick_check", check);
+  // The full check, not quick_check: a file whose rows are out of key order passes
+  // quick_check, and then an upsert misses the key it should replace and a saved
+  // value is shadowed by an older row on the next start. The store is small.
+  int rc = prepare("PRAGMA integrity_check", check);
   if (rc != SQLITE_OK) return failure(rc, "cannot read it", reason);
   rc = sqlite3_step(check.get());
   if (rc == SQLITE_ROW) {

@@ -341,6 +341,10 @@ const DamageCase kDamageCases[] = {
        RawDb db(file);
        db.exec("CREATE TABLE prefs(name TEXT, amount TEXT); INSERT INTO prefs VALUES('key-1', 'lots')");
      }},
+    {"RowsOutOfKeyOrder",   // passes SQLite's quick check; an upsert then misses the key it replaces
+     [](const fs::path& file) {
+       fs::copy_file(fs::path(EMBERFROST_SOURCE_DIR) / "fuzz/crashes/store_fuzz/rows-out-of-key-order.sqlite", file);
+     }},
     {"DirectoryInItsPlace",
      [](const fs::path& file) {
        fs::create_directories(file);
