@@ -1,5 +1,6 @@
 #include "app/DesktopHud.hpp"
 
+#include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/touchButton.hpp"
 #include "platform/Engine.hpp"
@@ -45,7 +46,9 @@ bool DesktopHud::hides(const SceneObject& element) const {
 std::optional<DesktopHud::Chip> DesktopHud::chip() const {
   const Image* img = shownImage(indicator_);
   if (touchControlsShown() || !img) return std::nullopt;
-  return Chip{kChip, kIcon, img, controls_ == Controls::Controller ? "LB / RB: swap" : "S: swap"};
+  // The hint names the key the swap is bound to now.
+  const std::string key(keyName(game::Controls::bindings.key(game::Seat::Solo, game::Action::Swap)));
+  return Chip{kChip, kIcon, img, controls_ == Controls::Controller ? "LB / RB: swap" : key + ": swap"};
 }
 
 }  // namespace ef
