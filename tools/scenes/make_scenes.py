@@ -390,7 +390,7 @@ def splash():
         "Text": {"text": "Emberfrost", "fontSize": 130.0, "alignment": 1, "color": Colour(1, 0.85, 0.5)},
         "SplashMotion": {"bob": 0.0, "period": 2.4, "phase": 0.0, "glow": 0.6}})
     m.ui("Subtitle", 360, 590, 1200, 70, components={
-        "Text": {"text": "A fire and an ice character, one player.", "fontSize": 40.0, "alignment": 1,
+        "Text": {"text": "A fire and an ice character: one player, or two at once.", "fontSize": 40.0, "alignment": 1,
                  "color": Colour(0.85, 0.85, 0.95)}})
     level_ui.ad_manager(m)
     m.point("Splash", 0, 0, components={"splControl": {"popupNetwork": Ref("Popup"), "btnStartGame": Ref("Start")}})

@@ -153,7 +153,7 @@ def player_mode_switch(m):
 def lv0():
     from make_scenes import title_screen
     m = Map()
-    title_screen(m, "Emberfrost", "A fire and an ice character, one player.")
+    title_screen(m, "Emberfrost", "A fire and an ice character: one player, or two at once.")
     button(m, "Play", "Play", MENU, "btnPlay", 760, 700, 400, 120, font=56.0)
     m.ui("Grid", 760, 850, 400, 110, components={
         "Image": {"sprite": "ui.button.blue"},
