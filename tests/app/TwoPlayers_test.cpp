@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -304,17 +306,40 @@ TEST_F(TwoPlayerRuns, ADeathOffersTheReviveOnceAndTheRewardRevivesTheDead) {
   EXPECT_NE(out.find(" players=2"), std::string::npos) << out;
 }
 
-TEST_F(TwoPlayerRuns, BothPlayersMovingInTheSameFramesWinLevel1Sooner) {
-  const auto frames = [](const std::string& summary) {
-    const auto at = summary.find("frames=");
-    return std::stoi(summary.substr(at + 7));
-  };
-  const std::string together = testutil::runBinary("--headless --input data/replays/two-players/1-together.json "
-                                                   "--data-dir " + (dir / "a").string());
-  const std::string inTurn =
-      testutil::runBinary("--headless --input data/replays/two-players/1.json --data-dir " + (dir / "b").string());
-  EXPECT_NE(together.find(" won=true deaths=0 "), std::string::npos) << together;
-  EXPECT_LT(frames(together), frames(inTurn) - 300) << together << inTurn;
+// Frames in which both players hold a key or a finger of theirs down, by the script.
+int framesBothHold(const std::string& file) {
+  std::ifstream in(file);
+  const nlohmann::json script = nlohmann::json::parse(in);
+  std::map<std::string, int> held;   // what is down -> its player
+  int both = 0, last = 0;
+  for (const auto& e : script["events"]) {
+    const int frame = e["frame"];
+    std::set<int> players;
+    for (const auto& [what, player] : held) players.insert(player);
+    if (players.size() == 2) both += frame - last;
+    last = frame;
+    const std::string what = e.contains("key") ? e["key"].get<std::string>() : "p" + std::to_string(int(e["pointer"]));
+    if (e["action"] == "down") held[what] = e["player"];
+    if (e["action"] == "up") held.erase(what);
+  }
+  return both;
+}
+
+TEST_F(TwoPlayerRuns, BothPlayersMovingInTheSameFramesWinSooner) {
+  // Level 1 (both walk at once) and level 3 (one stands on a gate's button while
+  // the other passes, and walks on while the other is still on the way).
+  const auto frames = [](const std::string& summary) { return std::stoi(summary.substr(summary.find("frames=") + 7)); };
+  for (const char* level : {"1", "3"}) {
+    SCOPED_TRACE(level);
+    const std::string together = std::string("data/replays/two-players/") + level + "-together.json";
+    const std::string inTurn = std::string("data/replays/two-players/") + level + ".json";
+    EXPECT_GT(framesBothHold(std::string(EMBERFROST_SOURCE_DIR) + "/" + together), 100);
+    const std::string a = testutil::runBinary("--headless --input " + together + " --data-dir " + (dir / level / "a").string());
+    const std::string b = testutil::runBinary("--headless --input " + inTurn + " --data-dir " + (dir / level / "b").string());
+    EXPECT_NE(a.find(" won=true deaths=0 "), std::string::npos) << a;
+    EXPECT_NE(a.find(" players=2"), std::string::npos) << a;
+    EXPECT_LT(frames(a), frames(b) - 100) << a << b;
+  }
 }
 
 TEST(TwoPlayerScripts, AKeyNamedForTheWrongPlayerIsRefused) {

@@ -14,16 +14,22 @@ other at the swap.
 
     python3 tools/replays/two_players.py            # every data/replays/N.json and N-revive.json
     python3 tools/replays/two_players.py 1 17       # those levels
+    python3 tools/replays/two_players.py --together 1 3
 
-Writes data/replays/two-players/N.json (version 2, "players": 2), and for
-level 1 also 1-together.json: the same moves with player 1 starting at once
-instead of waiting for player 2 to reach the door, both players walking and
-jumping in the same frames (the level's two paths do not cross).
+Writes data/replays/two-players/N.json (version 2, "players": 2). With
+--together it also writes N-together.json for the levels named: the converted
+replay with each player's turn started as early as it still wins, so that both
+players move in the same frames (a search that runs the game, EMBERFROST names
+the binary, default build/emberfrost). A turn is a run of one player's events;
+each is moved earlier by the most (in steps of 10 frames) that still wins
+without a death, the later turns moving with it.
 """
 
 import json
 import os
+import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPLAYS = os.path.join(HERE, "..", "..", "data", "replays")
@@ -101,14 +107,51 @@ def swap(frame, player, held_keys, key_event):
     return other
 
 
+def turns(events):
+    """The events cut into turns: runs of events of one player."""
+    out = []
+    for e in events:
+        if out and out[-1][0] == e.get("player"):
+            out[-1][1].append(e)
+        else:
+            out.append((e.get("player"), [e]))
+    return out
+
+
+def wins(script):
+    binary = os.environ.get("EMBERFROST", "build/emberfrost")
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False) as f:
+        json.dump(script, f)
+        path = f.name
+    with tempfile.TemporaryDirectory() as data:
+        out = subprocess.run([binary, "--headless", "--input", path, "--data-dir", data, "--frames", "7200"],
+                             capture_output=True, text=True).stdout
+    os.unlink(path)
+    return " won=true deaths=0 " in out
+
+
 def together(script):
-    """Player 1's moves moved to start in the frame player 2's start."""
-    events = script["events"]
-    first = {p: min(e["frame"] for e in events if e.get("player") == p) for p in (1, 2)}
-    shift = first[1] - first[2]
-    moved = [dict(e, frame=e["frame"] - shift) if e.get("player") == 1 else dict(e) for e in events]
-    moved.sort(key=lambda e: e["frame"])
-    return dict(script, events=moved, frames=script["frames"] - shift)
+    """Each turn started as early as the level still allows (see the module's text)."""
+    cut = turns(script["events"])
+    shifts = [0] * len(cut)
+
+    def with_shifts():
+        events, moved = [], 0
+        for (_, turn), shift in zip(cut, shifts):
+            moved += shift
+            events += [dict(e, frame=e["frame"] - moved) for e in turn]
+        events.sort(key=lambda e: e["frame"])
+        return dict(script, events=events, frames=script["frames"] - moved)
+
+    for k in range(1, len(cut)):
+        room = cut[k][1][0]["frame"] - cut[k - 1][1][0]["frame"]
+        for shift in range(room, 0, -10):
+            shifts[k] = shift
+            if wins(with_shifts()):
+                break
+        else:
+            shifts[k] = 0
+    return with_shifts()
 
 
 def is_replay(name):
@@ -116,7 +159,11 @@ def is_replay(name):
     return name.endswith(".json") and (stem.isdigit() or (stem.endswith("-revive") and stem[:-7].isdigit()))
 
 
-def main(levels):
+def main(args):
+    together_levels = []
+    if args and args[0] == "--together":
+        together_levels, args = args[1:], args[1:]
+    levels = args
     out_dir = os.path.join(REPLAYS, "two-players")
     os.makedirs(out_dir, exist_ok=True)
     if not levels:
@@ -131,8 +178,8 @@ def main(levels):
         with open(os.path.join(REPLAYS, level + ".json")) as f:
             script = convert(json.load(f))
         write(level, script)
-        if level == "1":
-            write("1-together", together(script))
+        if level in together_levels:
+            write(level + "-together", together(script))
     print("wrote the two-player replays of %d levels to %s" % (len(levels), os.path.relpath(out_dir)))
 
 
