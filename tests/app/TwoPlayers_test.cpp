@@ -35,6 +35,7 @@
 #include "platform/KeyValueStore.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
+#include "platform/UiSystem.hpp"
 #include "RunBinary.hpp"
 
 namespace ef {
@@ -209,6 +210,28 @@ TEST(TwoPlayerTouch, EachFingerHoldsItsPlayersButton) {
   EXPECT_GT(m.iceX, 0.5f);
   EXPECT_GT(m.iceY, 0.3f) << "ice's jump button jumps ice";
   EXPECT_LT(m.fireY, 0.1f) << "and not fire";
+}
+
+TEST(TwoPlayerTouch, TwoFingersOnTheScreenAreTwoPointers) {
+  // SDL's finger events, as a tablet sends them, on fire's right and ice's jump button.
+  Level level("1", true);
+  const UiSystem* ui = level.engine.system<UiSystem>();
+  auto finger = [&](Uint32 type, SDL_FingerID id, const char* element) {
+    const Vec2 at = *ui->locate(element);
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = at.x / 1280;
+    e.tfinger.y = at.y / 720;
+    return e;
+  };
+  const Moved m = moveBy(level, {finger(SDL_FINGERDOWN, 71, "BtnRight"), finger(SDL_FINGERDOWN, 72, "IceJump")}, 20);
+  EXPECT_GT(m.fireX, 0.5f);
+  EXPECT_GT(m.iceY, 0.3f);
+  // The first finger lifts; the second stays on its button.
+  level.run(30, {finger(SDL_FINGERUP, 71, "BtnRight")});
+  const Moved after = moveBy(level, {}, 20);
+  EXPECT_NEAR(after.fireX, 0, 0.05f);
 }
 
 // True when `world` is inside the view of the main camera.
