@@ -52,9 +52,19 @@ void DesktopInput::openController(int deviceIndex) {
     SDL_GameControllerClose(c);
     return;
   }
-  pads_.push_back({c, id});
+  takePlace({c, id});
+  int index = 0;
+  pad(id, &index);
   Log::write(std::string("game controller connected: ") + SDL_GameControllerName(c) + " (player " +
-             std::to_string(pads_.size()) + ")");
+             std::to_string(index + 1) + ")");
+}
+
+DesktopInput::Pad& DesktopInput::takePlace(Pad p) {
+  // The first place a controller left, so that the others keep their players.
+  for (Pad& free : pads_)
+    if (free.id == -1) return free = p;
+  pads_.push_back(p);
+  return pads_.back();
 }
 
 DesktopInput::Pad* DesktopInput::pad(SDL_JoystickID id, int* index) {
@@ -68,10 +78,10 @@ DesktopInput::Pad* DesktopInput::pad(SDL_JoystickID id, int* index) {
 
 DesktopInput::Pad& DesktopInput::padOf(SDL_JoystickID id, int& index) {
   if (Pad* p = pad(id, &index)) return *p;
-  // A controller that speaks before it was announced takes the next place.
-  pads_.push_back({nullptr, id});
-  index = int(pads_.size()) - 1;
-  return pads_.back();
+  // A controller that speaks before it was announced takes the next free place.
+  Pad& p = takePlace({nullptr, id});
+  index = int(&p - pads_.data());
+  return p;
 }
 
 int DesktopInput::playerOfKey(Key k) {
@@ -277,7 +287,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
       if (Pad* p = pad(ev.cdevice.which, &index)) {
         stick(*p, 0);   // lets go of what its stick held
         if (p->controller) SDL_GameControllerClose(p->controller);
-        pads_.erase(pads_.begin() + index);
+        *p = Pad{};   // its place stays free: the other controllers keep their players
       }
       return;
     }

@@ -93,6 +93,8 @@ class DesktopInput {
   Pad* pad(SDL_JoystickID id, int* index = nullptr);
   /// The pad of a joystick instance, taking it on when it is new.
   Pad& padOf(SDL_JoystickID id, int& index);
+  /// Puts a new pad in the first free place (one a controller left) or at the end.
+  Pad& takePlace(Pad p);
   /// The player whose key `k` is (1 or 2), or 0 when it is nobody's.
   static int playerOfKey(Key k);
 

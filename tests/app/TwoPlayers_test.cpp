@@ -190,6 +190,23 @@ TEST(TwoPlayerControllers, TheFirstControllerIsPlayer1sAndTheSecondPlayer2s) {
   }
 }
 
+TEST(TwoPlayerControllers, AControllerThatLeavesKeepsTheOthersPlayers) {
+  Level level("1", true);
+  level.run(1, {padButton(true, 10, SDL_CONTROLLER_BUTTON_X), padButton(true, 11, SDL_CONTROLLER_BUTTON_X)});
+  SDL_Event removed{};
+  removed.type = SDL_CONTROLLERDEVICEREMOVED;
+  removed.cdevice.which = 10;
+  level.run(1, {removed});
+  const Moved second = moveBy(level, {padButton(true, 11, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)}, 20);
+  EXPECT_GT(second.iceX, 0.5f) << "the second controller still steers ice";
+  EXPECT_NEAR(second.fireX, 0, 0.05f);
+  level.run(1, {padButton(false, 11, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)});
+  // A controller that comes next takes the free place: player 1's.
+  const Moved next = moveBy(level, {padButton(true, 12, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)}, 20);
+  EXPECT_GT(next.fireX, 0.5f);
+  EXPECT_NEAR(next.iceX, 0, 0.05f);
+}
+
 TEST(TwoPlayerTouch, EachFingerHoldsItsPlayersButton) {
   Level level("1", true);
   EXPECT_FALSE(shown(level.engine, "BtnJump")) << "the one-player jump button makes way";
