@@ -166,4 +166,4 @@ def add(m, level_label):
     popup(m, "PopPause", "Paused", [("PauseResume", "Resume", "btnResume"), ("PauseReplay", "Replay", "btnReplay"),
                                     ("PauseHome", "Home", "btnHome")])
     sound_switch(m, "PauseSound", "PopPausePanel", 1280, 262, 90)
-    settings.add(m, (810, 440, 300, 100), parent="PopPausePanel")
+    settings.add(m, (810, 440, 300, 100), parent="PopPausePanel", name="PauseSettings")

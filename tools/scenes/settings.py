@@ -91,15 +91,15 @@ def _popup(m):
         "keys": [Ref(k) for k in keys]}})
 
 
-def add(m, opener, parent=None, under=None):
+def add(m, opener, parent=None, under=None, name="SettingsButton"):
     """Adds the settings screen over everything drawn so far, and its opener: a
-    "Settings" button at `opener` (x, y, w, h), a child of `parent`. With
+    "Settings" button named `name` at `opener` (x, y, w, h), a child of `parent`. With
     `under`, the opener is drawn just before that object (under the popups
     that lie over the screen it sits on)."""
     x, y, w, h = opener
     layer = m.layers["ui"]
     first = len(layer)
-    _button(m, "SettingsButton", "Settings", "Open", x, y, w, h, parent, font=40.0)
+    _button(m, name, "Settings", "Open", x, y, w, h, parent, font=40.0)
     if under is not None:
         made = layer[first:]
         del layer[first:]
