@@ -111,6 +111,12 @@ SDL_Point readScreen(SDL_Window* window, SDL_Renderer* renderer, DesktopInput& i
   return {w, h};
 }
 
+void followFullscreen(SDL_Window* window, bool& fullscreen) {
+  if (game::Settings::fullscreen == fullscreen) return;
+  fullscreen = game::Settings::fullscreen;
+  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 bool startInWindow(Engine& engine, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
                    const std::string& scene, std::string* why) {
   // The first scene's objects may read the screen as they are made.
@@ -202,10 +208,7 @@ int runDesktop(const CommandLine& cl) {
         if (quit || engine.quitRequested()) break;
         engine.frame(seconds);
         // The window follows the fullscreen setting whenever it changes (F11, the settings screen).
-        if (game::Settings::fullscreen != fullscreen) {
-          fullscreen = game::Settings::fullscreen;
-          SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        }
+        followFullscreen(window, fullscreen);
         renderer.hud().setControls(hudControls(input.lastDevice()));
         renderer.draw(engine, w, h);
         if (cl.colourVision != ColourVision::Normal) showAsSeenWith(sdlRenderer, w, h, cl.colourVision);

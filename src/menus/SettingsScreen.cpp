@@ -14,6 +14,7 @@
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
+#include "platform/UiSystem.hpp"
 
 namespace game {
 
@@ -144,6 +145,8 @@ void SettingsScreen::update() {
     taken_ = k;
     tookKeyThisFrame_ = true;
     stopListening();
+    // An arrow or Tab taken as the new key has moved the focus too: it goes back to the key's button.
+    if (ef::UiSystem* ui = engine().system<ef::UiSystem>(); ui && ui->focused()) ui->setFocused(&b->object());
     std::string said;
     if (const char* why = reservedFor(k)) {
       said = std::string("Refused: ") + why + ".";

@@ -31,6 +31,7 @@
 #include "platform/Log.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
+#include "platform/UiSystem.hpp"
 
 namespace game {
 namespace {
@@ -240,6 +241,9 @@ TEST_F(SettingsFlow, AKeyBoundTwiceIsRefusedWithTheReasonOnTheScreen) {
       // store holds the key the action has.
       EXPECT_EQ(e.store().getInt(Controls::bindingKey(c.seat, c.action), code(c.after)), code(c.after));
       EXPECT_TRUE(shown(e, "SettingsPopup"));
+      // A key that moves the focus (Right) leaves it on the key's button.
+      const ef::SceneObject* focus = e.system<ef::UiSystem>()->focused();
+      EXPECT_TRUE(!focus || focus->name() == c.button) << focus->name() << " has the focus after " << c.key;
     });
   }
 }
