@@ -288,7 +288,8 @@ void Renderer::draw(Engine& engine, int width, int height) {
   drawGui(engine);
   // The advertising SDK's views lie over the whole game.
   if (const auto* sdk = dynamic_cast<const game::SimulatedAdSdk*>(game::AdSdk::current()))
-    ads_.draw(*sdk, width, height, engine.time().realTime());
+    // With reduced motion the video's characters do not bob and its band of light stands.
+    ads_.draw(*sdk, width, height, reducedMotion_ ? 0.0 : engine.time().realTime());
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {
