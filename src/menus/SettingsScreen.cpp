@@ -35,10 +35,13 @@ std::string describe(const KeyBindingButton& b) {
   return std::string(seatName(b.seat)) + ", " + actionName(b.action);
 }
 
-// Keys the game keeps for itself: the log window's and the window's fullscreen key.
-const char* reservedFor(ef::Key k) {
+// Keys the game keeps for itself: the log window's and the window's fullscreen
+// key, and Shift, which swaps in the one-player game besides the swap key.
+const char* reservedFor(ef::Key k, Seat seat, Action action) {
   if (k == ef::Key::F1) return "F1 opens the log window";
   if (k == ef::Key::F11) return "F11 switches fullscreen";
+  if (k == ef::Key::Shift && seat == Seat::Solo && action != Action::Swap)
+    return "Shift always swaps in the one-player game";
   return nullptr;
 }
 
@@ -148,7 +151,7 @@ void SettingsScreen::update() {
     // An arrow or Tab taken as the new key has moved the focus too: it goes back to the key's button.
     if (ef::UiSystem* ui = engine().system<ef::UiSystem>(); ui && ui->focused()) ui->setFocused(&b->object());
     std::string said;
-    if (const char* why = reservedFor(k)) {
+    if (const char* why = reservedFor(k, b->seat, b->action)) {
       said = std::string("Refused: ") + why + ".";
     } else if (auto why = Controls::bindings.bind(b->seat, b->action, k)) {
       said = "Refused: " + inScreenWords(*why) + ".";

@@ -228,6 +228,9 @@ TEST_F(SettingsFlow, AKeyBoundTwiceIsRefusedWithTheReasonOnTheScreen) {
       {"SettingsKeyPlayer2Left", "Escape", Seat::Player2, Action::Left, ef::Key::Left,
        "Refused: the key Escape is bound twice (player 2 left and one-player pause)."},
       {"SettingsKeySoloJump", "F1", Seat::Solo, Action::Jump, ef::Key::Up, "Refused: F1 opens the log window."},
+      {"SettingsKeySoloRight", "Shift", Seat::Solo, Action::Right, ef::Key::Right,
+       "Refused: Shift always swaps in the one-player game."},
+      {"SettingsKeySoloSwap", "Shift", Seat::Solo, Action::Swap, ef::Key::Shift, "One player, swap: Shift."},
       {"SettingsKeySoloJump", "Space", Seat::Solo, Action::Jump, ef::Key::Space, "One player, jump: Space."},
       {"SettingsKeyPlayer2Jump", "0", Seat::Player2, Action::Jump, ef::Key::Num0, "Player 2, jump: 0."},
   };
