@@ -20,6 +20,7 @@
 #include "app/SceneStart.hpp"
 #include "app/StoreNotices.hpp"
 #include "app/SoundOutput.hpp"
+#include "menus/Settings.hpp"
 #include "menus/openUrl.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Gui.hpp"
@@ -110,6 +111,12 @@ SDL_Point readScreen(SDL_Window* window, SDL_Renderer* renderer, DesktopInput& i
   return {w, h};
 }
 
+void followFullscreen(SDL_Window* window, bool& fullscreen) {
+  if (game::Settings::fullscreen == fullscreen) return;
+  fullscreen = game::Settings::fullscreen;
+  SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 bool startInWindow(Engine& engine, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
                    const std::string& scene, std::string* why) {
   // The first scene's objects may read the screen as they are made.
@@ -158,6 +165,8 @@ int runDesktop(const CommandLine& cl) {
     DesktopInput input(engine);
     const bool usable = storeIsUsable(engine, config.dataDir, std::cerr);
     if (usable) setUpControls(engine, cl.players, std::nullopt);
+    // --fullscreen starts this run in fullscreen whatever the setting says.
+    if (cl.fullscreen) game::Settings::fullscreen = true;
     if (!usable) {
       status = 2;
     } else if (std::string why; !prepareEngine(engine) ||
@@ -187,8 +196,9 @@ int runDesktop(const CommandLine& cl) {
         for (SDL_Event ev; SDL_PollEvent(&ev);) {
           if (ev.type == SDL_QUIT) quit = true;
           if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
-            fullscreen = !fullscreen;
-            SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            // F11 flips the setting, which the window follows below.
+            game::Settings::fullscreen = !game::Settings::fullscreen;
+            game::Settings::saveAll(engine.store());
             continue;
           }
           if (ev.type == SDL_APP_WILLENTERBACKGROUND) engine.setAppPaused(true);
@@ -197,6 +207,8 @@ int runDesktop(const CommandLine& cl) {
         }
         if (quit || engine.quitRequested()) break;
         engine.frame(seconds);
+        // The window follows the fullscreen setting whenever it changes (F11, the settings screen).
+        followFullscreen(window, fullscreen);
         renderer.hud().setControls(hudControls(input.lastDevice()));
         renderer.draw(engine, w, h);
         if (cl.colourVision != ColourVision::Normal) showAsSeenWith(sdlRenderer, w, h, cl.colourVision);

@@ -25,6 +25,10 @@ int runScreenshot(const CommandLine& cl);
 /// (and the pixels per window unit); returns that size.
 SDL_Point readScreen(SDL_Window* window, SDL_Renderer* renderer, DesktopInput& input);
 
+/// Makes the window fill the screen or not as the fullscreen setting says, when
+/// that differs from `fullscreen` (what the window shows), which it then updates.
+void followFullscreen(SDL_Window* window, bool& fullscreen);
+
 /// Starts the first scene (as startFirstScene) once the engine knows the
 /// window's size, so that the scene's objects read the real screen as they are made.
 bool startInWindow(Engine& engine, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,

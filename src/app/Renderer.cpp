@@ -12,6 +12,7 @@
 #include "app/MechanismLooks.hpp"
 #include "app/MotionSmoothing.hpp"
 #include "ads/SimulatedAdSdk.hpp"
+#include "menus/Settings.hpp"
 #include "app/art/Themes.hpp"
 #include "platform/Animator.hpp"
 #include "platform/Button.hpp"
@@ -217,6 +218,26 @@ Vec2 partOffset(const Animator& animator, const std::string& part) {
   return offsetIn(frames[i]) + (offsetIn(frames[i + 1]) - offsetIn(frames[i])) * u;
 }
 
+namespace {
+
+// An animator that nothing in the game steers (no parameters) runs an ambient
+// loop: a torch's flicker, a showcase item's shake.
+bool ambientAnimation(const Animator& animator) {
+  const AnimationController* c = animator.definition();
+  return c && c->parameters.empty();
+}
+
+std::string stillSprite(const Animator& animator) {
+  const AnimationState* state = animator.currentStateData();
+  if (!state) return {};
+  if (!state->sprite.empty()) return state->sprite;
+  for (const AnimationFrame& f : state->frames)
+    if (!f.sprite.empty()) return f.sprite;
+  return {};
+}
+
+}  // namespace
+
 Renderer::Renderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), ads_(renderer, textures_) {}
 
 Renderer::~Renderer() {
@@ -242,7 +263,9 @@ SDL_FPoint Renderer::toScreen(const View& v, Vec2 w) const {
 }
 
 void Renderer::draw(Engine& engine, int width, int height) {
-  time_ = engine.time().time();
+  // With reduced motion the pools' surfaces and patterns stand still.
+  reducedMotion_ = game::Settings::reducedMotion;
+  time_ = reducedMotion_ ? 0.0 : engine.time().time();
   theme_ = LevelTheme::current(engine);
   width_ = width;
   height_ = height;
@@ -265,7 +288,8 @@ void Renderer::draw(Engine& engine, int width, int height) {
   drawGui(engine);
   // The advertising SDK's views lie over the whole game.
   if (const auto* sdk = dynamic_cast<const game::SimulatedAdSdk*>(game::AdSdk::current()))
-    ads_.draw(*sdk, width, height, engine.time().realTime());
+    // With reduced motion the video's characters do not bob and its band of light stands.
+    ads_.draw(*sdk, width, height, reducedMotion_ ? 0.0 : engine.time().realTime());
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {
@@ -382,12 +406,18 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   std::string name = s.sprite;
   Vec2 offset;
   if (const Animator* a = o.getComponent<Animator>(); a && a->enabled()) {
-    if (!a->currentSprite().empty()) name = a->currentSprite();
-    offset = partOffset(*a, "self");
+    if (reducedMotion_ && ambientAnimation(*a)) {
+      // A torch's flicker: its first picture, still.
+      if (const std::string still = stillSprite(*a); !still.empty()) name = still;
+    } else {
+      if (!a->currentSprite().empty()) name = a->currentSprite();
+      offset = partOffset(*a, "self");
+    }
   }
   // A part whose parent's animator moves it.
   if (const Transform* p = o.transform().parent())
-    if (const Animator* a = p->object().getComponent<Animator>(); a && a->enabled())
+    if (const Animator* a = p->object().getComponent<Animator>();
+        a && a->enabled() && !(reducedMotion_ && ambientAnimation(*a)))
       offset += partOffset(*a, o.name());
   if (name == "none") return;
 

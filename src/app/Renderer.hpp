@@ -92,6 +92,7 @@ class Renderer {
   DesktopHud hud_;
   std::optional<DesktopHud::Chip> drawnChip_;
   double time_ = 0;   // scaled game time of the frame, for moving surfaces
+  bool reducedMotion_ = false;   // the player's setting: no shaking, flickering or rippling
   std::string theme_;   // the level's theme, its art under data/art/THEME/
   int width_ = 0, height_ = 0;   // the output of the frame, pixels
   // The backdrop's column with the theme's light, for columnWall_ at columnOffset_.

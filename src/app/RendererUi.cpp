@@ -95,8 +95,9 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
     }
     const Rect box = r->canvasRect();
     SDL_FRect dst = toScreen(box);
-    // An element's animator may move it (a showcase item's shake), canvas pixels.
-    if (const Animator* a = o.getComponent<Animator>(); a && a->enabled()) {
+    // An element's animator may move it (a showcase item's shake), canvas pixels;
+    // with reduced motion nothing shakes.
+    if (const Animator* a = o.getComponent<Animator>(); a && a->enabled() && !reducedMotion_) {
       const Vec2 shake = partOffset(*a, "self");
       dst.x += shake.x * scale;
       dst.y -= shake.y * scale;

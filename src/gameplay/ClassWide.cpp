@@ -13,6 +13,7 @@
 #include "menus/AudioControl.hpp"
 #include "menus/GameManagerDemo.hpp"
 #include "menus/RateGameCallColtrol.hpp"
+#include "menus/Settings.hpp"
 #include "menus/openUrl.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
@@ -28,6 +29,12 @@ void resetClassWide() {
   // One player, default keys, until the store or the run says otherwise.
   Controls::twoPlayers = false;
   Controls::bindings = {};
+
+  // Volumes, window and motion settings at their defaults, until the store says otherwise.
+  Settings::musicVolume = Settings::defaultMusicVolume;
+  Settings::effectsVolume = Settings::defaultEffectsVolume;
+  Settings::fullscreen = false;
+  Settings::reducedMotion = false;
 
   // The characters: nobody dead, no controls until a level start grants them.
   FireController::flag = {};

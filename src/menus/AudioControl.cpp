@@ -1,5 +1,6 @@
 #include "menus/AudioControl.hpp"
 
+#include "platform/Audio.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SoundGroups.hpp"
@@ -21,6 +22,12 @@ void AudioControl::onCreate() {
 void AudioControl::OpenSound(const std::string& name) {
   if (!enbaleSound) return;
   if (ef::SoundGroups* groups = engine().system<ef::SoundGroups>()) groups->play(name, kFullVolume);
+}
+
+void AudioControl::OpenMusic(const std::string& name) {
+  if (!enbaleSound) return;
+  if (ef::SoundGroups* groups = engine().system<ef::SoundGroups>())
+    groups->play(name, kFullVolume, false, ef::Audio::musicChannel);
 }
 
 void AudioControl::StopSound(const std::string& name) {

@@ -31,6 +31,8 @@ class AudioControl : public ef::Component {
   /// clips) while enbaleSound is true; does nothing otherwise. An unknown
   /// group is logged by the sound groups.
   void OpenSound(const std::string& name);
+  /// Plays the sound group `name` as OpenSound does, on the music channel.
+  void OpenMusic(const std::string& name);
   /// Stops every playing sound of the group `name`, whatever enbaleSound says.
   void StopSound(const std::string& name);
   /// Stops every sound of every group.

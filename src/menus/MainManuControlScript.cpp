@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "menus/Progress.hpp"
+#include "menus/Settings.hpp"
 #include "platform/Button.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
@@ -33,6 +34,8 @@ void MainManuControlScript::resetProgress() {
   for (std::size_t j = 0; j < 2 && j < levelButtons.size(); ++j)
     if (ef::Button* b = levelButtons[j].get()) b->interactable = false;
   Progress::resetAll(engine().store());
+  // The progress goes; the player's settings and keys stay.
+  Settings::saveAll(engine().store());
   if (resetConfirm) resetConfirm->setActive(false);
 }
 

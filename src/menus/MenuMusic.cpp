@@ -11,7 +11,7 @@ void MenuMusic::update() {
   AudioControl* player = AudioControl::Instance.get();
   ef::SoundGroups* groups = engine().system<ef::SoundGroups>();
   if (!player || !groups || !AudioControl::enbaleSound || groups->isPlaying(group)) return;
-  player->OpenSound(group);
+  player->OpenMusic(group);
 }
 
 EF_REGISTER_COMPONENT(MenuMusic) { c.setting("group", &MenuMusic::group); }

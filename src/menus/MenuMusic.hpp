@@ -1,5 +1,6 @@
 #pragma once
-// The menu's music, played through the game's sound player (AudioControl):
+// The menu's music, played through the game's sound player (AudioControl) on
+// the music channel:
 // while the sound switch leaves AudioControl::enbaleSound on, the group plays
 // and starts again when its clip ends; with the switch off it stays silent
 // (switching off stops it at once), and it comes back when the switch is

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "menus/Settings.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
@@ -19,6 +20,8 @@ void SplashMotion::start() {
 }
 
 void SplashMotion::update() {
+  // With reduced motion the characters stand and the text does not pulse.
+  if (Settings::reducedMotion) return;
   time_ += engine().time().deltaTime();
   const double turns = period > 0 ? time_ / period + phase : 0;
   const float wave = static_cast<float>(std::sin(2 * std::numbers::pi * turns));

@@ -2,6 +2,7 @@
 // A little life for a title screen while it waits: the object bobs up and
 // down around the place it starts at, and the colour of its text (if it has
 // one) pulses toward white. Both follow scaled time, so headless runs repeat.
+// With the reduced-motion setting both stand still.
 
 #include "platform/Component.hpp"
 #include "platform/Vec.hpp"

@@ -4,6 +4,7 @@
 
 #include "menus/Progress.hpp"
 #include "menus/RatePrompt.hpp"
+#include "menus/SettingsScreen.hpp"
 #include "menus/openUrl.hpp"
 #include "platform/Audio.hpp"
 #include "platform/AudioSource.hpp"
@@ -80,8 +81,8 @@ bool buttonStartGame::anyPopupShown() const {
 }
 
 void buttonStartGame::update() {
-  // A rating prompt over the menu takes the back key for itself.
-  if (engine().input().keyDown(ef::Key::Escape) && !RatePrompt::anyShown()) {
+  // A rating prompt or the settings screen over the menu takes the back key for itself.
+  if (engine().input().keyDown(ef::Key::Escape) && !RatePrompt::anyShown() && !SettingsScreen::anyShown()) {
     // A popup opened from the main screen (the one the scene opens, coming
     // soon) is closed by the back key too; only a bare main screen quits.
     if (Bg && !anyPopupShown()) {

@@ -29,7 +29,7 @@ void Audio::endFrame(Engine&) {
 }
 
 VoiceId Audio::play(const std::string& clip, float volume, bool loop, const std::string& source,
-                    const std::string& group) {
+                    const std::string& group, const std::string& channel) {
   if (clip.empty()) {
     Log::error("audio: a sound was asked for without a clip name" +
                (source.empty() ? std::string() : " (by '" + source + "')"));
@@ -40,10 +40,11 @@ VoiceId Audio::play(const std::string& clip, float volume, bool loop, const std:
   v.clip = clip;
   v.source = source;
   v.group = group;
+  v.channel = channel.empty() ? effectsChannel : channel;
   v.volume = clampVolume(volume);
   v.loop = loop;
   // The backend may register the clip's length as it loads the clip.
-  if (backend_) backend_->play(v.id, v.clip, v.volume, v.loop);
+  if (backend_) backend_->play(v.id, v.clip, v.volume * channelVolume(v.channel), v.loop);
   v.length = clipLength(clip);
   record(AudioRequestKind::Play, &v);
   voices_.push_back(std::move(v));
@@ -67,7 +68,26 @@ void Audio::setVolume(VoiceId voice, float volume) {
   Voice* v = find(voice);
   if (!v) return;
   v->volume = clampVolume(volume);
-  if (backend_) backend_->setVolume(voice, v->volume);
+  if (backend_) backend_->setVolume(voice, v->volume * channelVolume(v->channel));
+}
+
+float Audio::heardVolume(VoiceId voice) const {
+  for (const Voice& v : voices_)
+    if (v.id == voice) return v.volume * channelVolume(v.channel);
+  return 0;
+}
+
+void Audio::setChannelVolume(const std::string& channel, float volume) {
+  const float c = clampVolume(volume);
+  channels_[channel] = c;
+  if (!backend_) return;
+  for (const Voice& v : voices_)
+    if (v.channel == channel) backend_->setVolume(v.id, v.volume * c);
+}
+
+float Audio::channelVolume(std::string_view channel) const {
+  auto it = channels_.find(channel);
+  return it == channels_.end() ? 1.0f : it->second;
 }
 
 void Audio::setPaused(bool paused) {
@@ -107,6 +127,8 @@ void Audio::record(AudioRequestKind kind, const Voice* voice) {
     r.group = voice->group;
     r.volume = voice->volume;
     r.loop = voice->loop;
+    r.channel = voice->channel;
+    r.heard = voice->volume * channelVolume(voice->channel);
     r.voice = voice->id;
   }
   requests_.push_back(std::move(r));

@@ -18,6 +18,11 @@
 // (Stop; voices that end by themselves are not listed), and each pause and
 // resume, with the frame number they were made in.
 //
+// Every voice plays on a channel ("music" or "effects", the default), and
+// each channel has a volume (1 unless set) that scales what its voices are
+// heard at: a voice of volume v on a channel of volume c reaches the output at
+// v * c, so a channel at 0 silences its voices without stopping them.
+//
 // Sound output goes to an AudioBackend: the desktop front end gives one
 // (SDL2_mixer); headless runs have none, so only the record and the voices'
 // bookkeeping exist.
@@ -57,6 +62,10 @@ struct AudioRequest {
   float volume = 0;
   /// The voice loops (Play only).
   bool loop = false;
+  /// The channel of the voice; empty for Pause and Resume.
+  std::string channel;
+  /// What the voice is heard at: volume times its channel's volume (0 for Pause and Resume).
+  float heard = 0;
   /// The voice started or stopped; 0 for Pause and Resume.
   VoiceId voice = 0;
 };
@@ -66,7 +75,7 @@ struct AudioRequest {
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
-  /// Starts `clip` on a new voice at `volume` (0 to 1). While the output is
+  /// Starts `clip` on a new voice heard at `volume` (0 to 1: the voice's volume times its channel's). While the output is
   /// paused the voice must start paused. A backend that loads the clip here may
   /// call Audio::setClipLength; the voice is given the length afterwards.
   virtual void play(VoiceId voice, const std::string& clip, float volume, bool loop) = 0;
@@ -74,7 +83,7 @@ class AudioBackend {
   virtual void stop(VoiceId voice) = 0;
   /// Pauses (true) or resumes (false) every voice.
   virtual void pause(bool paused) = 0;
-  /// Changes the volume (0 to 1) of a voice that plays.
+  /// Changes the volume (0 to 1) of a voice that plays: its own volume times its channel's.
   virtual void setVolume(VoiceId /*voice*/, float /*volume*/) {}
 };
 
@@ -82,6 +91,9 @@ class Audio : public System {
  public:
   /// Length counted for a clip whose length is not registered, seconds of real time.
   static constexpr double unknownClipLength = 1.0;
+  /// The channel of music, and the channel of every other sound (a voice started without a channel).
+  static constexpr const char* musicChannel = "music";
+  static constexpr const char* effectsChannel = "effects";
 
   /// A voice that plays now.
   struct Voice {
@@ -89,6 +101,8 @@ class Audio : public System {
     std::string clip;
     std::string source;
     std::string group;
+    /// The channel the voice plays on.
+    std::string channel;
     float volume = 1;
     bool loop = false;
     /// Real time played so far, seconds (paused time not counted).
@@ -103,16 +117,23 @@ class Audio : public System {
   /// Counts the frame's real time for every voice; ends voices that have played their length.
   void endFrame(Engine& engine) override;
 
-  /// Starts `clip` at `volume` (clamped to 0..1) and records it; `source` and
-  /// `group` say who asked. Returns the new voice, or 0 (and logs) for an empty clip name.
+  /// Starts `clip` at `volume` (clamped to 0..1) on `channel` (empty: effectsChannel)
+  /// and records it; `source` and `group` say who asked. Returns the new voice, or 0
+  /// (and logs) for an empty clip name.
   VoiceId play(const std::string& clip, float volume, bool loop, const std::string& source = {},
-               const std::string& group = {});
+               const std::string& group = {}, const std::string& channel = {});
   /// Stops a voice and records it; a voice that has ended, or 0, is ignored.
   void stop(VoiceId voice);
   /// True while the voice plays (also while paused).
   bool isPlaying(VoiceId voice) const;
   /// Changes the volume of a voice that plays (clamped to 0..1).
   void setVolume(VoiceId voice, float volume);
+  /// What a voice that plays is heard at (its volume times its channel's); 0 for a voice that does not play.
+  float heardVolume(VoiceId voice) const;
+  /// Sets the volume of a channel (clamped to 0..1); the voices that play on it follow at once.
+  void setChannelVolume(const std::string& channel, float volume);
+  /// The volume of a channel: 1 until set.
+  float channelVolume(std::string_view channel) const;
   /// The voices that play, oldest first.
   const std::vector<Voice>& voices() const { return voices_; }
 
@@ -146,6 +167,7 @@ class Audio : public System {
   std::vector<Voice> voices_;
   std::vector<AudioRequest> requests_;
   std::map<std::string, double, std::less<>> lengths_;
+  std::map<std::string, float, std::less<>> channels_;
   VoiceId nextVoice_ = 1;
   bool paused_ = false;
   bool recording_ = true;

@@ -7,7 +7,12 @@
 namespace ef {
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Component(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnAwake(other.playOnAwake) {}
+    : Component(other),
+      clip(other.clip),
+      volume(other.volume),
+      loop(other.loop),
+      channel(other.channel),
+      playOnAwake(other.playOnAwake) {}
 
 Audio* AudioSource::audio() const { return engine().system<Audio>(); }
 
@@ -23,7 +28,7 @@ void AudioSource::play() {
   Audio* a = audio();
   if (!a) return;
   a->stop(voice_);
-  voice_ = a->play(clip, volume, loop, object().name());
+  voice_ = a->play(clip, volume, loop, object().name(), {}, channel);
 }
 
 void AudioSource::stop() {
@@ -51,6 +56,7 @@ EF_REGISTER_COMPONENT(AudioSource) {
   c.setting("clip", &AudioSource::clip, Need::Optional);
   c.setting("volume", &AudioSource::volume, Need::Optional, SettingRange::between(0, 1));
   c.setting("loop", &AudioSource::loop, Need::Optional);
+  c.setting("channel", &AudioSource::channel, Need::Optional);
   c.setting("playOnAwake", &AudioSource::playOnAwake, Need::Optional);
   c.operation("play", &AudioSource::play);
   c.operation("stop", &AudioSource::stop);

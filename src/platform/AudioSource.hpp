@@ -17,6 +17,8 @@ class AudioSource : public Component {
   float volume = 1;
   /// Plays the clip over and over until stopped (setting "loop", default false).
   bool loop = false;
+  /// The channel it plays on (setting "channel": "music" or "effects", the default).
+  std::string channel = Audio::effectsChannel;
   /// Plays the clip whenever the source is switched on: enabled on an active
   /// object (setting "playOnAwake", default false).
   bool playOnAwake = false;

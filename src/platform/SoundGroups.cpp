@@ -108,7 +108,7 @@ bool SoundGroups::loadFile(const std::filesystem::path& file) {
   return true;
 }
 
-VoiceId SoundGroups::play(std::string_view group, float volume, bool loop) {
+VoiceId SoundGroups::play(std::string_view group, float volume, bool loop, const std::string& channel) {
   const std::vector<std::string>* list = clips(group);
   if (!list) {
     Log::error("sound group '" + std::string(group) + "' is not defined");
@@ -119,7 +119,7 @@ VoiceId SoundGroups::play(std::string_view group, float volume, bool loop) {
   // One clip needs no draw, so a group's size does not shift the random sequence.
   const std::size_t pick =
       list->size() > 1 ? static_cast<std::size_t>(engine_.random().range(0, static_cast<int>(list->size()))) : 0;
-  const VoiceId voice = audio->play((*list)[pick], volume, loop, {}, std::string(group));
+  const VoiceId voice = audio->play((*list)[pick], volume, loop, {}, std::string(group), channel);
   if (voice != 0) voices_.emplace_back(std::string(group), voice);
   return voice;
 }

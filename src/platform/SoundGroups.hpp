@@ -44,9 +44,9 @@ class SoundGroups : public System {
   /// and what is wrong) and changes nothing; returns false then.
   bool loadFile(const std::filesystem::path& file);
 
-  /// Plays a clip of `group` at `volume` (0 to 1). Returns the voice, or 0
-  /// (and logs) for an unknown group.
-  VoiceId play(std::string_view group, float volume = 1, bool loop = false);
+  /// Plays a clip of `group` at `volume` (0 to 1) on `channel` (empty: the
+  /// effects channel). Returns the voice, or 0 (and logs) for an unknown group.
+  VoiceId play(std::string_view group, float volume = 1, bool loop = false, const std::string& channel = {});
   /// Stops every voice of `group` that plays.
   void stop(std::string_view group);
   /// Stops every voice of every group.

@@ -1,6 +1,7 @@
 // The desktop front end gives the engine its window's size before the first
 // scene starts: a level's log window, which reads the screen as it is made,
-// starts at the middle of the window it opens in.
+// starts at the middle of the window it opens in. The window follows the
+// fullscreen setting.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
 #include "diagnostics/DebuggerWindow.hpp"
+#include "menus/Settings.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
 
@@ -46,6 +48,30 @@ TEST(DesktopStart, TheFirstSceneReadsTheWindowsSize) {
     EXPECT_FLOAT_EQ(p.h, 800);
   }
   SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_VideoQuit();
+}
+
+TEST(DesktopStart, TheWindowFollowsTheFullscreenSetting) {
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string kept = before ? before : "";
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  const int started = SDL_VideoInit(nullptr);
+  if (before) setenv("SDL_VIDEODRIVER", kept.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+  ASSERT_EQ(started, 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 640, 360, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  auto filling = [&] {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  };
+  bool shown = false;
+  for (bool setting : {true, true, false, true}) {
+    game::Settings::fullscreen = setting;
+    followFullscreen(window, shown);
+    EXPECT_EQ(shown, setting);
+    EXPECT_EQ(filling(), setting);
+  }
+  game::Settings::fullscreen = false;
   SDL_DestroyWindow(window);
   SDL_VideoQuit();
 }

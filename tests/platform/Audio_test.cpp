@@ -183,6 +183,48 @@ TEST(Audio, BackendGetsEveryRequestInOrder) {
                                              "play 2 click_1 1", "stop 1"}));
 }
 
+TEST(Audio, AChannelsVolumeScalesWhatItsVoicesAreHeardAt) {
+  std::vector<std::string> calls;
+  Engine engine;
+  Audio& audio = *engine.system<Audio>();
+  audio.setBackend(std::make_unique<FakeBackend>(calls));
+  audio.setChannelVolume(Audio::musicChannel, 0.5f);
+  AudioSource& music = source(engine, "Music", "theme", 0.8f);
+  music.channel = Audio::musicChannel;
+  music.loop = true;
+  music.play();
+  AudioSource& jump = source(engine, "Hero", "jump", 0.6f);
+  jump.play();
+  SoundGroups& groups = *engine.system<SoundGroups>();
+  groups.define("menu", {"tune"});
+  const VoiceId tune = groups.play("menu", 1, true, Audio::musicChannel);
+
+  // Music at half, the effects channel untouched.
+  EXPECT_FLOAT_EQ(audio.heardVolume(music.voice()), 0.4f);
+  EXPECT_FLOAT_EQ(audio.heardVolume(jump.voice()), 0.6f);
+  EXPECT_FLOAT_EQ(audio.heardVolume(tune), 0.5f);
+  ASSERT_EQ(audio.requests().size(), 3u);
+  EXPECT_EQ(audio.requests()[0].channel, "music");
+  EXPECT_FLOAT_EQ(audio.requests()[0].heard, 0.4f);
+  EXPECT_EQ(audio.requests()[1].channel, "effects");
+  EXPECT_FLOAT_EQ(audio.requests()[1].heard, 0.6f);
+  EXPECT_EQ(calls.front(), "play 1 theme 0.4 loop");
+
+  // A channel at 0 silences its voices at once without stopping them; a voice's
+  // own volume change stays under its channel's.
+  calls.clear();
+  audio.setChannelVolume(Audio::musicChannel, 0);
+  music.setVolume(1);
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(audio.heardVolume(music.voice()), 0);
+  EXPECT_EQ(audio.heardVolume(tune), 0);
+  EXPECT_FLOAT_EQ(audio.heardVolume(jump.voice()), 0.6f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"volume 1 0", "volume 3 0", "volume 1 0"}));
+  audio.setChannelVolume(Audio::effectsChannel, 7);   // clamped
+  EXPECT_EQ(audio.channelVolume(Audio::effectsChannel), 1);
+  EXPECT_EQ(audio.channelVolume("nobody's"), 1);
+}
+
 TEST(AudioSource, PlaysOnAwakeAndStopsWhenSwitchedOffOrDestroyed) {
   Engine engine;
   Audio& audio = *engine.system<Audio>();

@@ -3,6 +3,7 @@ the control indicator, the diamond counter, the level label, the pause button
 and the four popups. Canvas pixels, 1920 x 1080, y down."""
 
 from tiled import Colour, Ref
+import settings
 
 GOLD = Colour(1.0, 0.86, 0.45)
 WHITE = Colour(1, 1, 1)
@@ -165,3 +166,4 @@ def add(m, level_label):
     popup(m, "PopPause", "Paused", [("PauseResume", "Resume", "btnResume"), ("PauseReplay", "Replay", "btnReplay"),
                                     ("PauseHome", "Home", "btnHome")])
     sound_switch(m, "PauseSound", "PopPausePanel", 1280, 262, 90)
+    settings.add(m, (810, 440, 300, 100), parent="PopPausePanel", name="PauseSettings")

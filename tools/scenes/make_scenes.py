@@ -164,7 +164,8 @@ def torches(m, xs, y=4.75):
 def sounds(m):
     for name, clip, extra in [("SndJump", "jump", {}), ("SndDie", "die", {}), ("SndDiamond", "diamond", {}),
                               ("SndWin", "win", {}), ("SndClick", "click", {}),
-                              ("SndMusic", "music", {"loop": True, "playOnAwake": True, "volume": 0.5})]:
+                              ("SndMusic", "music", {"loop": True, "playOnAwake": True, "volume": 0.5,
+                                                         "channel": "music"})]:
         m.point(name, 0, 8, components={"AudioSource": dict({"clip": clip}, **extra)})
 
 

@@ -3,6 +3,7 @@ and the level grid "MainMenu" (fifty level buttons, reset of the progress).
 Canvas pixels, 1920 x 1080, y down."""
 
 from tiled import Colour, Map, Ref
+import settings
 import showcase
 
 GOLD = Colour(1.0, 0.86, 0.45)
@@ -201,6 +202,7 @@ def lv0():
         "popSLM": Ref("SeriesPopup"), "popNormal": Ref("NormalPopup"), "popEasy": Ref("EasyPopup"),
         "popComingSoon": Ref("ComingSoon"), "popOpenNor": Ref("MoreGames"),
         "btnOnS": Ref("SoundOn"), "btnOffS": Ref("SoundOff")}})
+    settings.add(m, (1460, 850, 380, 110), under="SeriesPopup")
     return m
 
 
