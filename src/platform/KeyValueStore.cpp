@@ -241,16 +241,16 @@ KeyValueStore::Connection::Outcome KeyValueStore::Connection::open(const fs::pat
   // Nothing is written before the switch to write-ahead logging below, so a file
   // found unusable up to there is moved aside exactly as it was.
   if (const Outcome checked = checkIntegrity(reason); checked != Outcome::Opened) return checked;
-  // SQLite's names are case-blind: a table "Prefs" is the one the statements use.
-  Statement find;
-  int step = prepare("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE", find);
-  if (step == SQLITE_OK && sqlite3_step(find.get()) != SQLITE_ROW) {
-    step = sqlite3_extended_errcode(db.get());
-    lastError = sqlite3_errmsg(db.get());
-  }
-  if (step != SQLITE_OK) return failure(step, "cannot read its schema", reason);
-  const bool hasTable = sqlite3_column_int(find.get(), 0) > 0;
-  find.reset();
+  // Whether the statements' "prefs" finds a table is asked of SQLite itself, which
+  // resolves it case-blind ("Prefs" is the same table) and whatever type the schema's
+  // own row holds the name in: a file whose schema held the name as a blob was
+  // taken for one without the table, and everything saved into it was lost.
+  Statement probe;
+  int step = prepare("SELECT 1 FROM prefs", probe);
+  const bool hasTable = step == SQLITE_OK;
+  probe.reset();
+  if (!hasTable && !(step == SQLITE_ERROR && lastError.rfind("no such table", 0) == 0))
+    return failure(step, "cannot read its schema", reason);
   if (hasTable) {
     // An upsert on `key` needs the column to be unique; preparing it checks that.
     if (step = prepare(kUpsert, upsert); step != SQLITE_OK) return failure(step, "its prefs table cannot be used", reason);

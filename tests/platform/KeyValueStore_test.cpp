@@ -407,6 +407,32 @@ TEST_F(KeyValueStoreTest, ATableNamedInAnotherCaseIsTheStoresOwn) {
   EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(KeyValueStoreTest, TheFilesThatOnceLostASavedValueKeepItNow) {
+  // Every store file the fuzzer found a fault with (fuzz/crashes/store_fuzz/): opened,
+  // a value saved, opened again: the value is there and what was read is unchanged.
+  fs::create_directories(file_.parent_path());
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(EMBERFROST_SOURCE_DIR) / "fuzz/crashes/store_fuzz")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    fs::remove_all(file_.parent_path());
+    fs::create_directories(file_.parent_path());
+    fs::copy_file(entry.path(), file_);
+    std::vector<std::pair<std::string, std::int32_t>> read;
+    {
+      KeyValueStore store(file_);
+      for (const char* key : {"saveScence", "saveScenc", "block", "LevelPassed"}) read.emplace_back(key, store.getInt(key, -7));
+      store.setInt("written", 1234);
+      store.save();
+      if (!store.isPersistent() || store.isDirty()) continue;   // kept in memory only: nothing to lose
+    }
+    KeyValueStore again(file_);
+    EXPECT_EQ(again.getInt("written", -7), 1234);
+    for (const auto& [key, value] : read) EXPECT_EQ(again.getInt(key, -7), value) << key;
+  }
+  EXPECT_GT(files, 0);
+}
+
 TEST_F(KeyValueStoreTest, WithoutAFolderItWorksInMemoryOnly) {
   const fs::path blocker = dir_ / "blocker";
   writeBytes(blocker, "a file where a folder should be");
