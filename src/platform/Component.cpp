@@ -13,8 +13,6 @@ Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
-
 Engine& Component::engine() const { return object_->engine(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInScene(); }

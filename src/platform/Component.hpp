@@ -35,7 +35,7 @@ class Component {
   virtual ~Component();
 
   SceneObject& object() const { return *object_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   Engine& engine() const;
 
   /// The component's own switch; a switched-off component gets no frame hooks.
@@ -103,6 +103,7 @@ class Component {
   friend class Engine;
   friend class SceneObject;
   SceneObject* object_ = nullptr;
+  Transform* transform_ = nullptr;   // the object's, read inline by every hook that moves or reads it
   bool enabled_ = true;
   bool created_ = false;
   bool enabledHookRan_ = false;

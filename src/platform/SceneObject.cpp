@@ -82,6 +82,7 @@ SceneObject::~SceneObject() {
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  c.transform_ = &transform_;
   components_.push_back(std::move(component));
   engine_->registerComponent(c);
   return c;
