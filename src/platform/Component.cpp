@@ -20,6 +20,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  live_ = started_ && on && object_ && object_->activeInScene();
   if (!object_ || !object_->activeInScene()) return;
   if (on)
     engine().activateComponent(*this);

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -108,7 +109,7 @@ void PhysicsWorld::applySettings(Body& b) {
     body.SetFixedRotation(b.fixedRotation);
     b.appliedFixedRotation_ = b.fixedRotation;
   }
-  if (b.gravityScale != b.appliedGravityScale_) {
+  if (std::bit_cast<std::uint32_t>(b.gravityScale) != std::bit_cast<std::uint32_t>(b.appliedGravityScale_)) {
     body.SetGravityScale(b.gravityScale);
     b.appliedGravityScale_ = b.gravityScale;
   }

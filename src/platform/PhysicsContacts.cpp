@@ -49,7 +49,7 @@ constexpr unsigned kTriggerHooks[] = {Hooks::TriggerEnter, Hooks::TriggerStay, H
 template <class F>
 void sendTo(SceneObject& o, unsigned hook, F&& f) {
   if (!o.hasHook(hook) || !o.activeInScene() || o.isBeingDestroyed()) return;
-  const auto& list = o.components();
+  const auto& list = o.contactListeners();
   for (std::size_t i = 0; i < list.size(); ++i) {   // a handler may add components or hide the object
     Component& c = *list[i];
     if (c.hasHook(hook) && c.enabled() && o.activeInScene()) f(c);

@@ -58,7 +58,7 @@ SceneObject* ObjectRef::get() const {
 }
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {
+    : engine_(&engine), transform_(*this), name_(std::move(name)) {
   SlotTable& t = slotTable();
   if (!t.free.empty()) {
     slot_ = t.free.back();
