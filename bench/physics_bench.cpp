@@ -21,14 +21,17 @@
 // NAME is emberfrost (the engine), box2d (the plain program, characters put in
 // place with SetTransform) and box2d-sweep (the plain program moving the
 // characters the way the engine moves a body whose position is written, on
-// ground welded as the engine welds it; its world evolves like the engine's,
-// its counts come within a few per cent of the engine's, and the difference in
-// time is the engine's own cost).
+// ground welded as the engine welds it, events counted per pair of bodies as
+// the engine counts them per pair of objects; its world evolves like the
+// engine's, its counts equal the engine's, and the difference in time is the
+// engine's own cost).
 
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -165,18 +168,34 @@ class Listener : public b2ContactListener {
         c->SetRestitution(0);
       }
   }
+  // Counted per pair of bodies, as the engine counts per pair of objects (each
+  // piece here is a body of its own; welded ground has several edges per body).
   void BeginContact(b2Contact* c) override {
-    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+    if (++touching[keyOf(c)] > 1) return;
+    if (sensor(c))
       ++triggers;
     else
       ++begins;
   }
   void EndContact(b2Contact* c) override {
-    if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor())
+    auto it = touching.find(keyOf(c));
+    if (it == touching.end() || --it->second > 0) return;
+    touching.erase(it);
+    if (sensor(c))
       ++triggers;
     else
       ++ends;
   }
+
+ private:
+  using Key = std::pair<const b2Body*, const b2Body*>;
+  static bool sensor(b2Contact* c) { return c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor(); }
+  static Key keyOf(b2Contact* c) {
+    const b2Body* a = c->GetFixtureA()->GetBody();
+    const b2Body* b = c->GetFixtureB()->GetBody();
+    return std::less<const b2Body*>()(a, b) ? Key(a, b) : Key(b, a);
+  }
+  std::map<Key, int> touching;   // touching fixture contacts per pair of bodies
 };
 
 // After a step that carried `body` by the velocity `sweep`, the velocity it
@@ -187,7 +206,7 @@ void settle(b2Body& body, b2Vec2 sweep, b2Vec2 before, b2Vec2 gravity) {
   const b2Vec2 own = before + kStep * gravity;
   struct Touch {
     b2Vec2 n;
-    float most, given, taken, friction;
+    float most, least, given, taken, friction;
     bool ground;
   };
   Touch touches[8];
@@ -201,7 +220,8 @@ void settle(b2Body& body, b2Vec2 sweep, b2Vec2 before, b2Vec2 gravity) {
     Touch& t = touches[count++];
     t.n = isA ? -wm.normal : wm.normal;
     const b2Body& other = *(isA ? c.GetFixtureB() : c.GetFixtureA())->GetBody();
-    t.most = std::max({b2Dot(own, t.n), b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), t.n), 0.0f});
+    t.least = b2Dot(other.GetLinearVelocityFromWorldPoint(wm.points[0]), t.n);
+    t.most = std::max({b2Dot(own, t.n), t.least, 0.0f});
     t.given = 0;
     for (int k = 0; k < c.GetManifold()->pointCount; ++k) t.given += c.GetManifold()->points[k].normalImpulse;
     t.given /= body.GetMass();
@@ -215,6 +235,10 @@ void settle(b2Body& body, b2Vec2 sweep, b2Vec2 before, b2Vec2 gravity) {
       v -= cut * touches[i].n;
       touches[i].taken += cut;
     }
+  for (int i = 0; i < count; ++i) {
+    const float into = b2Dot(v, touches[i].n) - touches[i].least;
+    if (into < 0) v -= into * touches[i].n;
+  }
   for (int i = 0; i < count; ++i) {
     if (!touches[i].ground) continue;
     const float grip = touches[i].friction * std::max(touches[i].given, touches[i].taken);
@@ -332,10 +356,16 @@ Result runPlain(bool teleport) {
       }
       listener.walking[i] = nullptr;
     }
-    for (b2Body* ch : characters)
+    // Each body a character touches counts once, however many of its edges it touches.
+    for (b2Body* ch : characters) {
+      const b2Body* seen[16];
+      int n = 0;
       for (b2ContactEdge* e = ch->GetContactList(); e; e = e->next)
-        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() && !e->contact->GetFixtureB()->IsSensor())
-          ++r.stays;
+        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() && !e->contact->GetFixtureB()->IsSensor() &&
+            std::find(seen, seen + n, e->other) == seen + n && n < 16)
+          seen[n++] = e->other;
+      r.stays += n;
+    }
     for (b2Body* b : boxes) r.sink += 2 * b->GetPosition().x;
   }
   r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();

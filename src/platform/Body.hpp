@@ -30,6 +30,7 @@
 // Settings. The members below are level settings; changes that game code makes
 // to them take effect at the next physics step (the setters act at once).
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,22 @@ class Body : public Component {
   /// Setting "canSleep": false keeps the body awake always (bodies that the game
   /// moves by position should not sleep: the physics engine does not wake them).
   bool canSleep = true;
+
+ private:
+  // The settings as last applied to the physics body (next to them: every step compares the two).
+  Type appliedType_ = Type::Dynamic;
+  bool appliedFixedRotation_ = false;
+  float appliedGravityScale_ = 1;
+  bool appliedCanSleep_ = true;
+  /// A setting differs from the one applied (bit for bit: a value that compares
+  /// unequal to itself is applied once, not at every step). Checked for every
+  /// body at every step, so without branches.
+  bool settingsChanged() const {
+    return (type != appliedType_) | (fixedRotation != appliedFixedRotation_) | (canSleep != appliedCanSleep_) |
+           (std::bit_cast<std::uint32_t>(gravityScale) != std::bit_cast<std::uint32_t>(appliedGravityScale_));
+  }
+
+ public:
 
   /// Linear velocity, world units per second.
   Vec2 velocity() const;
@@ -104,11 +121,6 @@ class Body : public Component {
   Vec2 pendingVelocity_;               // set before the body exists
   float pendingAngular_ = 0;
   bool sweeping_ = false;              // moved to a written position by the solver in this step
-  // The settings as last applied to the physics body.
-  Type appliedType_ = Type::Dynamic;
-  bool appliedFixedRotation_ = false;
-  float appliedGravityScale_ = 1;
-  bool appliedCanSleep_ = true;
 };
 
 }  // namespace ef

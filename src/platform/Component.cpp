@@ -13,8 +13,6 @@ Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
-
 Engine& Component::engine() const { return object_->engine(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInScene(); }
@@ -22,6 +20,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && object_ && objec
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  live_ = started_ && on && object_ && object_->activeInScene();
   if (!object_ || !object_->activeInScene()) return;
   if (on)
     engine().activateComponent(*this);

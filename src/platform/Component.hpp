@@ -25,6 +25,7 @@ inline constexpr unsigned FixedUpdate = 1, Update = 2, LateUpdate = 4, OnGui = 8
 inline constexpr unsigned ContactBegin = 16, ContactStay = 32, ContactEnd = 64;
 inline constexpr unsigned TriggerEnter = 128, TriggerStay = 256, TriggerExit = 512;
 inline constexpr unsigned All = 1023;
+inline constexpr unsigned Contacts = ContactBegin | ContactStay | ContactEnd | TriggerEnter | TriggerStay | TriggerExit;
 }
 
 class Component {
@@ -35,7 +36,7 @@ class Component {
   virtual ~Component();
 
   SceneObject& object() const { return *object_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   Engine& engine() const;
 
   /// The component's own switch; a switched-off component gets no frame hooks.
@@ -103,11 +104,13 @@ class Component {
   friend class Engine;
   friend class SceneObject;
   SceneObject* object_ = nullptr;
+  Transform* transform_ = nullptr;   // the object's, read inline by every hook that moves or reads it
   bool enabled_ = true;
   bool created_ = false;
   bool enabledHookRan_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool live_ = false;   // started, enabled and on an active object: the frame loop calls its hooks
   unsigned hooks_ = Hooks::All;   // the per-frame hooks its class overrides, when known
 };
 

@@ -176,6 +176,7 @@ void Engine::registerComponent(Component& c) {
   const unsigned hooks = cls ? cls->hooks : c.hooks_;
   c.hooks_ = hooks;
   c.object_->hooks_ |= hooks;
+  if (hooks & Hooks::Contacts) c.object_->contactListeners_.push_back(&c);
   if (hooks & Hooks::FixedUpdate) fixedList_.push_back(&c);
   if (hooks & Hooks::Update) updateList_.push_back(&c);
   if (hooks & Hooks::LateUpdate) lateList_.push_back(&c);
@@ -187,6 +188,7 @@ void Engine::activeChanged(SceneObject& object) {
   // Work on a snapshot: a hook may add components to the object.
   std::vector<Component*> list;
   for (const auto& c : object.components_) list.push_back(c.get());
+  for (Component* c : list) c->live_ = c->started_ && c->enabled_ && object.activeInScene_;
   for (Component* c : list) {
     if (object.activeInScene_) {
       activateComponent(*c);
@@ -227,6 +229,7 @@ void Engine::runStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      c->live_ = true;   // active and enabled, checked just above
       c->start();
     }
   }
@@ -238,7 +241,7 @@ void Engine::forEachLive(const std::vector<Component*>& list, Hook hook) {
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (c->started_ && c->enabled_ && c->object_->activeInScene_) hook(*c);
+    if (c->live_) hook(*c);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -67,7 +68,7 @@ void PhysicsWorld::addBody(Body& b) {
   b.appliedGravityScale_ = b.gravityScale;
   b.appliedCanSleep_ = b.canSleep;
   b.slot_ = bodies_.size();
-  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type != Body::Type::Static, false, steps_});
+  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type != Body::Type::Static, false, true, steps_});
   adoptColliders(b);
   flushEvents();
 }
@@ -108,7 +109,7 @@ void PhysicsWorld::applySettings(Body& b) {
     body.SetFixedRotation(b.fixedRotation);
     b.appliedFixedRotation_ = b.fixedRotation;
   }
-  if (b.gravityScale != b.appliedGravityScale_) {
+  if (std::bit_cast<std::uint32_t>(b.gravityScale) != std::bit_cast<std::uint32_t>(b.appliedGravityScale_)) {
     body.SetGravityScale(b.gravityScale);
     b.appliedGravityScale_ = b.gravityScale;
   }
@@ -295,9 +296,14 @@ void PhysicsWorld::writeBack() {
   for (BodyEntry& e : bodies_) {
     if (!e.moving) continue;
     const b2Body& body = *e.physics;
-    const b2Vec2& p = body.GetPosition();
+    const bool awake = body.IsAwake();
     const bool swept = e.swept;
+    // Box2D moves only awake bodies, and one that falls asleep does so at the end
+    // of a step it moved in: a body asleep before and after the step is where it was.
+    if (!awake && !e.awake && !swept) continue;
+    e.awake = awake;
     e.swept = false;
+    const b2Vec2& p = body.GetPosition();
     if (!swept && p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
     writeBody(e, swept);
   }

@@ -19,15 +19,10 @@ enum Kind { kBegin, kStay, kEnd };
 // and it has that part of the touch in its own contact; told here as well, the
 // point would make the foot of a slope look like a step (two points at
 // different heights). A body's own corner against a wall is no such point.
-int pointAtHollowJoint(b2Contact& c) {
-  const b2Fixture& f = *c.GetFixtureA();   // an edge is always the first shape of its contacts
-  if (f.GetType() != b2Shape::e_edge) return -1;
-  const auto& e = *static_cast<const b2EdgeShape*>(f.GetShape());
-  if (!e.m_oneSided) return -1;
-  const bool hollowStart = b2Cross(e.m_vertex1 - e.m_vertex0, e.m_vertex2 - e.m_vertex1) < 0;
-  const bool hollowEnd = b2Cross(e.m_vertex2 - e.m_vertex1, e.m_vertex3 - e.m_vertex2) < 0;
+int pointAtHollowJoint(const b2Manifold& m, const b2Vec2 (&v)[4]) {
+  const bool hollowStart = b2Cross(v[1] - v[0], v[2] - v[1]) < 0;
+  const bool hollowEnd = b2Cross(v[2] - v[1], v[3] - v[2]) < 0;
   if (!hollowStart && !hollowEnd) return -1;
-  const b2Manifold& m = *c.GetManifold();
   for (int i = 0; i < m.pointCount; ++i) {
     const b2ManifoldPoint& p = m.points[i];
     int vertex = -1;   // 0: the edge's start, 1: its end
@@ -36,8 +31,8 @@ int pointAtHollowJoint(b2Contact& c) {
       if (p.id.cf.typeA == b2ContactFeature::e_vertex) vertex = p.id.cf.indexA;
     } else if (m.type == b2Manifold::e_faceB) {
       // The body's face is the reference: the edge's own end points, in the edge's frame.
-      if (p.localPoint == e.m_vertex1) vertex = 0;
-      if (p.localPoint == e.m_vertex2) vertex = 1;
+      if (p.localPoint == v[1]) vertex = 0;
+      if (p.localPoint == v[2]) vertex = 1;
     }
     if ((vertex == 0 && hollowStart) || (vertex == 1 && hollowEnd)) return i;
   }
@@ -54,29 +49,31 @@ constexpr unsigned kTriggerHooks[] = {Hooks::TriggerEnter, Hooks::TriggerStay, H
 template <class F>
 void sendTo(SceneObject& o, unsigned hook, F&& f) {
   if (!o.hasHook(hook) || !o.activeInScene() || o.isBeingDestroyed()) return;
-  const auto& list = o.components();
+  const auto& list = o.contactListeners();
   for (std::size_t i = 0; i < list.size(); ++i) {   // a handler may add components or hide the object
     Component& c = *list[i];
     if (c.hasHook(hook) && c.enabled() && o.activeInScene()) f(c);
   }
 }
 
-void sendCollision(SceneObject& o, const Collision& col, int kind) {
+template <int kind>
+void sendCollision(SceneObject& o, const Collision& col) {
   sendTo(o, kContactHooks[kind], [&](Component& c) {
-    if (kind == kBegin)
+    if constexpr (kind == kBegin)
       c.onContactBegin(col);
-    else if (kind == kStay)
+    else if constexpr (kind == kStay)
       c.onContactStay(col);
     else
       c.onContactEnd(col);
   });
 }
 
-void sendHit(SceneObject& o, const TriggerHit& hit, int kind) {
+template <int kind>
+void sendHit(SceneObject& o, const TriggerHit& hit) {
   sendTo(o, kTriggerHooks[kind], [&](Component& c) {
-    if (kind == kBegin)
+    if constexpr (kind == kBegin)
       c.onTriggerEnter(hit);
-    else if (kind == kStay)
+    else if constexpr (kind == kStay)
       c.onTriggerStay(hit);
     else
       c.onTriggerExit(hit);
@@ -92,7 +89,7 @@ std::size_t PhysicsContacts::KeyHash::operator()(const Key& k) const {
 }
 
 PhysicsContacts::PhysicsContacts() {
-  collision_.points.reserve(b2_maxManifoldPoints);
+  collision_.points.list_.reserve(b2_maxManifoldPoints);
   events_.reserve(64);
   stays_.reserve(64);
 }
@@ -184,9 +181,9 @@ void PhysicsContacts::deliver(bool stays) {
       const unsigned hook = p.key.sensor ? Hooks::TriggerStay : Hooks::ContactStay;
       if (!p.key.lo->hasHook(hook) && !p.key.hi->hasHook(hook)) continue;   // a stay nobody hears is not made
       if (p.key.sensor)
-        sendTrigger(p.touching.front(), kStay);
+        sendTrigger<kStay>(p.touching.front());
       else
-        sendContact(representative(p), kStay);
+        sendContact<kStay>(representative(p));
     }
     drain();
   }
@@ -218,9 +215,9 @@ void PhysicsContacts::handle(const Event& e) {
     return;
   }
   if (e.sensor)
-    sendTrigger(p.touching.front(), kBegin);
+    sendTrigger<kBegin>(p.touching.front());
   else
-    sendContact(representative(p), kBegin);
+    sendContact<kBegin>(representative(p));
 }
 
 b2Contact* PhysicsContacts::representative(const Pair& p) const {
@@ -230,46 +227,82 @@ b2Contact* PhysicsContacts::representative(const Pair& p) const {
   return best;
 }
 
-void PhysicsContacts::sendContact(b2Contact* rep, int kind) {
-  Collider* ca = colliderOf(rep->GetFixtureA());
-  Collider* cb = colliderOf(rep->GetFixtureB());
+void ContactPoints::fill() const {
+  PhysicsContacts::fillPoints(*static_cast<const PhysicsContacts::Shot*>(source_), flip_, list_);
+  source_ = nullptr;
+}
+
+void PhysicsContacts::fillPoints(const Shot& shot, bool flip, std::vector<ContactPoint>& out) {
+  out.clear();
+  const b2Manifold& m = shot.manifold;
+  const int n = m.pointCount;
+  if (n == 0) return;
+  b2WorldManifold wm;
+  wm.Initialize(&m, shot.xfA, shot.radiusA, shot.xfB, shot.radiusB);
+  // Box2D's normal points from A to B; A hears it pointing from B towards itself.
+  const Vec2 normal = flip ? axisSnapped(wm.normal) : -axisSnapped(wm.normal);
+  int skip = n == 2 && shot.oneSidedEdge ? pointAtHollowJoint(m, shot.edge) : -1;
+  // Two points closer than Box2D's slop are one touch: a body whose side is a
+  // hair from an edge's end gets a clipped second point there, off from the
+  // first in the last bits, which would read as two points at different heights.
+  if (n == 2 && skip < 0 && b2DistanceSquared(wm.points[0], wm.points[1]) < b2_linearSlop * b2_linearSlop) skip = 1;
+  for (int i = 0; i < n; ++i)
+    if (i != skip) out.push_back({Vec2(wm.points[i].x, wm.points[i].y), normal, wm.separations[i]});
+}
+
+template <int kind>
+void PhysicsContacts::sendContact(b2Contact* rep) {
+  b2Fixture* fa = rep->GetFixtureA();
+  b2Fixture* fb = rep->GetFixtureB();
+  Collider* ca = colliderOf(fa);
+  Collider* cb = colliderOf(fb);
   SceneObject& a = ca->object();
   SceneObject& b = cb->object();
-  Collision& col = collision_;
-  col.points.clear();
-  const int n = rep->GetManifold()->pointCount;
-  if (n > 0) {
-    b2WorldManifold wm;
-    rep->GetWorldManifold(&wm);
-    // Box2D's normal points from A to B; A hears it pointing from B towards itself.
-    const Vec2 normal = axisSnapped(wm.normal);
-    int skip = n == 2 ? pointAtHollowJoint(*rep) : -1;
-    // Two points closer than Box2D's slop are one touch: a body whose side is a
-    // hair from an edge's end gets a clipped second point there, off from the
-    // first in the last bits, which would read as two points at different heights.
-    if (n == 2 && skip < 0 && b2DistanceSquared(wm.points[0], wm.points[1]) < b2_linearSlop * b2_linearSlop) skip = 1;
-    for (int i = 0; i < n; ++i)
-      if (i != skip) col.points.push_back({Vec2(wm.points[i].x, wm.points[i].y), -normal, wm.separations[i]});
+  // The points are worked out only if a listener reads them (see ContactPoints).
+  Shot& shot = shot_;
+  shot.manifold = *rep->GetManifold();
+  shot.xfA = fa->GetBody()->GetTransform();
+  shot.xfB = fb->GetBody()->GetTransform();
+  shot.radiusA = fa->GetShape()->m_radius;
+  shot.radiusB = fb->GetShape()->m_radius;
+  shot.oneSidedEdge = false;
+  if (shot.manifold.pointCount == 2 && fa->GetType() == b2Shape::e_edge) {
+    // An edge is always the first shape of its contacts.
+    const auto& e = *static_cast<const b2EdgeShape*>(fa->GetShape());
+    shot.oneSidedEdge = e.m_oneSided;
+    shot.edge[0] = e.m_vertex0;
+    shot.edge[1] = e.m_vertex1;
+    shot.edge[2] = e.m_vertex2;
+    shot.edge[3] = e.m_vertex3;
   }
+  Collision& col = collision_;
+  col.points.list_.clear();
+  col.points.source_ = &shot;
+  col.points.flip_ = false;
   col.enabled = rep->IsEnabled();
   col.other = &b;
   col.otherCollider = cb;
   col.collider = ca;
-  sendCollision(a, col, kind);
-  for (ContactPoint& pt : col.points) pt.normal = -pt.normal;
+  sendCollision<kind>(a, col);
+  if (col.points.source_)
+    col.points.flip_ = true;
+  else
+    for (ContactPoint& pt : col.points.list_) pt.normal = -pt.normal;
   col.other = &a;
   col.otherCollider = ca;
   col.collider = cb;
-  sendCollision(b, col, kind);
+  sendCollision<kind>(b, col);
+  col.points.source_ = nullptr;
 }
 
-void PhysicsContacts::sendTrigger(b2Contact* rep, int kind) {
+template <int kind>
+void PhysicsContacts::sendTrigger(b2Contact* rep) {
   Collider* ca = colliderOf(rep->GetFixtureA());
   Collider* cb = colliderOf(rep->GetFixtureB());
   SceneObject& a = ca->object();
   SceneObject& b = cb->object();
-  sendHit(a, TriggerHit{&b, cb, ca}, kind);
-  sendHit(b, TriggerHit{&a, ca, cb}, kind);
+  sendHit<kind>(a, TriggerHit{&b, cb, ca});
+  sendHit<kind>(b, TriggerHit{&a, ca, cb});
 }
 
 void PhysicsContacts::sendEnd(const Event& e) {
@@ -278,24 +311,25 @@ void PhysicsContacts::sendEnd(const Event& e) {
   Collider* ca = a ? e.colliders[0] : nullptr;
   Collider* cb = b ? e.colliders[1] : nullptr;
   if (e.sensor) {
-    if (a) sendHit(*a, TriggerHit{b, cb, ca}, kEnd);
-    if (b) sendHit(*b, TriggerHit{a, ca, cb}, kEnd);
+    if (a) sendHit<kEnd>(*a, TriggerHit{b, cb, ca});
+    if (b) sendHit<kEnd>(*b, TriggerHit{a, ca, cb});
     return;
   }
   Collision& col = collision_;
-  col.points.clear();
+  col.points.list_.clear();
+  col.points.source_ = nullptr;
   col.enabled = true;
   if (a) {
     col.other = b;
     col.otherCollider = cb;
     col.collider = ca;
-    sendCollision(*a, col, kEnd);
+    sendCollision<kEnd>(*a, col);
   }
   if (b) {
     col.other = a;
     col.otherCollider = ca;
     col.collider = cb;
-    sendCollision(*b, col, kEnd);
+    sendCollision<kEnd>(*b, col);
   }
 }
 

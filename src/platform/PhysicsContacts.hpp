@@ -77,12 +77,27 @@ class PhysicsContacts : public b2ContactListener {
     Collider* colliders[2];
   };
 
+  /// What a contact's points are worked out from, copied when its event is made
+  /// (a handler may move the bodies or switch the colliders off before a later
+  /// listener reads the points).
+  struct Shot {
+    b2Manifold manifold;
+    b2Transform xfA, xfB;
+    float radiusA, radiusB;
+    bool oneSidedEdge;      // fixture A is a one-sided edge (of welded ground) ...
+    b2Vec2 edge[4];         // ... with these vertices (ghost, start, end, ghost)
+  };
+  friend class ContactPoints;
+  static void fillPoints(const Shot& shot, bool flip, std::vector<ContactPoint>& out);
+
   static Key keyOf(b2Contact* c, SceneObject*& a, SceneObject*& b, Collider*& ca, Collider*& cb);
   void drain();
   void handle(const Event& e);
   b2Contact* representative(const Pair& p) const;
-  void sendContact(b2Contact* rep, int kind);
-  void sendTrigger(b2Contact* rep, int kind);
+  template <int kind>
+  void sendContact(b2Contact* rep);
+  template <int kind>
+  void sendTrigger(b2Contact* rep);
   void sendEnd(const Event& e);
 
   std::pmr::unsynchronized_pool_resource pool_;
@@ -94,6 +109,7 @@ class PhysicsContacts : public b2ContactListener {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> stays_;   // (pair, serial) of this step's stays
   std::vector<std::pair<std::uint32_t, std::uint32_t>> skipped_;  // (pair, serial) whose begin was not told
   Collision collision_;                                          // reused for every delivery
+  Shot shot_;                                                    // the points of collision_
   bool delivering_ = false;
 };
 

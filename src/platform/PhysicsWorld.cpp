@@ -107,8 +107,7 @@ void PhysicsWorld::syncIn(bool query, float seconds) {
   for (std::size_t i = 0; i < bodies_.size(); ++i) {   // a handler may remove bodies meanwhile
     BodyEntry& e = bodies_[i];
     const Body& b = *e.body;
-    if (!query && (b.type != b.appliedType_ || b.fixedRotation != b.appliedFixedRotation_ ||
-                   b.gravityScale != b.appliedGravityScale_ || b.canSleep != b.appliedCanSleep_)) {
+    if (!query && b.settingsChanged()) [[unlikely]] {
       applySettings(*e.body);
       e.moving = b.appliedType_ != Body::Type::Static;
     }

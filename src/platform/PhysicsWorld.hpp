@@ -122,6 +122,7 @@ class PhysicsWorld : public System {
     float lastAngle;      // radians
     bool moving;          // dynamic or kinematic: physics places it
     bool swept;           // carried to a written position in this step: its placement is written back
+    bool awake;           // awake after the last step (a body asleep since then has not moved)
     std::uint64_t born;   // the step count when it was made
   };
   /// A collider whose placement is checked every step: one with a static body of

@@ -58,7 +58,7 @@ SceneObject* ObjectRef::get() const {
 }
 
 SceneObject::SceneObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)), transform_(*this) {
+    : engine_(&engine), transform_(*this), name_(std::move(name)) {
   SlotTable& t = slotTable();
   if (!t.free.empty()) {
     slot_ = t.free.back();
@@ -82,6 +82,7 @@ SceneObject::~SceneObject() {
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  c.transform_ = &transform_;
   components_.push_back(std::move(component));
   engine_->registerComponent(c);
   return c;

@@ -26,7 +26,7 @@ inline constexpr int IgnoreRaycast = 2;   ///< ray casts pass through objects on
 inline constexpr int UI = 5;              ///< user-interface elements
 }  // namespace Layers
 
-class SceneObject {
+class alignas(64) SceneObject {
  public:
   SceneObject(Engine& engine, std::string name);
   ~SceneObject();
@@ -93,6 +93,9 @@ class SceneObject {
   bool sendOperation(std::string_view name);
   /// False when no component of the object has the hook (a Hooks bit; see Component::hasHook).
   bool hasHook(unsigned hook) const { return (hooks_ & hook) != 0; }
+  /// The components that have a contact or trigger hook, in the order they were added
+  /// (what the physics world walks for every contact event).
+  const std::vector<Component*>& contactListeners() const { return contactListeners_; }
   /// Index of a component of this object in components().
   std::size_t indexOf(const Component& c) const;
 
@@ -113,9 +116,9 @@ class SceneObject {
   friend class ObjectRef;
   void updateActiveInScene();
 
+  // What the frame loop and the physics steps read of every object (its state
+  // and its transform's place) comes first, so that it shares one cache line.
   Engine* engine_;
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = Layers::Default;
   bool activeSelf_ = true;
   bool activeInScene_ = false;   // set by the engine once the object is in the scene
@@ -127,6 +130,9 @@ class SceneObject {
   unsigned hooks_ = 0;   // the hooks of its components together
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> contactListeners_;
+  std::string name_;
+  std::string tag_ = "Untagged";
 };
 
 template <class T>

@@ -67,13 +67,14 @@ class Transform {
   void touch();
   Vec3 placedPosition() const;   // position() below a parent
 
+  // The members read most (by every position read and every physics step) first.
   SceneObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vec3 localPosition_{};
+  std::uint32_t changeCount_ = 0;
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
-  std::uint32_t changeCount_ = 0;
+  std::vector<Transform*> children_;
 };
 
 }  // namespace ef
