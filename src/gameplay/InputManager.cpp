@@ -76,6 +76,12 @@ void InputManager::start() {
   Pwater = ef::ObjectRef(e.findWithTag("PlayerIce"));
   isCalWin = false;
   swap = true;
+  if (Controls::twoPlayers) {
+    // Two players steer a character each: nobody hands control over.
+    if (btnSwap) btnSwap->object().setActive(false);
+    setShown(ImaBlue, false);
+    setShown(ImaRed, false);
+  }
 }
 
 void InputManager::update() {
@@ -90,12 +96,7 @@ void InputManager::update() {
     store.setInt(Progress::odul, 0);
   }
 
-  if (Controls::twoPlayers) {
-    // Two players steer a character each: nobody hands control over.
-    if (btnSwap) btnSwap->object().setActive(false);
-    setShown(ImaBlue, false);
-    setShown(ImaRed, false);
-  } else {
+  if (!Controls::twoPlayers) {
     // The control indicator names the character in control.
     setShown(ImaBlue, !fire);
     setShown(ImaRed, fire);

@@ -37,6 +37,7 @@
 #include "platform/Text.hpp"
 #include "platform/UiSystem.hpp"
 #include "RunBinary.hpp"
+#include "../menus/ScriptEvents.hpp"
 
 namespace ef {
 namespace {
@@ -311,13 +312,10 @@ class TwoPlayerRuns : public ::testing::Test {
   std::filesystem::path dir;
 };
 
-std::string taps(const std::vector<std::pair<int, const char*>>& at, const char* scene = "lv0") {
-  nlohmann::json events = nlohmann::json::array();
-  for (auto [frame, element] : at) {
-    events.push_back({{"frame", frame}, {"pointer", 1}, {"action", "down"}, {"element", element}});
-    events.push_back({{"frame", frame + 1}, {"pointer", 1}, {"action", "up"}, {"element", element}});
-  }
-  return nlohmann::json{{"version", 1}, {"scene", scene}, {"events", events}}.dump();
+std::string taps(const std::vector<std::pair<int, const char*>>& at) {
+  game::testutil::Events events;
+  for (auto [frame, element] : at) events.tap(frame, element);
+  return events.script("lv0");
 }
 
 TEST_F(TwoPlayerRuns, TheStartMenuSwitchesTheModeAndTheStoreKeepsIt) {

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScriptEvents.hpp"
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "gameplay/ClassWide.hpp"
@@ -36,39 +37,7 @@ namespace {
 
 using Store = std::vector<std::pair<const char*, int>>;
 
-// An input script's events at frames of their own: taps on elements by name,
-// key presses, and the events of a recorded replay moved to a later frame.
-class Events {
- public:
-  Events& tap(int frame, const std::string& element) {
-    add({{"frame", frame}, {"pointer", 1}, {"action", "down"}, {"element", element}});
-    return add({{"frame", frame + 1}, {"pointer", 1}, {"action", "up"}, {"element", element}});
-  }
-  Events& key(int frame, const std::string& k, int held = 1) {
-    add({{"frame", frame}, {"key", k}, {"action", "down"}});
-    return add({{"frame", frame + held}, {"key", k}, {"action", "up"}});
-  }
-  // The events of data/replays/`name`.json, `shift` frames later; returns the replay's length.
-  int replay(const std::string& name, int shift) {
-    std::ifstream in(std::string(EMBERFROST_SOURCE_DIR) + "/data/replays/" + name + ".json");
-    const nlohmann::json r = nlohmann::json::parse(in);
-    for (nlohmann::json e : r["events"]) {
-      e["frame"] = e["frame"].get<int>() + shift;
-      add(e);
-    }
-    return r["frames"].get<int>();
-  }
-  std::string script(const std::string& scene) const {
-    return nlohmann::json{{"version", 1}, {"scene", scene}, {"seed", 1}, {"events", events_}}.dump();
-  }
-
- private:
-  Events& add(nlohmann::json e) {
-    events_.push_back(std::move(e));
-    return *this;
-  }
-  nlohmann::json events_ = nlohmann::json::array();
-};
+using testutil::Events;
 
 // The splash shows its start button after 7 s (420 frames); the start menu is up two frames after its press.
 constexpr int kStartPressed = 430, kMenuUp = 433;

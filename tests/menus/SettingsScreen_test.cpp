@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ScriptEvents.hpp"
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "gameplay/Controls.hpp"
@@ -36,31 +37,7 @@
 namespace game {
 namespace {
 
-// An input script's events: taps on elements by name and key presses.
-class Events {
- public:
-  Events& tap(int frame, const std::string& element, int times = 1) {
-    for (int i = 0; i < times; ++i, frame += 3) {
-      add({{"frame", frame}, {"pointer", 1}, {"action", "down"}, {"element", element}});
-      add({{"frame", frame + 1}, {"pointer", 1}, {"action", "up"}, {"element", element}});
-    }
-    return *this;
-  }
-  Events& key(int frame, const std::string& k, int held = 1) {
-    add({{"frame", frame}, {"key", k}, {"action", "down"}});
-    return add({{"frame", frame + held}, {"key", k}, {"action", "up"}});
-  }
-  std::string script(const std::string& scene) const {
-    return nlohmann::json{{"version", 1}, {"scene", scene}, {"seed", 1}, {"events", events_}}.dump();
-  }
-
- private:
-  Events& add(nlohmann::json e) {
-    events_.push_back(std::move(e));
-    return *this;
-  }
-  nlohmann::json events_ = nlohmann::json::array();
-};
+using testutil::Events;
 
 // The splash shows its start button after 7 s; the start menu is up two frames after its press.
 constexpr int kStartPressed = 430, kMenuUp = 433;
