@@ -65,30 +65,31 @@ using Clock = std::chrono::steady_clock;
 
 struct Counts {
   long begins = 0, ends = 0, stays = 0, triggers = 0;
-  double sink = 0;
 };
 Counts* counts = nullptr;
 
-/// Counts what its object hears; on a character also its touching contacts after each step.
+/// Counts the begins, ends, enters and exits its object hears.
 class ContactCounter : public ef::Component {
  public:
-  bool character = false;
-  void onContactBegin(const ef::Collision&) override {
-    ++counts->begins;
-    if (character) ++counts->stays;
-  }
-  void onContactStay(const ef::Collision&) override {
-    if (character) ++counts->stays;
-  }
+  void onContactBegin(const ef::Collision&) override { ++counts->begins; }
   void onContactEnd(const ef::Collision&) override { ++counts->ends; }
   void onTriggerEnter(const ef::TriggerHit&) override { ++counts->triggers; }
   void onTriggerExit(const ef::TriggerHit&) override { ++counts->triggers; }
 };
 
-/// Reads its object's position every frame.
+/// On a character: counts its touching contacts after each step (those begun in
+/// the step are told as begins, the others as stays).
+class TouchCounter : public ef::Component {
+ public:
+  void onContactBegin(const ef::Collision&) override { ++counts->stays; }
+  void onContactStay(const ef::Collision&) override { ++counts->stays; }
+};
+
+/// Reads its object's position every frame, adding it up as the plain program does.
 class PositionReader : public ef::Component {
  public:
-  void update() override { counts->sink += transform().position().x; }
+  double sum = 0;
+  void update() override { sum += transform().position().x; }
 };
 
 /// Walks its object by writing its position every step, turning back every kTurn frames.
@@ -119,23 +120,24 @@ ef::SceneObject& box(ef::Engine& e, ef::Vec2 centre, ef::Vec2 size, bool dynamic
 Result runEngine() {
   Counts c;
   counts = &c;
+  std::vector<const PositionReader*> readers;
   ef::Engine engine;
-  engine.scenes().addScene("bench", [](ef::Engine& e) {
+  engine.scenes().addScene("bench", [&readers](ef::Engine& e) {
     box(e, {100, 0}, {200, 1}, false);
     for (int i = 0; i < 10; ++i) box(e, {20.0f * i, 6}, {6, 1}, false);
     for (int i = 0; i < 20; ++i) box(e, {10.0f * i, 1}, {2, 2}, false, true);
     for (int s = 0; s < 10; ++s)
       for (int k = 0; k < 20; ++k) {
         ef::SceneObject& b = box(e, {10.0f + 20.0f * s, 1 + 1.05f * k}, {1, 1}, true);
-        b.addComponent<PositionReader>();
-        b.addComponent<PositionReader>();
+        readers.push_back(&b.addComponent<PositionReader>());
+        readers.push_back(&b.addComponent<PositionReader>());
       }
     for (float x : {5.0f, 105.0f}) {
       ef::SceneObject& ch = box(e, {x, 1.4f}, {0.8f, 1.8f}, true);
       ef::Body& body = *ch.getComponent<ef::Body>();
-      body.fixedRotation = true;
-      body.canSleep = false;
-      ch.getComponent<ContactCounter>()->character = true;
+      body.setFixedRotation(true);
+      body.setCanSleep(false);
+      ch.addComponent<TouchCounter>();
       ch.addComponent<PositionWalker>();
     }
     return true;
@@ -150,7 +152,7 @@ Result runEngine() {
   r.ends = c.ends / 2;
   r.triggers = c.triggers / 2;
   r.stays = c.stays;
-  r.sink = c.sink;
+  for (const PositionReader* reader : readers) r.sink += reader->sum;
   counts = nullptr;
   return r;
 }
@@ -329,6 +331,7 @@ Result runPlain(bool teleport) {
     }
   }
   Result r;
+  std::vector<double> sums(2 * boxes.size());
   float dir = kWalk;
   b2Vec2 before[2];
   const auto t0 = Clock::now();
@@ -366,9 +369,14 @@ Result runPlain(bool teleport) {
           seen[n++] = e->other;
       r.stays += n;
     }
-    for (b2Body* b : boxes) r.sink += 2 * b->GetPosition().x;
+    // The 400 readers: two per box, each adding up what it reads.
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      sums[2 * i] += boxes[i]->GetPosition().x;
+      sums[2 * i + 1] += boxes[i]->GetPosition().x;
+    }
   }
   r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  for (double sum : sums) r.sink += sum;
   r.begins = listener.begins;
   r.ends = listener.ends;
   r.triggers = listener.triggers;

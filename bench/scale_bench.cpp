@@ -40,7 +40,7 @@ void HeadlessFrame(benchmark::State& state) {
   for (int i = 0; i < boxes; ++i) {
     ef::SceneObject& b = engine.createObject("box");
     b.transform().setPosition({1.5f * float(i / 20), 0.5f + 1.02f * float(i % 20), 0});
-    b.addComponent<ef::Body>().canSleep = false;
+    b.addComponent<ef::Body>().setCanSleep(false);
     b.addComponent<ef::Collider>().setBox({1, 1});
     b.addComponent<PositionReader>();
     b.addComponent<ContactCounter>();

@@ -11,7 +11,7 @@ namespace {
 
 bool moves(const SceneObject& o) {
   const Body* b = o.getComponent<Body>();
-  return b && b->enabled() && b->isSimulated() && b->type != Body::Type::Static;
+  return b && b->enabled() && b->isSimulated() && b->type() != Body::Type::Static;
 }
 
 }  // namespace

@@ -13,19 +13,23 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 }
 
-EF_REGISTER_COMPONENT(Body) {
-  c.setting("type", &Body::type, Need::Optional, SettingRange::between(0, 2));
-  c.setting("fixedRotation", &Body::fixedRotation, Need::Optional);
-  c.setting("gravityScale", &Body::gravityScale, Need::Optional);
-  c.setting("canSleep", &Body::canSleep, Need::Optional);
+// Registered by a member of its own, as the settings are private: their setters
+// tell the physics world. A scene writes them before the body enters the world.
+const bool Body::registered_ = registerComponent<Body>("Body", &Body::describe);
+
+void Body::describe(ClassBuilder<Body>& c) {
+  c.setting("type", &Body::type_, Need::Optional, SettingRange::between(0, 2));
+  c.setting("fixedRotation", &Body::fixedRotation_, Need::Optional);
+  c.setting("gravityScale", &Body::gravityScale_, Need::Optional);
+  c.setting("canSleep", &Body::canSleep_, Need::Optional);
 }
 
 Body::Body(const Body& other)
     : Component(other),
-      type(other.type),
-      fixedRotation(other.fixedRotation),
-      gravityScale(other.gravityScale),
-      canSleep(other.canSleep) {}
+      type_(other.type_),
+      fixedRotation_(other.fixedRotation_),
+      gravityScale_(other.gravityScale_),
+      canSleep_(other.canSleep_) {}
 
 Body::~Body() {
   if (world_ && body_) world_->removeBody(*this);
@@ -62,8 +66,27 @@ void Body::setAngularVelocity(float degreesPerSecond) {
 
 void Body::setKinematic(bool on) { setType(on ? Type::Kinematic : Type::Dynamic); }
 
+void Body::setFixedRotation(bool on) {
+  fixedRotation_ = on;
+  settingsChanged();
+}
+
+void Body::setGravityScale(float scale) {
+  gravityScale_ = scale;
+  settingsChanged();
+}
+
+void Body::setCanSleep(bool on) {
+  canSleep_ = on;
+  settingsChanged();
+}
+
+void Body::settingsChanged() {
+  if (world_ && body_) world_->bodySettingsChanged(*this);
+}
+
 void Body::setType(Type t) {
-  type = t;
+  type_ = t;
   if (!body_ || t == appliedType_) return;
   world_->applySettings(*this);
   world_->flushEvents();   // the body's contacts ended

@@ -27,8 +27,10 @@
 // does not carry it: where physics puts a body in a step is where it is.
 // A static body simply follows its transform.
 //
-// Settings. The members below are level settings; changes that game code makes
-// to them take effect at the next physics step (the setters act at once).
+// Settings. The type, fixedRotation, gravityScale and canSleep are level
+// settings. A new type takes effect at once; the other three at the next
+// physics step (the setter tells the physics world, which checks no body's
+// settings otherwise).
 
 #include <bit>
 #include <cstdint>
@@ -43,6 +45,8 @@ namespace ef {
 
 class Collider;
 class PhysicsWorld;
+template <class T>
+class ClassBuilder;
 
 class Body : public Component {
  public:
@@ -53,30 +57,19 @@ class Body : public Component {
   ~Body() override;
 
   /// Setting "type" (0 static, 1 kinematic, 2 dynamic).
-  Type type = Type::Dynamic;
+  Type type() const { return type_; }
+  /// Changes the type at once.
+  void setType(Type t);
   /// Setting "fixedRotation": the body never turns.
-  bool fixedRotation = false;
+  bool fixedRotation() const { return fixedRotation_; }
+  void setFixedRotation(bool on);
   /// Setting "gravityScale": factor on the world's gravity.
-  float gravityScale = 1;
+  float gravityScale() const { return gravityScale_; }
+  void setGravityScale(float scale);
   /// Setting "canSleep": false keeps the body awake always (bodies that the game
   /// moves by position should not sleep: the physics engine does not wake them).
-  bool canSleep = true;
-
- private:
-  // The settings as last applied to the physics body (next to them: every step compares the two).
-  Type appliedType_ = Type::Dynamic;
-  bool appliedFixedRotation_ = false;
-  float appliedGravityScale_ = 1;
-  bool appliedCanSleep_ = true;
-  /// A setting differs from the one applied (bit for bit: a value that compares
-  /// unequal to itself is applied once, not at every step). Checked for every
-  /// body at every step, so without branches.
-  bool settingsChanged() const {
-    return (type != appliedType_) | (fixedRotation != appliedFixedRotation_) | (canSleep != appliedCanSleep_) |
-           (std::bit_cast<std::uint32_t>(gravityScale) != std::bit_cast<std::uint32_t>(appliedGravityScale_));
-  }
-
- public:
+  bool canSleep() const { return canSleep_; }
+  void setCanSleep(bool on);
 
   /// Linear velocity, world units per second.
   Vec2 velocity() const;
@@ -87,9 +80,7 @@ class Body : public Component {
   /// Makes the body kinematic (true) or dynamic (false), keeping its velocity.
   /// A kinematic body ignores gravity and forces and collides only with dynamic bodies.
   void setKinematic(bool on);
-  bool isKinematic() const { return type == Type::Kinematic; }
-  /// Changes the type at once.
-  void setType(Type t);
+  bool isKinematic() const { return type_ == Type::Kinematic; }
   /// Puts the object and the body at `position` (world units; z is only the
   /// drawing depth) at once: the body does not travel there, so nothing between
   /// the old place and the new one is touched or entered on the way. Velocity is
@@ -112,7 +103,19 @@ class Body : public Component {
  private:
   friend class PhysicsWorld;
   friend class PhysicsContacts;
+  static void describe(ClassBuilder<Body>& c);
+  static const bool registered_;
+  void settingsChanged();
 
+  Type type_ = Type::Dynamic;
+  bool fixedRotation_ = false;
+  float gravityScale_ = 1;
+  bool canSleep_ = true;
+  // The settings as last applied to the physics body.
+  Type appliedType_ = Type::Dynamic;
+  bool appliedFixedRotation_ = false;
+  float appliedGravityScale_ = 1;
+  bool appliedCanSleep_ = true;
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
   std::vector<Collider*> colliders_;   // colliders whose fixtures are on this body

@@ -6,8 +6,10 @@
 // (fixedUpdate, physics step, contact and trigger events); update; routines and
 // delayed calls; animation; lateUpdate; onGui; end of frame (destroys, scene load).
 
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/Collision.hpp"
 #include "platform/Routine.hpp"
@@ -17,6 +19,7 @@ namespace ef {
 class Engine;
 class SceneObject;
 class Transform;
+class Component;
 struct ComponentClass;
 
 /// The per-frame and contact hooks a class overrides; the engine calls only those.
@@ -27,6 +30,19 @@ inline constexpr unsigned TriggerEnter = 128, TriggerStay = 256, TriggerExit = 5
 inline constexpr unsigned All = 1023;
 inline constexpr unsigned Contacts = ContactBegin | ContactStay | ContactEnd | TriggerEnter | TriggerStay | TriggerExit;
 }
+
+/// How the frame loop calls one component class's per-frame hooks: each
+/// function calls its hook on the components list[from, to), all of that class,
+/// that are live. The loop hands it a whole run of neighbours of one class (the
+/// torches of a level, made one after another), so that the run costs one
+/// indirect call and direct calls for each component in it.
+struct FrameHooks {
+  using Run = void (*)(const std::vector<Component*>& list, std::size_t from, std::size_t to);
+  Run fixedUpdate, update, lateUpdate, onGui;
+};
+
+template <class T>
+struct FrameHooksOf;
 
 class Component {
  public:
@@ -103,6 +119,8 @@ class Component {
  private:
   friend class Engine;
   friend class SceneObject;
+  template <class T>
+  friend struct FrameHooksOf;
   SceneObject* object_ = nullptr;
   Transform* transform_ = nullptr;   // the object's, read inline by every hook that moves or reads it
   bool enabled_ = true;
@@ -112,6 +130,7 @@ class Component {
   bool startQueued_ = false;
   bool live_ = false;   // started, enabled and on an active object: the frame loop calls its hooks
   unsigned hooks_ = Hooks::All;   // the per-frame hooks its class overrides, when known
+  const FrameHooks* frameHooks_ = nullptr;   // its exact class's, when known (see FrameHooksOf)
 };
 
 /// The hooks that T overrides (or inherits from a class that does).
@@ -132,5 +151,35 @@ constexpr unsigned overriddenHooks() {
   if constexpr (!std::is_same_v<decltype(&T::onTriggerExit), OnHit>) m |= Hooks::TriggerExit;
   return m;
 }
+
+/// The frame hooks of class T, for components whose exact class is T: a
+/// qualified call T::update() is direct. FrameHooksOf<Component> calls every
+/// hook virtually (for components whose exact class is not known).
+template <class T>
+struct FrameHooksOf {
+  enum Which { kFixedUpdate, kUpdate, kLateUpdate, kOnGui };
+
+  template <Which which>
+  static void run(const std::vector<Component*>& list, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {   // read afresh: a hook may add components to the list
+      Component* c = list[i];
+      if (!c->live_) continue;
+      if constexpr (std::is_same_v<T, Component>) {
+        if constexpr (which == kFixedUpdate) c->fixedUpdate();
+        else if constexpr (which == kUpdate) c->update();
+        else if constexpr (which == kLateUpdate) c->lateUpdate();
+        else c->onGui();
+      } else {
+        T& t = static_cast<T&>(*c);
+        if constexpr (which == kFixedUpdate) t.T::fixedUpdate();
+        else if constexpr (which == kUpdate) t.T::update();
+        else if constexpr (which == kLateUpdate) t.T::lateUpdate();
+        else t.T::onGui();
+      }
+    }
+  }
+
+  static constexpr FrameHooks table{&run<kFixedUpdate>, &run<kUpdate>, &run<kLateUpdate>, &run<kOnGui>};
+};
 
 }  // namespace ef

@@ -113,6 +113,8 @@ struct ComponentClass {
   std::type_index type = typeid(void);
   /// The hooks the class overrides (Hooks bits).
   unsigned hooks = Hooks::All;
+  /// How the frame loop calls them.
+  const FrameHooks* frameHooks = &FrameHooksOf<Component>::table;
   std::function<std::unique_ptr<Component>()> create;
   /// Copies a component (null when the class cannot be copied).
   std::function<std::unique_ptr<Component>(const Component&)> clone;
@@ -320,6 +322,7 @@ bool registerComponent(const char* name, void (*describe)(ClassBuilder<T>&)) {
   cls.name = name;
   cls.type = std::type_index(typeid(T));
   cls.hooks = overriddenHooks<T>();
+  cls.frameHooks = &FrameHooksOf<T>::table;
   if constexpr (std::is_default_constructible_v<T>) cls.create = [] { return std::make_unique<T>(); };
   if constexpr (std::is_copy_constructible_v<T>)
     cls.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };

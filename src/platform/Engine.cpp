@@ -175,12 +175,20 @@ void Engine::registerComponent(Component& c) {
   const ComponentClass* cls = c.componentClass();
   const unsigned hooks = cls ? cls->hooks : c.hooks_;
   c.hooks_ = hooks;
+  if (cls)
+    c.frameHooks_ = cls->frameHooks;
+  else if (!c.frameHooks_)
+    c.frameHooks_ = &FrameHooksOf<Component>::table;
   c.object_->hooks_ |= hooks;
   if (hooks & Hooks::Contacts) c.object_->contactListeners_.push_back(&c);
-  if (hooks & Hooks::FixedUpdate) fixedList_.push_back(&c);
-  if (hooks & Hooks::Update) updateList_.push_back(&c);
-  if (hooks & Hooks::LateUpdate) lateList_.push_back(&c);
-  if (hooks & Hooks::OnGui) guiList_.push_back(&c);
+  const auto add = [&c](HookList& list) {
+    list.items.push_back(&c);
+    list.stale = true;
+  };
+  if (hooks & Hooks::FixedUpdate) add(fixedList_);
+  if (hooks & Hooks::Update) add(updateList_);
+  if (hooks & Hooks::LateUpdate) add(lateList_);
+  if (hooks & Hooks::OnGui) add(guiList_);
   if (c.object_->activeInScene_) activateComponent(c);
 }
 
@@ -235,14 +243,21 @@ void Engine::runStarts() {
   }
 }
 
-template <class Hook>
-void Engine::forEachLive(const std::vector<Component*>& list, Hook hook) {
-  // Components added during the phase wait for the next one.
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c->live_) hook(*c);
+void Engine::runHook(HookList& list, FrameHooks::Run FrameHooks::*hook) {
+  if (list.stale) {
+    list.stale = false;
+    list.runs.clear();
+    const std::vector<Component*>& items = list.items;
+    for (std::size_t i = 0; i < items.size();) {
+      std::size_t end = i + 1;
+      while (end < items.size() && items[end]->frameHooks_ == items[i]->frameHooks_) ++end;
+      list.runs.push_back({i, end, items[i]->frameHooks_->*hook});
+      i = end;
+    }
   }
+  // The runs cover the components there were when the phase began; those added
+  // during it wait for the next one.
+  for (const HookList::Run& run : list.runs) run.call(list.items, run.from, run.to);
 }
 
 // ---- the frame -----------------------------------------------------------
@@ -254,19 +269,19 @@ void Engine::frame(double realSeconds) {
   while (time_.takeFixedStep()) {
     if (fixedObserver_) fixedObserver_(false);
     time_.setInFixedStep(true);
-    forEachLive(fixedList_, [](Component& c) { c.fixedUpdate(); });
+    runHook(fixedList_, &FrameHooks::fixedUpdate);
     for (auto& s : systems_) s->fixedStep(*this, Time::fixedStep);
     time_.setInFixedStep(false);
     if (fixedObserver_) fixedObserver_(true);
   }
   runStarts();
-  forEachLive(updateList_, [](Component& c) { c.update(); });
+  runHook(updateList_, &FrameHooks::update);
   scheduler_.run(time_);
   for (auto& s : systems_) s->animate(*this);
   runStarts();   // objects shown during this frame start in this frame
-  forEachLive(lateList_, [](Component& c) { c.lateUpdate(); });
+  runHook(lateList_, &FrameHooks::lateUpdate);
   for (auto& s : systems_) s->beforeGui(*this);
-  forEachLive(guiList_, [](Component& c) { c.onGui(); });
+  runHook(guiList_, &FrameHooks::onGui);
   for (auto& s : systems_) s->gui(*this);
   endOfFrame();
 }
@@ -304,7 +319,9 @@ void Engine::destroyPending() {
       if (parent && !parent->object().dying_) o->transform().setParent(nullptr, true);
     }
     const auto gone = [](Component* c) { return c->object_->dying_; };
-    for (auto* list : {&components_, &fixedList_, &updateList_, &lateList_, &guiList_}) std::erase_if(*list, gone);
+    std::erase_if(components_, gone);
+    for (HookList* list : {&fixedList_, &updateList_, &lateList_, &guiList_})
+      if (std::erase_if(list->items, gone) > 0) list->stale = true;
     std::erase_if(startQueue_, [](Component* c) { return c->object_->dying_; });
     // Free children before parents is not needed: transforms only point within the dying set.
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dying_; });

@@ -137,8 +137,19 @@ class Engine {
   void destroyPending();
   void applySceneLoad(SceneManager::Pending pending);
   void buildScene(SceneManager::Pending pending);
-  template <class Hook>
-  void forEachLive(const std::vector<Component*>& list, Hook hook);
+  /// The components of one per-frame hook, in scene order: only those whose
+  /// class overrides it (known from its registration or from addComponent;
+  /// otherwise in every list), with the runs of neighbours of one class.
+  struct HookList {
+    struct Run {
+      std::size_t from, to;
+      FrameHooks::Run call;
+    };
+    std::vector<Component*> items;
+    std::vector<Run> runs;
+    bool stale = false;   // items changed since the runs were made
+  };
+  void runHook(HookList& list, FrameHooks::Run FrameHooks::*hook);
 
   Time time_;
   Input input_;
@@ -148,9 +159,7 @@ class Engine {
   std::unique_ptr<KeyValueStore> store_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;   // every component, in scene order
-  // The components of each per-frame hook, in scene order: only those whose
-  // class overrides it (known from its registration or from addComponent; otherwise in every list).
-  std::vector<Component*> fixedList_, updateList_, lateList_, guiList_;
+  HookList fixedList_, updateList_, lateList_, guiList_;
   std::vector<Component*> startQueue_;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;

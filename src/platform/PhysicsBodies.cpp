@@ -51,24 +51,25 @@ void PhysicsWorld::addBody(Body& b) {
   Transform& t = b.transform();
   const Vec3 p = t.position();
   b2BodyDef def;
-  def.type = toB2(b.type);
+  def.type = toB2(b.type_);
   def.position.Set(p.x, p.y);
   def.angle = t.rotation() * kDegToRad;
-  def.fixedRotation = b.fixedRotation;
-  def.gravityScale = b.gravityScale;
-  def.allowSleep = b.canSleep;
+  def.fixedRotation = b.fixedRotation_;
+  def.gravityScale = b.gravityScale_;
+  def.allowSleep = b.canSleep_;
   def.linearVelocity.Set(b.pendingVelocity_.x, b.pendingVelocity_.y);
   def.angularVelocity = b.pendingAngular_ * kDegToRad;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b.body_ = world_->CreateBody(&def);
   ensureMass(*b.body_);
   b.scale_ = t.lossyScale();
-  b.appliedType_ = b.type;
-  b.appliedFixedRotation_ = b.fixedRotation;
-  b.appliedGravityScale_ = b.gravityScale;
-  b.appliedCanSleep_ = b.canSleep;
+  b.appliedType_ = b.type_;
+  b.appliedFixedRotation_ = b.fixedRotation_;
+  b.appliedGravityScale_ = b.gravityScale_;
+  b.appliedCanSleep_ = b.canSleep_;
   b.slot_ = bodies_.size();
-  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type != Body::Type::Static, false, true, steps_});
+  bodies_.push_back(
+      {&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type_ != Body::Type::Static, false, true, false, steps_});
   adoptColliders(b);
   flushEvents();
 }
@@ -96,26 +97,29 @@ void PhysicsWorld::removeBody(Body& b) {
   flushEvents();
 }
 
+void PhysicsWorld::bodySettingsChanged(Body& b) { bodies_[b.slot_].settingsChanged = true; }
+
 void PhysicsWorld::applySettings(Body& b) {
   b2Body& body = *b.body_;
-  if (b.type != b.appliedType_) {
-    body.SetType(toB2(b.type));   // ends the body's contacts; they begin again of the new kind
-    b.appliedType_ = b.type;
+  if (b.type_ != b.appliedType_) {
+    body.SetType(toB2(b.type_));   // ends the body's contacts; they begin again of the new kind
+    b.appliedType_ = b.type_;
+    bodies_[b.slot_].moving = b.type_ != Body::Type::Static;
     ensureMass(body);
     for (Collider* c : b.colliders_) syncWeld(*c);   // static geometry is welded, other is not
     ensureMass(body);
   }
-  if (b.fixedRotation != b.appliedFixedRotation_) {
-    body.SetFixedRotation(b.fixedRotation);
-    b.appliedFixedRotation_ = b.fixedRotation;
+  if (b.fixedRotation_ != b.appliedFixedRotation_) {
+    body.SetFixedRotation(b.fixedRotation_);
+    b.appliedFixedRotation_ = b.fixedRotation_;
   }
-  if (std::bit_cast<std::uint32_t>(b.gravityScale) != std::bit_cast<std::uint32_t>(b.appliedGravityScale_)) {
-    body.SetGravityScale(b.gravityScale);
-    b.appliedGravityScale_ = b.gravityScale;
+  if (std::bit_cast<std::uint32_t>(b.gravityScale_) != std::bit_cast<std::uint32_t>(b.appliedGravityScale_)) {
+    body.SetGravityScale(b.gravityScale_);
+    b.appliedGravityScale_ = b.gravityScale_;
   }
-  if (b.canSleep != b.appliedCanSleep_) {
-    body.SetSleepingAllowed(b.canSleep);
-    b.appliedCanSleep_ = b.canSleep;
+  if (b.canSleep_ != b.appliedCanSleep_) {
+    body.SetSleepingAllowed(b.canSleep_);
+    b.appliedCanSleep_ = b.canSleep_;
   }
 }
 

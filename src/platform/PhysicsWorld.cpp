@@ -106,10 +106,9 @@ void PhysicsWorld::fixedStep(Engine&, float seconds) {
 void PhysicsWorld::syncIn(bool query, float seconds) {
   for (std::size_t i = 0; i < bodies_.size(); ++i) {   // a handler may remove bodies meanwhile
     BodyEntry& e = bodies_[i];
-    const Body& b = *e.body;
-    if (!query && b.settingsChanged()) [[unlikely]] {
+    if (!query && e.settingsChanged) [[unlikely]] {
+      e.settingsChanged = false;
       applySettings(*e.body);
-      e.moving = b.appliedType_ != Body::Type::Static;
     }
     if (e.transform->changeCount() != e.kept) placeBody(e, query, seconds);
   }

@@ -123,6 +123,7 @@ class PhysicsWorld : public System {
     bool moving;          // dynamic or kinematic: physics places it
     bool swept;           // carried to a written position in this step: its placement is written back
     bool awake;           // awake after the last step (a body asleep since then has not moved)
+    bool settingsChanged; // a setter changed a setting since the last step
     std::uint64_t born;   // the step count when it was made
   };
   /// A collider whose placement is checked every step: one with a static body of
@@ -143,6 +144,7 @@ class PhysicsWorld : public System {
   // Bodies (PhysicsBodies.cpp).
   void addBody(Body& body);
   void removeBody(Body& body);
+  void bodySettingsChanged(Body& body);
   void applySettings(Body& body);
   static void ensureMass(b2Body& body);
   void placeBody(BodyEntry& entry, bool query, float seconds);

@@ -66,6 +66,7 @@ class alignas(64) SceneObject {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
     c.hooks_ = overriddenHooks<T>();   // the frame loop leaves out the hooks T does not have
+    c.frameHooks_ = &FrameHooksOf<T>::table;
     attach(std::move(owned));
     return c;
   }

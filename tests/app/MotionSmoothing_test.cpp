@@ -100,7 +100,7 @@ TEST(MotionSmoothing, AWalkingCharacterAdvancesSteadilyEveryDrawnFrame) {
 void boxScene(Engine& e) {
   e.scenes().addScene("box", [](Engine& eng) {
     SceneObject& box = eng.createObject("box");
-    box.addComponent<Body>().canSleep = false;
+    box.addComponent<Body>().setCanSleep(false);
     eng.createObject("child", &box).transform().setLocalPosition({0, 1, 0});
     return true;
   });

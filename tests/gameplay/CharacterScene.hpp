@@ -127,12 +127,12 @@ class CharacterScene : public ::testing::Test {
         {{slopeFoot, 0}, {slopeEnd, slopeY(slopeEnd)}, {slopeEnd, 0}});
 
     platform = &solid("platform", "Untagged", {platformX, platformTop - 0.25f}, {4, 0.5f});
-    platform->addComponent<ef::Body>().type = ef::Body::Type::Kinematic;
+    platform->addComponent<ef::Body>().setType(ef::Body::Type::Kinematic);
     platform->addComponent<Shuttle>().velocity = {platformSpeed, 0};
 
     boxFloor = &solid("boxFloor", "Untagged", {boxGround + 10, -0.5f}, {20, 1});
     box = &solid("box", "box", {boxX, 0.5f}, {1, 1});
-    box->addComponent<ef::Body>().canSleep = false;
+    box->addComponent<ef::Body>().setCanSleep(false);
 
     solid("poolFloor", "Untagged", {poolGround + 15, -0.5f}, {30, 1});
     trigger("watterPool", "watter", {watterPool, 0.5f});
@@ -183,8 +183,8 @@ class CharacterScene : public ::testing::Test {
     self.setTag(isFire ? "Player" : "PlayerIce");
     self.transform().setPosition({feet.x, feet.y + Place::halfHeight + 0.01f, 0});
     ef::Body& rb = self.addComponent<ef::Body>();
-    rb.fixedRotation = true;
-    rb.canSleep = false;
+    rb.setFixedRotation(true);
+    rb.setCanSleep(false);
     self.addComponent<ef::Collider>().setBox({0.8f, 1.8f});
     ch.anim = &self.addComponent<ef::Animator>();
     ch.anim->setController(isFire ? "FireCharacter" : "IceCharacter");

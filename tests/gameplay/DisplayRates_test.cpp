@@ -89,8 +89,8 @@ struct DisplayRates : CharacterScene {
     ef::SceneObject& f = engine.createObject("figure");
     f.transform().setPosition({feet.x, feet.y + Place::halfHeight + 0.01f, 0});
     ef::Body& rb = f.addComponent<ef::Body>();
-    rb.fixedRotation = true;
-    rb.canSleep = false;
+    rb.setFixedRotation(true);
+    rb.setCanSleep(false);
     f.addComponent<ef::Collider>().setBox({0.8f, 1.8f});
     f.addComponent<moveTestObj>();
     return f;

@@ -82,7 +82,7 @@ std::vector<ef::WeldPiece> staticPieces(const ef::Engine& engine) {
   for (const auto& o : engine.objects()) {
     if (!o->activeInScene()) continue;
     const ef::Body* body = o->getComponent<ef::Body>();
-    if (body && body->type != ef::Body::Type::Static) continue;
+    if (body && body->type() != ef::Body::Type::Static) continue;
     for (const auto& comp : o->components()) {
       const auto* c = dynamic_cast<const ef::Collider*>(comp.get());
       if (!c || c->trigger || !c->enabled()) continue;

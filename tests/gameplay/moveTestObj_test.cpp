@@ -48,8 +48,8 @@ struct MoveTestObjTest : CharacterScene {
     f.self->transform().setPosition({feet.x, feet.y + Place::halfHeight + 0.01f, 0});
     if (withBody) {
       f.rb = &f.self->addComponent<ef::Body>();
-      f.rb->fixedRotation = true;
-      f.rb->canSleep = false;
+      f.rb->setFixedRotation(true);
+      f.rb->setCanSleep(false);
       f.self->addComponent<ef::Collider>().setBox({0.8f, 1.8f});
     }
     f.fig = &f.self->addComponent<moveTestObj>();

@@ -54,8 +54,8 @@ struct ChainsTest : ::testing::Test {
       catcher->getComponent<ef::Collider>()->trigger = catcherTrigger;
       head = &box(e, "head", {0, 0.75f}, {0.5f, 0.5f}, "Untagged");
       ef::Body& body = head->addComponent<ef::Body>();
-      body.type = ef::Body::Type::Dynamic;
-      body.canSleep = false;
+      body.setType(ef::Body::Type::Dynamic);
+      body.setCanSleep(false);
       head->addComponent<dauxich>();
       float x = 50;
       for (const ChainSetup& s : setups) {

@@ -34,7 +34,7 @@ struct RideTest : CharacterScene {
   // places drawn as its children at `to1` and `to2` (offsets from its start).
   ef::SceneObject& movingGround(Vec2 to1, Vec2 to2) {
     ground = &solid("movingGround", "Untagged", {kPlatformX, -0.25f}, {4, 0.5f});
-    ground->addComponent<ef::Body>().type = ef::Body::Type::Kinematic;
+    ground->addComponent<ef::Body>().setType(ef::Body::Type::Kinematic);
     ef::SceneObject& p1 = engine.createObject("movingGround.pos1", ground);
     ef::SceneObject& p2 = engine.createObject("movingGround.pos2", ground);
     p1.transform().setLocalPosition(Vec3(to1));

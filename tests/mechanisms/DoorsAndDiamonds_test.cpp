@@ -112,9 +112,9 @@ struct DoorsTest : ::testing::Test {
     o.setTag(tag);
     o.transform().setPosition({x, 0});
     auto& body = o.addComponent<ef::Body>();
-    body.gravityScale = 0;
-    body.fixedRotation = true;
-    body.canSleep = false;
+    body.setGravityScale(0);
+    body.setFixedRotation(true);
+    body.setCanSleep(false);
     o.addComponent<ef::Collider>().setBox({0.8f, 1.6f});
     return o;
   }

@@ -46,7 +46,7 @@ struct MirrorControlsPhysics : CharacterScene {
     const float a = lean * std::numbers::pi_v<float> / 180;
     stick->transform().setPosition({kPivot.x - std::sin(a), kPivot.y + std::cos(a), 0});
     stick->transform().setRotation(lean);
-    stick->addComponent<ef::Body>().canSleep = false;
+    stick->addComponent<ef::Body>().setCanSleep(false);
     hinge = &stick->addComponent<ef::JointHinge>();
     hinge->anchor = {0, -1};
     hinge->useLimits = true;
@@ -82,7 +82,7 @@ struct MirrorControlsPhysics : CharacterScene {
 TEST_F(MirrorControlsPhysics, WalkingIntoALeverTipsItOffAndItsGateCloses) {
   // The gate: a kinematic post, open 3 above its closed place.
   ef::SceneObject& gate = solid("Rope", "Untagged", {kMirror.x, kMirror.y + 3}, {0.4f, 3});
-  gate.addComponent<ef::Body>().type = ef::Body::Type::Kinematic;
+  gate.addComponent<ef::Body>().setType(ef::Body::Type::Kinematic);
   ef::SceneObject& pos1 = engine.createObject("pos1", &gate);   // closed, 3 below the gate
   pos1.transform().setLocalPosition({0, -3, 0});
   ef::SceneObject& pos2 = engine.createObject("pos2", &gate);   // open, where the gate is
@@ -136,8 +136,8 @@ TEST_F(MirrorControlsPhysics, PushingAHandleAlongItsRailTurnsAMirrorThatBeamsSee
   rail.transform().setPosition({0, 1.3f, 0});
   ef::SceneObject& knob = engine.createObject("handle", &rail);
   ef::Body& kb = knob.addComponent<ef::Body>();
-  kb.gravityScale = 0;
-  kb.canSleep = false;
+  kb.setGravityScale(0);
+  kb.setCanSleep(false);
   knob.addComponent<ef::Collider>().setCircle(0.3f);
   ef::JointSlider& slider = knob.addComponent<ef::JointSlider>();
   slider.useLimits = true;
@@ -177,7 +177,7 @@ TEST_F(MirrorControlsPhysics, AGateThatIsABodyPushesABoxOutOfItsWay) {
   // A lever set off by hand; its gate slides 4 to the left along the box floor.
   constexpr float floorTop = 0;
   ef::SceneObject& gate = solid("Rope", "Untagged", {Place::boxX + 3, floorTop + 0.6f}, {0.4f, 1.2f});
-  gate.addComponent<ef::Body>().type = ef::Body::Type::Kinematic;
+  gate.addComponent<ef::Body>().setType(ef::Body::Type::Kinematic);
   ef::SceneObject& pos1 = engine.createObject("pos1");
   pos1.transform().setPosition({Place::boxX - 1, floorTop + 0.6f, 0});
   ef::SceneObject& pos2 = engine.createObject("pos2");

@@ -152,8 +152,8 @@ class RopeGateScene : public ::testing::Test {
     o.setTag(tag);
     o.transform().setPosition({x, size.y / 2 + 0.01f, 0});
     ef::Body& b = o.addComponent<ef::Body>();
-    b.fixedRotation = true;
-    b.canSleep = false;
+    b.setFixedRotation(true);
+    b.setCanSleep(false);
     o.addComponent<ef::Collider>().setBox(size);
     return o;
   }

@@ -91,7 +91,7 @@ TEST_F(controllerRope2Test, ASleepingBoxKeepsTheButtonPressedWhenACharacterComes
   // A box at rest falls asleep and is reported no more; its own flag holds.
   Rig<controllerRope2> r = rig<controllerRope2>("gate", 0);
   ef::SceneObject& box = presser("box", "box", r.x - 0.4f);
-  box.getComponent<ef::Body>()->canSleep = true;
+  box.getComponent<ef::Body>()->setCanSleep(true);
   ef::SceneObject& fire = presser("fire", "Player", home);
   step(150);
   ASSERT_FALSE(box.getComponent<ef::Body>()->isAwake());

@@ -42,8 +42,8 @@ ef::SceneObject& makeFloater(ef::Engine& e, const std::string& tag, Vec2 centre)
   o.setTag(tag);
   o.transform().setPosition(Vec3(centre));
   auto& body = o.addComponent<ef::Body>();
-  body.gravityScale = 0;
-  body.canSleep = false;
+  body.setGravityScale(0);
+  body.setCanSleep(false);
   o.addComponent<ef::Collider>().setBox({0.5f, 0.5f});
   return o;
 }

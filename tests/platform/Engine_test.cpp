@@ -84,6 +84,56 @@ TEST_F(EngineTest, AddedComponentsGetTheHooksTheirClassHasInherited) {
   EXPECT_EQ(take(), (std::vector<std::string>{"update", "late"}));
 }
 
+// A subclass of a registered class that is not registered itself: only its
+// own override may run for it, never the registered class's.
+class LoudRecorder : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void update() override { note("loud update"); }
+};
+
+// Adds a Recorder to its object in its first update.
+class Spawner : public Component {
+ public:
+  void update() override {
+    if (done) return;
+    done = true;
+    object().addComponent<Recorder>("spawned");
+  }
+  bool done = false;
+};
+
+TEST_F(EngineTest, UpdatesRunInSceneOrderWhateverClassAndHowEachWasMade) {
+  Recorder* off = nullptr;
+  Recorder* doomed = nullptr;
+  engine.scenes().addScene("s", [&](Engine& e) {
+    SceneObject& o = e.createObject("o");
+    o.addComponent<Recorder>("a");
+    o.addComponent<Recorder>("b");
+    off = &o.addComponent<Recorder>("off");
+    o.attach(std::make_unique<LoudRecorder>("c"));
+    o.addComponent<Recorder>("d");
+    o.attach(ComponentRegistry::instance().find("Recorder")->create());
+    doomed = &e.createObject("doomed").addComponent<Recorder>("doomed");
+    o.addComponent<Spawner>();
+    o.addComponent<Recorder>("e");
+    return true;
+  });
+  ASSERT_TRUE(engine.start("s"));
+  off->setEnabled(false);
+  engine.destroy(doomed->object());   // it goes at the end of the next frame
+  const auto updates = [&] {
+    engine.frame(0.02);
+    std::vector<std::string> out;
+    for (const std::string& line : take())
+      if (line.ends_with("update")) out.push_back(line);
+    return out;
+  };
+  // The recorder spawned during the first frame's updates waits for the next frame's.
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:loud update", "d:update", "r:update", "doomed:update", "e:update"}));
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:loud update", "d:update", "r:update", "e:update", "spawned:update"}));
+}
+
 TEST_F(EngineTest, CreationStepsRunAfterTheWholeSceneIsBuilt) {
   struct Probe : Component {
     bool sawOther = false;

@@ -170,18 +170,30 @@ TEST_F(PhysicsBodies, KinematicSwitch) {
   EXPECT_NEAR(ch.transform().position().y, 0.9f, 0.02f);
 }
 
-TEST_F(PhysicsBodies, TypeWrittenAfterAddingTakesEffectAtTheNextStep) {
-  SceneObject& o = makeBox(engine, "o", {0, 5}, {1, 1}, &kDynamic);
-  o.getComponent<Body>()->type = Body::Type::Static;
+TEST_F(PhysicsBodies, ANewTypeTakesEffectAtOnceBothWays) {
+  engine.scenes().addScene("s", [](Engine& e) {
+    makeBox(e, "o", {0, 5}, {1, 1}, &kStatic);   // static when it enters the world
+    return true;
+  });
+  engine.start("s");
+  SceneObject& o = *engine.find("o");
+  Body& body = *o.getComponent<Body>();
+  steps(engine, 5);
+  // Made dynamic, it falls, and its object with it.
+  body.setType(Body::Type::Dynamic);
+  steps(engine, 25);
+  EXPECT_NEAR(o.transform().position().y, 5 - 0.5f * 9.81f * 0.25f, 0.05f);
+  body.setType(Body::Type::Static);
+  const float y = o.transform().position().y;
   steps(engine, 20);
-  EXPECT_FLOAT_EQ(o.transform().position().y, 5);
+  EXPECT_FLOAT_EQ(o.transform().position().y, y);
 }
 
 TEST_F(PhysicsBodies, FixedRotationKeepsABodyUpright) {
   makeBox(engine, "ground", {0, -0.5f}, {20, 1});
   SceneObject& free = makeBox(engine, "free", {0, 3}, {1, 1}, &kDynamic);
   SceneObject& fixed = makeBox(engine, "fixed", {5, 3}, {1, 1}, &kDynamic);
-  fixed.getComponent<Body>()->fixedRotation = true;
+  fixed.getComponent<Body>()->setFixedRotation(true);
   // Each lands on the corner of a small step below it.
   makeBox(engine, "step1", {-0.9f, 0.25f}, {1, 0.5f});
   makeBox(engine, "step2", {4.1f, 0.25f}, {1, 0.5f});
@@ -194,7 +206,7 @@ TEST_F(PhysicsBodies, BodiesThatMayNotSleepStayAwake) {
   makeBox(engine, "ground", {0, -0.5f}, {20, 1});
   SceneObject& sleepy = makeBox(engine, "sleepy", {0, 0.5f}, {1, 1}, &kDynamic);
   SceneObject& awake = makeBox(engine, "awake", {3, 0.5f}, {1, 1}, &kDynamic);
-  awake.getComponent<Body>()->canSleep = false;
+  awake.getComponent<Body>()->setCanSleep(false);
   steps(engine, 100);
   EXPECT_FALSE(sleepy.getComponent<Body>()->isAwake());
   EXPECT_TRUE(awake.getComponent<Body>()->isAwake());

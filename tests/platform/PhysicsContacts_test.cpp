@@ -121,7 +121,7 @@ class PhysicsContacts : public ::testing::Test {
 TEST_F(PhysicsContacts, BeginStayEndOverTheSteps) {
   makeBox(engine, "ground", {0, -0.5f}, {20, 1}).addComponent<EventLog>();
   SceneObject& box = makeBox(engine, "box", {0, 1.5f}, {1, 1}, &kDynamic);
-  box.getComponent<Body>()->canSleep = false;
+  box.getComponent<Body>()->setCanSleep(false);
   auto& log = box.addComponent<EventLog>();
   auto& ground = *engine.find("ground")->getComponent<EventLog>();
   steps(engine, 60);
@@ -164,7 +164,7 @@ class InheritedStays : public EventLog {};
 TEST_F(PhysicsContacts, StaysReachTheSideThatListensForThem) {
   auto& ground = makeBox(engine, "ground", {0, -0.5f}, {20, 1}).addComponent<BeginsAndEnds>();
   SceneObject& box = makeBox(engine, "box", {0, 0.5f}, {1, 1}, &kDynamic);
-  box.getComponent<Body>()->canSleep = false;
+  box.getComponent<Body>()->setCanSleep(false);
   auto& log = box.addComponent<InheritedStays>();
   steps(engine, 10);
   EXPECT_EQ(ground.begins, 1);
@@ -202,8 +202,8 @@ TEST_F(PhysicsContacts, PiecesOfOneObjectMakeOnePair) {
   SceneObject& cap = engine.createObject("capsule");
   cap.transform().setPosition({-1.0f, 0.92f, 0});
   Body& cb = cap.addComponent<Body>();
-  cb.fixedRotation = true;
-  cb.canSleep = false;
+  cb.setFixedRotation(true);
+  cb.setCanSleep(false);
   cap.addComponent<Collider>().setCapsule({0.8f, 1.8f});
   cap.addComponent<Walker>().step = {0.05f, 0};
   auto& capLog = cap.addComponent<EventLog>();

@@ -18,7 +18,7 @@ class PhysicsLifetime : public ::testing::Test {
     makeBox(engine, "ground", {0, -0.5f}, {20, 1});
     ground = &engine.find("ground")->addComponent<EventLog>();
     box = &makeBox(engine, "box", {0, 0.5f}, {1, 1}, &kDynamic);
-    box->getComponent<Body>()->canSleep = false;
+    box->getComponent<Body>()->setCanSleep(false);
     boxLog = &box->addComponent<EventLog>();
     SceneObject& zone = makeBox(engine, "zone", {0, 1}, {3, 3});
     zone.getComponent<Collider>()->setTrigger(true);
@@ -113,7 +113,7 @@ TEST_F(PhysicsLifetime, DestroyingFromInsideHandlers) {
 TEST_F(PhysicsLifetime, ResizingACapsuleKeepsItsContacts) {
   SceneObject& chain = engine.createObject("chain");
   chain.transform().setPosition({5, 1.0f, 0});
-  chain.addComponent<Body>().fixedRotation = true;
+  chain.addComponent<Body>().setFixedRotation(true);
   Collider& col = chain.addComponent<Collider>();
   col.setCapsule({0.5f, 2});
   auto& log = chain.addComponent<EventLog>();

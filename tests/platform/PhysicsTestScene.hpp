@@ -79,7 +79,7 @@ inline SceneObject& makeBox(Engine& e, const std::string& name, Vec2 centre, Vec
   o.transform().setPosition(Vec3(centre));
   if (type) {
     Body& b = o.addComponent<Body>();
-    b.type = *type;
+    b.setType(*type);
   }
   o.addComponent<Collider>().setBox(size);
   return o;
@@ -93,8 +93,8 @@ inline constexpr Body::Type kStatic = Body::Type::Static;
 inline SceneObject& makeCharacter(Engine& e, const std::string& name, Vec2 centre) {
   SceneObject& o = makeBox(e, name, centre, {0.8f, 1.8f}, &kDynamic);
   Body& b = *o.getComponent<Body>();
-  b.fixedRotation = true;
-  b.canSleep = false;
+  b.setFixedRotation(true);
+  b.setCanSleep(false);
   return o;
 }
 

@@ -128,7 +128,7 @@ TEST_F(PhysicsWelding, TheFootOfASlopeIsNoStep) {
     slope.addComponent<Collider>().setPolygon({{0, 0}, {2, 0}, {2, 1}});
     makeBox(e, "platform", {6, 0}, {4, 2});
     SceneObject& w = makeBox(e, "walker", {-1, 0.57f}, {c.width, 1.125f}, &kDynamic);
-    w.getComponent<Body>()->fixedRotation = true;
+    w.getComponent<Body>()->setFixedRotation(true);
     auto& points = w.addComponent<PointLog>();
     steps(e, 10);
     // Walks along the slope once on it, as the characters do.
@@ -166,7 +166,7 @@ TEST_F(PhysicsWelding, AFlushKinematicPlatformIsNoWall) {
     makeBox(e, "lift", {1, -0.1875f}, {2, 0.375f}, &kKinematic);
     makeBox(e, "right", {5, -0.5f}, {6, 1});
     SceneObject& w = makeBox(e, "walker", {-2, 0.58f}, {0.625f, 1.125f}, &kDynamic);
-    w.getComponent<Body>()->fixedRotation = true;
+    w.getComponent<Body>()->setFixedRotation(true);
     auto& points = w.addComponent<PointLog>();
     steps(e, 10);
     w.addComponent<Walker>().step = {step, 0};
