@@ -50,6 +50,9 @@ class Component {
   Component(const Component&);   // copies settings, not engine bookkeeping
   Component& operator=(const Component&) = delete;
   virtual ~Component();
+  // Components live in the object pool (see ObjectPool.hpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
 
   SceneObject& object() const { return *object_; }
   Transform& transform() const { return *transform_; }

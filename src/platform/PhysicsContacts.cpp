@@ -106,6 +106,11 @@ PhysicsContacts::Key PhysicsContacts::keyOf(b2Contact* c, SceneObject*& a, Scene
   return std::less<const SceneObject*>()(a, b) ? Key{a, b, sensor} : Key{b, a, sensor};
 }
 
+bool PhysicsContacts::staysHeard(const Key& k) {
+  const unsigned hook = k.sensor ? Hooks::TriggerStay : Hooks::ContactStay;
+  return k.lo->hasHook(hook) || k.hi->hasHook(hook);
+}
+
 void PhysicsContacts::BeginContact(b2Contact* c) {
   SceneObject *a, *b;
   Collider *ca, *cb;
@@ -127,7 +132,8 @@ void PhysicsContacts::BeginContact(b2Contact* c) {
     ++p.serial;
     p.activeIndex = active_.size();
     p.touching.clear();
-    active_.push_back({idx, p.serial, step, {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()}});
+    active_.push_back(
+        {idx, p.serial, step, {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()}, staysHeard(k)});
     events_.push_back({true, k.sensor, idx, p.serial, {ObjectRef(a), ObjectRef(b)}, {ca, cb}});
   }
   pairs_[it->second].touching.push_back(c);
@@ -166,20 +172,26 @@ void PhysicsContacts::PreSolve(b2Contact* c, const b2Manifold*) {
   }
 }
 
-void PhysicsContacts::deliver(bool stays) {
+void PhysicsContacts::deliver(bool stays, std::uint64_t structure) {
   if (delivering_) return;
   delivering_ = true;
   drain();
   if (stays) {
+    if (structure != structure_) {
+      // Components were added: an object of a pair may hear stays now.
+      structure_ = structure;
+      for (Active& a : active_) a.heard = staysHeard(pairs_[a.pair].key);
+    }
+    // A stay nobody hears is not made; a component added by a handler below
+    // hears stays from the next step on.
     stays_.clear();
     for (const Active& a : active_)
-      if (a.began < step && (a.bodies[0]->IsAwake() || a.bodies[1]->IsAwake())) stays_.emplace_back(a.pair, a.serial);
+      if (a.heard && a.began < step && (a.bodies[0]->IsAwake() || a.bodies[1]->IsAwake()))
+        stays_.emplace_back(a.pair, a.serial);
     for (std::size_t i = 0; i < stays_.size(); ++i) {
       const auto [idx, serial] = stays_[i];
       const Pair& p = pairs_[idx];
       if (p.serial != serial || p.touching.empty()) continue;   // ended by an earlier handler
-      const unsigned hook = p.key.sensor ? Hooks::TriggerStay : Hooks::ContactStay;
-      if (!p.key.lo->hasHook(hook) && !p.key.hi->hasHook(hook)) continue;   // a stay nobody hears is not made
       if (p.key.sensor)
         sendTrigger<kStay>(p.touching.front());
       else

@@ -40,8 +40,10 @@ class PhysicsContacts : public b2ContactListener {
 
   /// Delivers queued begins and ends; with `stays`, then the stays of the current
   /// step and the ends those cause. Does nothing when called from inside a delivery
-  /// (the delivery under way picks up what was queued).
-  void deliver(bool stays);
+  /// (the delivery under way picks up what was queued). `structure` is the engine's
+  /// structure version: while it stays the same, no object gained a hook, so
+  /// whether a pair's stays are heard is known from the last delivery.
+  void deliver(bool stays, std::uint64_t structure = 0);
   /// Pairs touching now.
   std::size_t touchingPairs() const { return active_.size(); }
 
@@ -67,6 +69,7 @@ class PhysicsContacts : public b2ContactListener {
     std::uint32_t serial;
     std::uint64_t began;               // the step in which the pair began
     const b2Body* bodies[2];           // the pair's two bodies (fixed while it touches)
+    bool heard;                        // one of its objects has a component that hears its stays
   };
   struct Event {
     bool begin;
@@ -91,6 +94,7 @@ class PhysicsContacts : public b2ContactListener {
   static void fillPoints(const Shot& shot, bool flip, std::vector<ContactPoint>& out);
 
   static Key keyOf(b2Contact* c, SceneObject*& a, SceneObject*& b, Collider*& ca, Collider*& cb);
+  static bool staysHeard(const Key& k);
   void drain();
   void handle(const Event& e);
   b2Contact* representative(const Pair& p) const;
@@ -110,6 +114,7 @@ class PhysicsContacts : public b2ContactListener {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> skipped_;  // (pair, serial) whose begin was not told
   Collision collision_;                                          // reused for every delivery
   Shot shot_;                                                    // the points of collision_
+  std::uint64_t structure_ = 0;                                  // the structure version `heard` was found for
   bool delivering_ = false;
 };
 

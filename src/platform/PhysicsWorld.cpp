@@ -85,7 +85,7 @@ PhysicsWorld::~PhysicsWorld() {
 
 std::size_t PhysicsWorld::touchingPairs() const { return contacts_->touchingPairs(); }
 
-void PhysicsWorld::fixedStep(Engine&, float seconds) {
+void PhysicsWorld::fixedStep(Engine& engine, float seconds) {
   attachPending();
   if (gravity != appliedGravity_) {
     world_->SetGravity(b2Vec2(gravity.x, gravity.y));
@@ -100,7 +100,7 @@ void PhysicsWorld::fixedStep(Engine&, float seconds) {
   contacts_->sweeping = false;
   endSweeps(seconds);
   writeBack();
-  contacts_->deliver(true);
+  contacts_->deliver(true, engine.structureVersion());
 }
 
 void PhysicsWorld::syncIn(bool query, float seconds) {

@@ -30,6 +30,9 @@ class alignas(64) SceneObject {
  public:
   SceneObject(Engine& engine, std::string name);
   ~SceneObject();
+  // Objects live in the object pool (see ObjectPool.hpp).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
 

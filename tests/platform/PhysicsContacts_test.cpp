@@ -178,6 +178,17 @@ TEST_F(PhysicsContacts, StaysReachTheSideThatListensForThem) {
   EXPECT_EQ(log.count("end", "ground"), 1);
 }
 
+TEST_F(PhysicsContacts, AListenerAddedToATouchingPairHearsItsStaysAtTheNextStep) {
+  SceneObject& ground = makeBox(engine, "ground", {0, -0.5f}, {20, 1});
+  SceneObject& box = makeBox(engine, "box", {0, 0.5f}, {1, 1}, &kDynamic);
+  box.getComponent<Body>()->setCanSleep(false);
+  steps(engine, 10);   // touching, and nobody hears its stays
+  auto& log = ground.addComponent<EventLog>();
+  steps(engine, 2);
+  EXPECT_EQ(log.count("stay", "box"), 2);
+  EXPECT_EQ(log.count("begin"), 0);   // it began before the listener came
+}
+
 TEST_F(PhysicsContacts, APairAtRestAsleepHasNoStaysUntilWoken) {
   makeBox(engine, "ground", {0, -0.5f}, {20, 1});
   SceneObject& box = makeBox(engine, "box", {0, 0.5f}, {1, 1}, &kDynamic);
