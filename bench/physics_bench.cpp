@@ -15,7 +15,7 @@
 // program reads the same 400 positions and counts the same things).
 // 3000 frames of one 0.02 s step, 8 velocity and 3 position iterations.
 //
-// Prints one line per run, for the fastest of a few rounds of each (taking turns):
+// Prints one line per run, for the fastest of 15 rounds of each (taking turns):
 //   engine=NAME frames=3000 seconds=S fps=F begins=B ends=E stays=T triggers=R
 // S times the 3000 frames only; triggers counts enters and exits together.
 // NAME is emberfrost (the engine), box2d (the plain program, characters put in
@@ -43,7 +43,7 @@
 namespace {
 
 constexpr int kFrames = 3000;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 constexpr float kStep = 0.02f;
 constexpr float kWalk = 0.05f;
 constexpr int kTurn = 200;

@@ -25,6 +25,7 @@ Engine* currentEngine = nullptr;
 struct SystemEntry {
   int priority;
   SystemFactory factory;
+  unsigned phases;
 };
 
 std::vector<SystemEntry>& systemEntries() {
@@ -34,9 +35,9 @@ std::vector<SystemEntry>& systemEntries() {
 
 }  // namespace
 
-bool registerSystem(int priority, SystemFactory factory) {
+bool registerSystem(int priority, SystemFactory factory, unsigned phases) {
   auto& entries = systemEntries();
-  entries.push_back({priority, std::move(factory)});
+  entries.push_back({priority, std::move(factory), phases});
   std::stable_sort(entries.begin(), entries.end(),
                    [](const SystemEntry& a, const SystemEntry& b) { return a.priority < b.priority; });
   return true;
@@ -55,6 +56,11 @@ Engine::Engine(EngineConfig config) : random_(config.seed), previous_(currentEng
     std::unique_ptr<System> s = entry.factory(*this);
     System& ref = *s;
     systemsByType_[std::type_index(typeid(ref))] = &ref;
+    const std::pair<unsigned, std::vector<System*>*> phases[] = {
+        {Phases::Input, &inputSystems_},         {Phases::FixedStep, &fixedSystems_}, {Phases::Animate, &animateSystems_},
+        {Phases::BeforeGui, &beforeGuiSystems_}, {Phases::Gui, &guiSystems_},         {Phases::EndFrame, &endFrameSystems_}};
+    for (auto [phase, list] : phases)
+      if (entry.phases & phase) list->push_back(&ref);
     systems_.push_back(std::move(s));
   }
 }
@@ -65,6 +71,8 @@ Engine::~Engine() {
   destroyPending();
   store_->save();
   systemsByType_.clear();
+  for (auto* list : {&inputSystems_, &fixedSystems_, &animateSystems_, &beforeGuiSystems_, &guiSystems_, &endFrameSystems_})
+    list->clear();
   systems_.clear();
   if (currentEngine == this) currentEngine = previous_;
 }
@@ -264,25 +272,25 @@ void Engine::runHook(HookList& list, FrameHooks::Run FrameHooks::*hook) {
 
 void Engine::frame(double realSeconds) {
   time_.beginFrame(realSeconds);
-  for (auto& s : systems_) s->input(*this);
+  for (System* s : inputSystems_) s->input(*this);
   runStarts();
   while (time_.takeFixedStep()) {
     if (fixedObserver_) fixedObserver_(false);
     time_.setInFixedStep(true);
     runHook(fixedList_, &FrameHooks::fixedUpdate);
-    for (auto& s : systems_) s->fixedStep(*this, Time::fixedStep);
+    for (System* s : fixedSystems_) s->fixedStep(*this, Time::fixedStep);
     time_.setInFixedStep(false);
     if (fixedObserver_) fixedObserver_(true);
   }
   runStarts();
   runHook(updateList_, &FrameHooks::update);
   scheduler_.run(time_);
-  for (auto& s : systems_) s->animate(*this);
+  for (System* s : animateSystems_) s->animate(*this);
   runStarts();   // objects shown during this frame start in this frame
   runHook(lateList_, &FrameHooks::lateUpdate);
-  for (auto& s : systems_) s->beforeGui(*this);
+  for (System* s : beforeGuiSystems_) s->beforeGui(*this);
   runHook(guiList_, &FrameHooks::onGui);
-  for (auto& s : systems_) s->gui(*this);
+  for (System* s : guiSystems_) s->gui(*this);
   endOfFrame();
 }
 
@@ -295,7 +303,7 @@ void Engine::endOfFrame() {
   destroyPending();
   if (std::optional<SceneManager::Pending> p = scenes_.takePending()) applySceneLoad(std::move(*p));
   store_->endOfFrame();
-  for (auto& s : systems_) s->endFrame(*this);
+  for (System* s : endFrameSystems_) s->endFrame(*this);
   input_.endFrame();
   time_.endFrame();
 }

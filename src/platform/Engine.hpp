@@ -162,6 +162,8 @@ class Engine {
   HookList fixedList_, updateList_, lateList_, guiList_;
   std::vector<Component*> startQueue_;
   std::vector<std::unique_ptr<System>> systems_;
+  // The systems of each phase of the frame, in priority order.
+  std::vector<System*> inputSystems_, fixedSystems_, animateSystems_, beforeGuiSystems_, guiSystems_, endFrameSystems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   std::uint64_t structure_ = 0;
   bool building_ = false;

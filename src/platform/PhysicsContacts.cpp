@@ -163,10 +163,19 @@ void PhysicsContacts::EndContact(b2Contact* c) {
 }
 
 void PhysicsContacts::PreSolve(b2Contact* c, const b2Manifold*) {
-  if (!sweeping) return;
-  const Body* a = bodyOf(c->GetFixtureA());
-  const Body* b = bodyOf(c->GetFixtureB());
-  if ((a && a->sweeping_) || (b && b->sweeping_)) {
+  if (sweepers.empty()) return;
+  const b2Body* a = c->GetFixtureA()->GetBody();
+  const b2Body* b = c->GetFixtureB()->GetBody();
+  bool swept = false;
+  if (sweepers.size() <= 8) {
+    // Usually a character or two: comparing with them reads nothing more.
+    for (const b2Body* s : sweepers) swept |= (s == a) | (s == b);
+  } else {
+    const Body* ba = bodyOf(c->GetFixtureA());
+    const Body* bb = bodyOf(c->GetFixtureB());
+    swept = (ba && ba->sweeping_) || (bb && bb->sweeping_);
+  }
+  if (swept) {
     c->SetFriction(0);
     c->SetRestitution(0);
   }

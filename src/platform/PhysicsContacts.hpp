@@ -35,8 +35,8 @@ class PhysicsContacts : public b2ContactListener {
 
   /// The step being simulated (pairs begun in it get no stay in it).
   std::uint64_t step = 0;
-  /// True while some body is moved to a written position in this step.
-  bool sweeping = false;
+  /// The bodies moved to a written position in this step (see PhysicsWorld::placeBody).
+  std::vector<const b2Body*> sweepers;
 
   /// Delivers queued begins and ends; with `stays`, then the stays of the current
   /// step and the ends those cause. Does nothing when called from inside a delivery

@@ -95,9 +95,10 @@ void PhysicsWorld::fixedStep(Engine& engine, float seconds) {
   makePendingJoints();   // from the placements just brought in
   ++steps_;
   contacts_->step = steps_;
-  contacts_->sweeping = !sweeps_.empty();
+  contacts_->sweepers.clear();
+  for (const Sweep& s : sweeps_) contacts_->sweepers.push_back(s.body->body_);
   world_->Step(seconds, velocityIterations, positionIterations);
-  contacts_->sweeping = false;
+  contacts_->sweepers.clear();
   endSweeps(seconds);
   writeBack();
   contacts_->deliver(true, engine.structureVersion());

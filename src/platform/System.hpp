@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace ef {
 
@@ -32,12 +33,34 @@ class System {
 /// Makes a system for an engine.
 using SystemFactory = std::function<std::unique_ptr<System>(Engine&)>;
 
-/// Registers a system type; engines made afterwards each get one, lower priority first.
-bool registerSystem(int priority, SystemFactory factory);
+/// The phases of the frame a system class takes part in; the engine calls only those.
+namespace Phases {
+inline constexpr unsigned Input = 1, FixedStep = 2, Animate = 4, BeforeGui = 8, Gui = 16, EndFrame = 32;
+inline constexpr unsigned All = 63;
+}
+
+/// The phases that T overrides.
+template <class T>
+constexpr unsigned overriddenPhases() {
+  using Hook = void (System::*)(Engine&);
+  unsigned m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::input), Hook>) m |= Phases::Input;
+  if constexpr (!std::is_same_v<decltype(&T::fixedStep), void (System::*)(Engine&, float)>) m |= Phases::FixedStep;
+  if constexpr (!std::is_same_v<decltype(&T::animate), Hook>) m |= Phases::Animate;
+  if constexpr (!std::is_same_v<decltype(&T::beforeGui), Hook>) m |= Phases::BeforeGui;
+  if constexpr (!std::is_same_v<decltype(&T::gui), Hook>) m |= Phases::Gui;
+  if constexpr (!std::is_same_v<decltype(&T::endFrame), Hook>) m |= Phases::EndFrame;
+  return m;
+}
+
+/// Registers a system type; engines made afterwards each get one, lower priority
+/// first. `phases` are the phases it takes part in (Phases bits).
+bool registerSystem(int priority, SystemFactory factory, unsigned phases = Phases::All);
 
 }  // namespace ef
 
 /// Registers a system class constructible from Engine&.
 #define EF_REGISTER_SYSTEM(Type, priority)                                                \
   [[maybe_unused]] static const bool efSystem_##Type = ::ef::registerSystem(               \
-      priority, [](::ef::Engine& e) -> std::unique_ptr<::ef::System> { return std::make_unique<Type>(e); })
+      priority, [](::ef::Engine& e) -> std::unique_ptr<::ef::System> { return std::make_unique<Type>(e); }, \
+      ::ef::overriddenPhases<Type>())
