@@ -134,6 +134,7 @@ void PhysicsContacts::BeginContact(b2Contact* c) {
     p.touching.clear();
     active_.push_back(
         {idx, p.serial, step, {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()}, staysHeard(k)});
+    heardStale_ |= active_.back().heard;
     events_.push_back({true, k.sensor, idx, p.serial, {ObjectRef(a), ObjectRef(b)}, {ca, cb}});
   }
   pairs_[it->second].touching.push_back(c);
@@ -158,6 +159,7 @@ void PhysicsContacts::EndContact(b2Contact* c) {
   active_[p.activeIndex] = last;
   pairs_[last.pair].activeIndex = p.activeIndex;
   active_.pop_back();
+  heardStale_ = true;
   ++p.serial;
   free_.push_back(idx);
 }
@@ -190,13 +192,21 @@ void PhysicsContacts::deliver(bool stays, std::uint64_t structure) {
       // Components were added: an object of a pair may hear stays now.
       structure_ = structure;
       for (Active& a : active_) a.heard = staysHeard(pairs_[a.pair].key);
+      heardStale_ = true;
+    }
+    if (heardStale_) {
+      heardStale_ = false;
+      heardActive_.clear();
+      for (std::size_t i = 0; i < active_.size(); ++i)
+        if (active_[i].heard) heardActive_.push_back(static_cast<std::uint32_t>(i));
     }
     // A stay nobody hears is not made; a component added by a handler below
     // hears stays from the next step on.
     stays_.clear();
-    for (const Active& a : active_)
-      if (a.heard && a.began < step && (a.bodies[0]->IsAwake() || a.bodies[1]->IsAwake()))
-        stays_.emplace_back(a.pair, a.serial);
+    for (const std::uint32_t i : heardActive_) {
+      const Active& a = active_[i];
+      if (a.began < step && (a.bodies[0]->IsAwake() || a.bodies[1]->IsAwake())) stays_.emplace_back(a.pair, a.serial);
+    }
     for (std::size_t i = 0; i < stays_.size(); ++i) {
       const auto [idx, serial] = stays_[i];
       const Pair& p = pairs_[idx];

@@ -109,6 +109,8 @@ class PhysicsContacts : public b2ContactListener {
   std::vector<Pair> pairs_;
   std::vector<std::uint32_t> free_;
   std::vector<Active> active_;
+  std::vector<std::uint32_t> heardActive_;   // positions in active_ of the pairs whose stays are heard, in order
+  bool heardStale_ = true;                   // active_ changed order or membership since heardActive_ was made
   std::vector<Event> events_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> stays_;   // (pair, serial) of this step's stays
   std::vector<std::pair<std::uint32_t, std::uint32_t>> skipped_;  // (pair, serial) whose begin was not told
