@@ -68,6 +68,7 @@ void PhysicsWorld::addBody(Body& b) {
   b.appliedGravityScale_ = b.gravityScale_;
   b.appliedCanSleep_ = b.canSleep_;
   b.slot_ = bodies_.size();
+  mirror(t, &b, nullptr);
   bodies_.push_back(
       {&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type_ != Body::Type::Static, false, true, false, steps_});
   adoptColliders(b);
@@ -91,13 +92,17 @@ void PhysicsWorld::removeBody(Body& b) {
   b.pendingAngular_ = b.body_->GetAngularVelocity() * kRadToDeg;
   world_->DestroyBody(b.body_);   // its joints say goodbye
   b.body_ = nullptr;
+  unmirror(b.transform(), &b, nullptr);
   bodies_[b.slot_] = bodies_.back();
   bodies_[b.slot_].body->slot_ = b.slot_;
   bodies_.pop_back();
   flushEvents();
 }
 
-void PhysicsWorld::bodySettingsChanged(Body& b) { bodies_[b.slot_].settingsChanged = true; }
+void PhysicsWorld::bodySettingsChanged(Body& b) {
+  bodies_[b.slot_].settingsChanged = true;
+  settingsPending_ = true;
+}
 
 void PhysicsWorld::applySettings(Body& b) {
   b2Body& body = *b.body_;
@@ -296,6 +301,8 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
 }
 
 void PhysicsWorld::writeBack() {
+  // The placements written here are the world's own: no step needs to look at them again.
+  changes_.paused = true;
   wroteParents_ = false;
   for (BodyEntry& e : bodies_) {
     if (!e.moving) continue;
@@ -318,6 +325,7 @@ void PhysicsWorld::writeBack() {
     for (BodyEntry& e : bodies_)
       if (e.moving && e.transform->changeCount() != e.kept) writeBody(e, false);
   }
+  changes_.paused = false;
 }
 
 void PhysicsWorld::writeBody(BodyEntry& e, bool force) {

@@ -199,11 +199,13 @@ void PhysicsWorld::watch(Collider& c) {
   const Transform& t = c.transform();
   const Transform* ot = c.owner_ ? &c.owner_->transform() : nullptr;
   watched_.push_back({&c, &t, ot, t.changeCount(), ot ? ot->changeCount() : 0u});
+  mirror(c.transform(), nullptr, &c);
 }
 
 void PhysicsWorld::unwatch(Collider& c) {
   if (!c.watched_) return;
   c.watched_ = false;
+  unmirror(c.transform(), nullptr, &c);
   watched_[c.slot_] = watched_.back();
   watched_[c.slot_].collider->slot_ = c.slot_;
   watched_.pop_back();

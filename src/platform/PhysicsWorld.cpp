@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Body.hpp"
@@ -71,6 +72,10 @@ PhysicsWorld::~PhysicsWorld() {
   // systems) forget their physics parts, which go with the Box2D world.
   world_->SetContactListener(nullptr);
   world_->SetDestructionListener(nullptr);
+  for (auto& [t, m] : mirrors_) {
+    t->listChangesIn(nullptr);
+    t->unlist();
+  }
   for (BodyEntry& e : bodies_) {
     Body* b = e.body;
     for (Collider* c : b->colliders_) c->world_ = nullptr;
@@ -104,8 +109,52 @@ void PhysicsWorld::fixedStep(Engine& engine, float seconds) {
   contacts_->deliver(true, engine.structureVersion());
 }
 
+void PhysicsWorld::mirror(Transform& t, Body* body, Collider* collider) {
+  Mirror& m = mirrors_[&t];
+  if (body) m.body = body;
+  if (collider) m.colliders.push_back(collider);
+  t.listChangesIn(&changes_);
+}
+
+void PhysicsWorld::unmirror(Transform& t, Body* body, Collider* collider) {
+  auto it = mirrors_.find(&t);
+  if (it == mirrors_.end()) return;
+  Mirror& m = it->second;
+  if (body && m.body == body) m.body = nullptr;
+  if (collider) std::erase(m.colliders, collider);
+  if (m.body || !m.colliders.empty()) return;
+  mirrors_.erase(it);
+  t.listChangesIn(nullptr);
+  if (t.isListed()) {
+    t.unlist();
+    std::erase(changes_.changed, &t);
+  }
+}
+
 void PhysicsWorld::syncIn(bool query, float seconds) {
-  for (std::size_t i = 0; i < bodies_.size(); ++i) {   // a handler may remove bodies meanwhile
+  // Only the entries whose transform changed, or whose body's settings did, need
+  // a look; they are looked at in the order of the lists, as a walk over all would.
+  dirtyBodies_.clear();
+  dirtyWatches_.clear();
+  if (!query && settingsPending_) {
+    settingsPending_ = false;
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+      if (bodies_[i].settingsChanged) dirtyBodies_.push_back(i);
+  }
+  for (Transform* t : changes_.changed) {
+    const auto it = mirrors_.find(t);
+    if (it == mirrors_.end()) continue;
+    if (it->second.body) dirtyBodies_.push_back(it->second.body->slot_);
+    for (const Collider* c : it->second.colliders) dirtyWatches_.push_back(c->slot_);
+  }
+  const auto sortUnique = [](std::vector<std::size_t>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+  };
+  sortUnique(dirtyBodies_);
+  sortUnique(dirtyWatches_);
+  for (const std::size_t i : dirtyBodies_) {
+    if (i >= bodies_.size()) continue;
     BodyEntry& e = bodies_[i];
     if (!query && e.settingsChanged) [[unlikely]] {
       e.settingsChanged = false;
@@ -113,7 +162,8 @@ void PhysicsWorld::syncIn(bool query, float seconds) {
     }
     if (e.transform->changeCount() != e.kept) placeBody(e, query, seconds);
   }
-  for (std::size_t i = 0; i < watched_.size(); ++i) {
+  for (const std::size_t i : dirtyWatches_) {
+    if (i >= watched_.size()) continue;
     Watch& w = watched_[i];
     const std::uint32_t n = w.transform->changeCount();
     if (!w.ownerTransform) {
@@ -126,6 +176,11 @@ void PhysicsWorld::syncIn(bool query, float seconds) {
     }
     w.kept = n;
     placeCollider(*w.collider);
+  }
+  // A query leaves what it did not take in (a move the next step sweeps) on the list.
+  if (!query) {
+    for (Transform* t : changes_.changed) t->unlist();
+    changes_.changed.clear();
   }
   for (Collider* c : rehome_) rehome(*c);
   rehome_.clear();

@@ -41,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/System.hpp"
@@ -112,7 +113,7 @@ class PhysicsWorld : public System {
   friend struct PhysicsShapes;
   class Guard;
 
-  /// A simulated body as the per-step walks see it (kept compact: every step reads all of them).
+  /// A simulated body as the per-step walks see it (kept compact: the write-back reads all of them).
   struct BodyEntry {
     Body* body;
     b2Body* physics;
@@ -179,6 +180,13 @@ class PhysicsWorld : public System {
   void makePendingJoints();
   void jointGone(Joint& joint);
   // Keeping the world in step with the transforms, for steps and queries.
+  /// What mirrors a transform: the body on its object, the watched colliders on it.
+  struct Mirror {
+    Body* body = nullptr;
+    std::vector<Collider*> colliders;
+  };
+  void mirror(Transform& t, Body* body, Collider* collider);
+  void unmirror(Transform& t, Body* body, Collider* collider);
   void syncIn(bool query, float seconds);
   void flushEvents();
 
@@ -187,6 +195,10 @@ class PhysicsWorld : public System {
   std::unique_ptr<Guard> guard_;
   b2Body* fixed_ = nullptr;                // the world's fixed body for joints without a connected body
   std::vector<BodyEntry> bodies_;          // simulated bodies
+  TransformChanges changes_;               // mirrored transforms that changed since the last step
+  std::unordered_map<Transform*, Mirror> mirrors_;        // every transform the world mirrors
+  std::vector<std::size_t> dirtyBodies_, dirtyWatches_;   // per step: the entries to look at
+  bool settingsPending_ = false;           // a body's setter changed a setting since the last step
   std::vector<Collider*> pending_;         // colliders waiting to enter the world
   std::vector<Watch> watched_;             // colliders whose placement is checked every step
   std::vector<Collider*> rehome_;          // colliders found to belong to another body

@@ -23,6 +23,10 @@ Vec2 rotate(Vec2 v, float degrees) {
 
 void Transform::touch() {
   ++changeCount_;
+  if (changes_ && !listed_ && !changes_->paused) {
+    listed_ = true;
+    changes_->changed.push_back(this);
+  }
   for (Transform* child : children_) child->touch();
 }
 

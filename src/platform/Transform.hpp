@@ -10,6 +10,18 @@
 namespace ef {
 
 class SceneObject;
+class Transform;
+
+/// Where transforms tell that they changed: a system that mirrors placements
+/// (physics) gives the transforms it mirrors one, and then looks only at the
+/// transforms on it instead of at every transform it mirrors.
+struct TransformChanges {
+  /// The transforms changed since the system last emptied the list, each once,
+  /// in the order of their first change.
+  std::vector<Transform*> changed;
+  /// While true (the system writes placements itself), changes are not listed.
+  bool paused = false;
+};
 
 class Transform {
  public:
@@ -63,6 +75,14 @@ class Transform {
   /// Systems that mirror the placement (physics) compare it with a value they kept.
   std::uint32_t changeCount() const { return changeCount_; }
 
+  /// Puts this transform on `changes` at its first change (its own or a
+  /// parent's) after it was last taken off; null stops that.
+  void listChangesIn(TransformChanges* changes) { changes_ = changes; }
+  /// True while it is on its list.
+  bool isListed() const { return listed_; }
+  /// Takes it off its list (the system emptied the list, or removes it).
+  void unlist() { listed_ = false; }
+
  private:
   void touch();
   Vec3 placedPosition() const;   // position() below a parent
@@ -74,6 +94,8 @@ class Transform {
   std::uint32_t changeCount_ = 0;
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
+  TransformChanges* changes_ = nullptr;
+  bool listed_ = false;
   std::vector<Transform*> children_;
 };
 

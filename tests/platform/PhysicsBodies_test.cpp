@@ -189,6 +189,42 @@ TEST_F(PhysicsBodies, ANewTypeTakesEffectAtOnceBothWays) {
   EXPECT_FLOAT_EQ(o.transform().position().y, y);
 }
 
+// Moves another object far away when its own object lands.
+class MoverOnLanding : public Component {
+ public:
+  SceneObject* other = nullptr;
+  Vec3 to{};
+  void onContactBegin(const Collision&) override { other->transform().setPosition(to); }
+};
+
+TEST_F(PhysicsBodies, MovesMadeInEventHandlersAndBetweenStepsAreTakenIn) {
+  // A move written in a contact handler (after the step's write-back), and the
+  // moves of a child object, of a parent object and of a static collider written
+  // between steps, each reach the physics world at the next step.
+  makeBox(engine, "ground", {0, -0.5f}, {10, 1});
+  makeBox(engine, "zone", {40, 0}, {4, 4}).getComponent<Collider>()->trigger = true;
+  SceneObject& marker = makeBox(engine, "marker", {-40, 0}, {1, 1}, &kDynamic);
+  marker.getComponent<Body>()->setGravityScale(0);
+  marker.getComponent<Body>()->setCanSleep(false);
+  auto& heard = marker.addComponent<EventLog>();
+  SceneObject& box = makeBox(engine, "box", {0, 2}, {1, 1}, &kDynamic);
+  auto& mover = box.addComponent<MoverOnLanding>();
+  mover.other = &marker;
+  mover.to = {40, 0, 0};
+  steps(engine, 60);
+  EXPECT_EQ(heard.count("enter", "zone"), 1);
+
+  // A collider below a plain object, moved by moving the object above it.
+  SceneObject& holder = engine.createObject("holder");
+  holder.transform().setPosition({-60, 0, 0});
+  SceneObject& post = makeBox(engine, "post", {-60, 0}, {1, 1});
+  post.transform().setParent(&holder.transform());
+  steps(engine, 2);
+  holder.transform().setPosition({40, 0, 0});
+  steps(engine, 2);
+  EXPECT_EQ(heard.count("begin", "post"), 1);
+}
+
 TEST_F(PhysicsBodies, FixedRotationKeepsABodyUpright) {
   makeBox(engine, "ground", {0, -0.5f}, {20, 1});
   SceneObject& free = makeBox(engine, "free", {0, 3}, {1, 1}, &kDynamic);
