@@ -335,8 +335,14 @@ void PhysicsWorld::writeBody(BodyEntry& e, bool force) {
   const float angle = body.GetAngle();
   // Carried along by a parent written just now, or still at the place the game wrote.
   const bool moved = force || t.changeCount() != e.kept;
-  if (angle != e.lastAngle || moved) t.setRotation(angle * kRadToDeg);
-  if (p.x != e.last.x || p.y != e.last.y || moved) t.setPosition(Vec3(p.x, p.y, t.position().z));
+  const bool turned = angle != e.lastAngle || moved;
+  const bool shifted = p.x != e.last.x || p.y != e.last.y || moved;
+  if (turned && shifted)
+    t.setPlacement(Vec3(p.x, p.y, t.position().z), angle * kRadToDeg);
+  else if (turned)
+    t.setRotation(angle * kRadToDeg);
+  else if (shifted)
+    t.setPosition(Vec3(p.x, p.y, t.position().z));
   e.last = {p.x, p.y};
   e.lastAngle = angle;
   e.kept = t.changeCount();

@@ -68,6 +68,12 @@ void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->invers
 
 void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
+void Transform::setPlacement(Vec3 p, float degrees) {
+  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+  localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+  touch();
+}
+
 Vec2 Transform::lossyScale() const {
   if (!parent_) return localScale_;
   const Vec2 p = parent_->lossyScale();

@@ -48,6 +48,8 @@ class Transform {
   /// Rotation about z in the world, in degrees counter-clockwise.
   float rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
   void setRotation(float degrees);
+  /// Sets the world position and rotation together: one change.
+  void setPlacement(Vec3 position, float degrees);
   /// The product of the scales of this transform and all its parents.
   Vec2 lossyScale() const;
 
