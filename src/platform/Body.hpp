@@ -32,7 +32,6 @@
 // physics step (the setter tells the physics world, which checks no body's
 // settings otherwise).
 
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -102,7 +101,6 @@ class Body : public Component {
 
  private:
   friend class PhysicsWorld;
-  friend class PhysicsContacts;
   static void describe(ClassBuilder<Body>& c);
   static const bool registered_;
   void settingsChanged();
@@ -123,7 +121,6 @@ class Body : public Component {
   Vec2 scale_{1, 1};                   // lossy scale the fixtures were made for
   Vec2 pendingVelocity_;               // set before the body exists
   float pendingAngular_ = 0;
-  bool sweeping_ = false;              // moved to a written position by the solver in this step
 };
 
 }  // namespace ef

@@ -5,13 +5,9 @@
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Log.hpp"
-#include "platform/ObjectPool.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace ef {
-
-void* Component::operator new(std::size_t size) { return poolAllocate(size); }
-void Component::operator delete(void* p, std::size_t size) { poolFree(p, size); }
 
 Component::Component(const Component& other) : enabled_(other.enabled_) {}
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Collision.hpp"
+#include "platform/ObjectPool.hpp"
 #include "platform/Routine.hpp"
 
 namespace ef {
@@ -44,15 +45,13 @@ struct FrameHooks {
 template <class T>
 struct FrameHooksOf;
 
-class Component {
+/// Components live in the object pool (see ObjectPool.hpp).
+class Component : public PoolAllocated {
  public:
   Component() = default;
   Component(const Component&);   // copies settings, not engine bookkeeping
   Component& operator=(const Component&) = delete;
   virtual ~Component();
-  // Components live in the object pool (see ObjectPool.hpp).
-  static void* operator new(std::size_t size);
-  static void operator delete(void* p, std::size_t size);
 
   SceneObject& object() const { return *object_; }
   Transform& transform() const { return *transform_; }

@@ -24,20 +24,20 @@ std::pmr::memory_resource& pool() {
 
 }  // namespace
 
-void* poolAllocate(std::size_t size) {
+void* poolAllocate(std::size_t size, std::size_t alignment) {
 #ifdef EF_POOL_USES_HEAP
-  return ::operator new(size);
+  return ::operator new(size, std::align_val_t(alignment));
 #else
-  return pool().allocate(size);
+  return pool().allocate(size, alignment);
 #endif
 }
 
-void poolFree(void* p, std::size_t size) {
+void poolFree(void* p, std::size_t size, std::size_t alignment) {
 #ifdef EF_POOL_USES_HEAP
   (void)size;
-  ::operator delete(p);
+  ::operator delete(p, std::align_val_t(alignment));
 #else
-  pool().deallocate(p, size);
+  pool().deallocate(p, size, alignment);
 #endif
 }
 

@@ -181,7 +181,6 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   e.swept = true;   // its transform holds the written place until the step's outcome is written back
   body.SetLinearVelocity(v + sweep);
   body.SetAwake(true);
-  b.sweeping_ = true;
 }
 
 void PhysicsWorld::placeNow(Body& b) {
@@ -201,7 +200,6 @@ void PhysicsWorld::placeNow(Body& b) {
 void PhysicsWorld::endSweeps(float seconds) {
   for (const Sweep& s : sweeps_) {
     Body& b = *s.body;
-    b.sweeping_ = false;
     if (!b.body_) continue;   // switched off by a handler meanwhile
     b2Body& body = *b.body_;
     if (b.appliedType_ == Body::Type::Kinematic)

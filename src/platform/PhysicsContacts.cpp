@@ -39,8 +39,6 @@ int pointAtHollowJoint(const b2Manifold& m, const b2Vec2 (&v)[4]) {
   return -1;
 }
 
-Body* bodyOf(b2Fixture* f) { return reinterpret_cast<Body*>(f->GetBody()->GetUserData().pointer); }
-
 constexpr unsigned kContactHooks[] = {Hooks::ContactBegin, Hooks::ContactStay, Hooks::ContactEnd};
 constexpr unsigned kTriggerHooks[] = {Hooks::TriggerEnter, Hooks::TriggerStay, Hooks::TriggerExit};
 
@@ -166,18 +164,11 @@ void PhysicsContacts::EndContact(b2Contact* c) {
 
 void PhysicsContacts::PreSolve(b2Contact* c, const b2Manifold*) {
   if (sweepers.empty()) return;
-  const b2Body* a = c->GetFixtureA()->GetBody();
-  const b2Body* b = c->GetFixtureB()->GetBody();
-  bool swept = false;
-  if (sweepers.size() <= 8) {
-    // Usually a character or two: comparing with them reads nothing more.
-    for (const b2Body* s : sweepers) swept |= (s == a) | (s == b);
-  } else {
-    const Body* ba = bodyOf(c->GetFixtureA());
-    const Body* bb = bodyOf(c->GetFixtureB());
-    swept = (ba && ba->sweeping_) || (bb && bb->sweeping_);
-  }
-  if (swept) {
+  // Comparing with the (sorted) swept bodies reads nothing beyond the contact.
+  const auto swept = [this](const b2Body* body) {
+    return std::binary_search(sweepers.begin(), sweepers.end(), body, std::less<const b2Body*>());
+  };
+  if (swept(c->GetFixtureA()->GetBody()) || swept(c->GetFixtureB()->GetBody())) {
     c->SetFriction(0);
     c->SetRestitution(0);
   }

@@ -35,7 +35,7 @@ class PhysicsContacts : public b2ContactListener {
 
   /// The step being simulated (pairs begun in it get no stay in it).
   std::uint64_t step = 0;
-  /// The bodies moved to a written position in this step (see PhysicsWorld::placeBody).
+  /// The bodies moved to a written position in this step (see PhysicsWorld::placeBody), sorted.
   std::vector<const b2Body*> sweepers;
 
   /// Delivers queued begins and ends; with `stays`, then the stays of the current

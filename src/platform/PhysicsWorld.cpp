@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/Body.hpp"
 #include "platform/Collider.hpp"
@@ -102,6 +103,7 @@ void PhysicsWorld::fixedStep(Engine& engine, float seconds) {
   contacts_->step = steps_;
   contacts_->sweepers.clear();
   for (const Sweep& s : sweeps_) contacts_->sweepers.push_back(s.body->body_);
+  std::sort(contacts_->sweepers.begin(), contacts_->sweepers.end(), std::less<const b2Body*>());
   world_->Step(seconds, velocityIterations, positionIterations);
   contacts_->sweepers.clear();
   endSweeps(seconds);

@@ -127,8 +127,8 @@ class PhysicsWorld : public System {
     bool settingsChanged; // a setter changed a setting since the last step
     std::uint64_t born;   // the step count when it was made
   };
-  /// A collider whose placement is checked every step: one with a static body of
-  /// its own, or one on an object below its body's object.
+  /// A collider whose placement is checked when its transform changes: one with a
+  /// static body of its own, or one on an object below its body's object.
   struct Watch {
     Collider* collider;
     const Transform* transform;
@@ -200,7 +200,7 @@ class PhysicsWorld : public System {
   std::vector<std::size_t> dirtyBodies_, dirtyWatches_;   // per step: the entries to look at
   bool settingsPending_ = false;           // a body's setter changed a setting since the last step
   std::vector<Collider*> pending_;         // colliders waiting to enter the world
-  std::vector<Watch> watched_;             // colliders whose placement is checked every step
+  std::vector<Watch> watched_;             // colliders whose placement is checked when moved
   std::vector<Collider*> rehome_;          // colliders found to belong to another body
   std::vector<Joint*> pendingJoints_;      // joints waiting for their bodies
   std::vector<Sweep> sweeps_;              // bodies moved by the solver in this step

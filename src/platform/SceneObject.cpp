@@ -5,7 +5,6 @@
 #include "platform/Component.hpp"
 #include "platform/ComponentRegistry.hpp"
 #include "platform/Engine.hpp"
-#include "platform/ObjectPool.hpp"
 
 namespace ef {
 namespace {
@@ -57,9 +56,6 @@ SceneObject* ObjectRef::get() const {
   const Slot& s = t.slots[slot_];
   return s.generation == generation_ ? s.object : nullptr;
 }
-
-void* SceneObject::operator new(std::size_t size) { return poolAllocate(size); }
-void SceneObject::operator delete(void* p, std::size_t size) { poolFree(p, size); }
 
 SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(&engine), transform_(*this), name_(std::move(name)) {

@@ -26,13 +26,11 @@ inline constexpr int IgnoreRaycast = 2;   ///< ray casts pass through objects on
 inline constexpr int UI = 5;              ///< user-interface elements
 }  // namespace Layers
 
-class alignas(64) SceneObject {
+/// Objects live in the object pool (see ObjectPool.hpp).
+class alignas(64) SceneObject : public PoolAllocated {
  public:
   SceneObject(Engine& engine, std::string name);
   ~SceneObject();
-  // Objects live in the object pool (see ObjectPool.hpp).
-  static void* operator new(std::size_t size);
-  static void operator delete(void* p, std::size_t size);
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
 

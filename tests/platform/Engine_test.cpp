@@ -134,6 +134,20 @@ TEST_F(EngineTest, UpdatesRunInSceneOrderWhateverClassAndHowEachWasMade) {
   EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:loud update", "d:update", "r:update", "e:update", "spawned:update"}));
 }
 
+// The pool that objects and components come from keeps their classes' alignment.
+class alignas(64) WideComponent : public Component {
+ public:
+  char bytes[40] = {};
+};
+
+TEST_F(EngineTest, ObjectsAndComponentsHaveTheAlignmentTheirClassesAsk) {
+  for (int i = 0; i < 50; ++i) {
+    SceneObject& o = engine.createObject("o");
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&o) % alignof(SceneObject), 0u);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(&o.addComponent<WideComponent>()) % 64, 0u);
+  }
+}
+
 TEST_F(EngineTest, CreationStepsRunAfterTheWholeSceneIsBuilt) {
   struct Probe : Component {
     bool sawOther = false;
