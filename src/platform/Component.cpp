@@ -13,15 +13,15 @@ Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 
-Engine& Component::engine() const { return object_->engine(); }
+Engine& Component::engine() const { return object().engine(); }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && object_ && object_->activeInScene(); }
+bool Component::isActiveAndEnabled() const { return enabled_ && transform_ && object().activeInScene(); }
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  live_ = started_ && on && object_ && object_->activeInScene();
-  if (!object_ || !object_->activeInScene()) return;
+  live_ = started_ && on && transform_ && object().activeInScene();
+  if (!transform_ || !object().activeInScene()) return;
   if (on)
     engine().activateComponent(*this);
   else
@@ -53,7 +53,7 @@ bool Component::callOperation(std::string_view name) {
   const auto* op = cls ? cls->findOperation(name) : nullptr;
   if (!op) {
     Log::error((cls ? cls->name : std::string(typeid(*this).name())) + " has no operation '" + std::string(name) +
-               "' (on object '" + object_->name() + "')");
+               "' (on object '" + object().name() + "')");
     return false;
   }
   (*op)(*this);

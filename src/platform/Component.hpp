@@ -7,6 +7,7 @@
 // delayed calls; animation; lateUpdate; onGui; end of frame (destroys, scene load).
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/Collision.hpp"
 #include "platform/ObjectPool.hpp"
 #include "platform/Routine.hpp"
+#include "platform/Transform.hpp"
 
 namespace ef {
 
@@ -33,12 +35,12 @@ inline constexpr unsigned Contacts = ContactBegin | ContactStay | ContactEnd | T
 }
 
 /// How the frame loop calls one component class's per-frame hooks: each
-/// function calls its hook on the components list[from, to), all of that class,
+/// function calls its hook on the components [first, last), all of that class,
 /// that are live. The loop hands it a whole run of neighbours of one class (the
 /// torches of a level, made one after another), so that the run costs one
 /// indirect call and direct calls for each component in it.
 struct FrameHooks {
-  using Run = void (*)(const std::vector<Component*>& list, std::size_t from, std::size_t to);
+  using Run = void (*)(Component* const* first, Component* const* last);
   Run fixedUpdate, update, lateUpdate, onGui;
 };
 
@@ -53,7 +55,7 @@ class Component : public PoolAllocated {
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
-  SceneObject& object() const { return *object_; }
+  SceneObject& object() const { return transform_->object(); }
   Transform& transform() const { return *transform_; }
   Engine& engine() const;
 
@@ -123,16 +125,16 @@ class Component : public PoolAllocated {
   friend class SceneObject;
   template <class T>
   friend struct FrameHooksOf;
-  SceneObject* object_ = nullptr;
-  Transform* transform_ = nullptr;   // the object's, read inline by every hook that moves or reads it
+  // Kept small: the frame loop reads a line of every component it calls, so
+  // that small components (two counters, a reader) share lines.
+  Transform* transform_ = nullptr;   // the object's (null until attached), read inline by every hook
+  std::uint16_t hooks_ = Hooks::All;   // the per-frame hooks its class overrides, when known
   bool enabled_ = true;
   bool created_ = false;
   bool enabledHookRan_ = false;
   bool started_ = false;
   bool startQueued_ = false;
   bool live_ = false;   // started, enabled and on an active object: the frame loop calls its hooks
-  unsigned hooks_ = Hooks::All;   // the per-frame hooks its class overrides, when known
-  const FrameHooks* frameHooks_ = nullptr;   // its exact class's, when known (see FrameHooksOf)
 };
 
 /// The hooks that T overrides (or inherits from a class that does).
@@ -162,9 +164,9 @@ struct FrameHooksOf {
   enum Which { kFixedUpdate, kUpdate, kLateUpdate, kOnGui };
 
   template <Which which>
-  static void run(const std::vector<Component*>& list, std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {   // read afresh: a hook may add components to the list
-      Component* c = list[i];
+  static void run(Component* const* first, Component* const* last) {
+    for (Component* const* at = first; at != last; ++at) {
+      Component* c = *at;
       if (!c->live_) continue;
       if constexpr (std::is_same_v<T, Component>) {
         if constexpr (which == kFixedUpdate) c->fixedUpdate();

@@ -177,27 +177,27 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 // ---- component life ------------------------------------------------------
 
-void Engine::registerComponent(Component& c) {
+void Engine::registerComponent(Component& c, const FrameHooks* frameHooks) {
   ++structure_;
   components_.push_back(&c);
   const ComponentClass* cls = c.componentClass();
   const unsigned hooks = cls ? cls->hooks : c.hooks_;
-  c.hooks_ = hooks;
-  if (cls)
-    c.frameHooks_ = cls->frameHooks;
-  else if (!c.frameHooks_)
-    c.frameHooks_ = &FrameHooksOf<Component>::table;
-  c.object_->hooks_ |= hooks;
-  if (hooks & Hooks::Contacts) c.object_->contactListeners_.push_back(&c);
-  const auto add = [&c](HookList& list) {
-    list.items.push_back(&c);
+  c.hooks_ = static_cast<std::uint16_t>(hooks);
+  if (cls) frameHooks = cls->frameHooks;
+  if (!frameHooks) frameHooks = &FrameHooksOf<Component>::table;
+  SceneObject& object = c.object();
+  object.hooks_ |= hooks;
+  if (hooks & Hooks::Contacts) object.contactListeners_.push_back(&c);
+  const auto add = [&c, frameHooks](HookList& list) {
+    (list.running ? list.added : list.items).push_back(&c);
+    (list.running ? list.addedClasses : list.classes).push_back(frameHooks);
     list.stale = true;
   };
   if (hooks & Hooks::FixedUpdate) add(fixedList_);
   if (hooks & Hooks::Update) add(updateList_);
   if (hooks & Hooks::LateUpdate) add(lateList_);
   if (hooks & Hooks::OnGui) add(guiList_);
-  if (c.object_->activeInScene_) activateComponent(c);
+  if (object.activeInScene_) activateComponent(c);
 }
 
 void Engine::activeChanged(SceneObject& object) {
@@ -216,12 +216,12 @@ void Engine::activeChanged(SceneObject& object) {
 }
 
 void Engine::activateComponent(Component& c) {
-  if (!c.object_->activeInScene_) return;
+  if (!c.object().activeInScene_) return;
   if (!c.created_) {
     c.created_ = true;
     c.onCreate();
   }
-  if (!c.enabled_ || c.enabledHookRan_ || !c.object_->activeInScene_) return;
+  if (!c.enabled_ || c.enabledHookRan_ || !c.object().activeInScene_) return;
   c.enabledHookRan_ = true;
   c.onEnable();
   if (!c.started_ && !c.startQueued_) {
@@ -255,17 +255,25 @@ void Engine::runHook(HookList& list, FrameHooks::Run FrameHooks::*hook) {
   if (list.stale) {
     list.stale = false;
     list.runs.clear();
-    const std::vector<Component*>& items = list.items;
-    for (std::size_t i = 0; i < items.size();) {
+    const std::vector<const FrameHooks*>& classes = list.classes;
+    for (std::size_t i = 0; i < classes.size();) {
       std::size_t end = i + 1;
-      while (end < items.size() && items[end]->frameHooks_ == items[i]->frameHooks_) ++end;
-      list.runs.push_back({i, end, items[i]->frameHooks_->*hook});
+      while (end < classes.size() && classes[end] == classes[i]) ++end;
+      list.runs.push_back({i, end, classes[i]->*hook});
       i = end;
     }
   }
-  // The runs cover the components there were when the phase began; those added
-  // during it wait for the next one.
-  for (const HookList::Run& run : list.runs) run.call(list.items, run.from, run.to);
+  // The components added during the phase wait for the next one.
+  list.running = true;
+  Component* const* items = list.items.data();
+  for (const HookList::Run& run : list.runs) run.call(items + run.from, items + run.to);
+  list.running = false;
+  if (!list.added.empty()) {
+    list.items.insert(list.items.end(), list.added.begin(), list.added.end());
+    list.classes.insert(list.classes.end(), list.addedClasses.begin(), list.addedClasses.end());
+    list.added.clear();
+    list.addedClasses.clear();
+  }
 }
 
 // ---- the frame -----------------------------------------------------------
@@ -326,11 +334,24 @@ void Engine::destroyPending() {
       Transform* parent = o->transform().parent();
       if (parent && !parent->object().dying_) o->transform().setParent(nullptr, true);
     }
-    const auto gone = [](Component* c) { return c->object_->dying_; };
+    const auto gone = [](Component* c) { return c->object().dying_; };
     std::erase_if(components_, gone);
-    for (HookList* list : {&fixedList_, &updateList_, &lateList_, &guiList_})
-      if (std::erase_if(list->items, gone) > 0) list->stale = true;
-    std::erase_if(startQueue_, [](Component* c) { return c->object_->dying_; });
+    for (HookList* list : {&fixedList_, &updateList_, &lateList_, &guiList_}) {
+      // Items and their classes go together.
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < list->items.size(); ++i) {
+        if (gone(list->items[i])) continue;
+        list->items[kept] = list->items[i];
+        list->classes[kept] = list->classes[i];
+        ++kept;
+      }
+      if (kept < list->items.size()) {
+        list->items.resize(kept);
+        list->classes.resize(kept);
+        list->stale = true;
+      }
+    }
+    std::erase_if(startQueue_, gone);
     // Free children before parents is not needed: transforms only point within the dying set.
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dying_; });
     ++structure_;   // lists made by a hook meanwhile may hold what is gone now

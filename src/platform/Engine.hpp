@@ -126,8 +126,9 @@ class Engine {
   friend class SceneObject;
   friend class Component;
 
-  // Called by SceneObject.
-  void registerComponent(Component& c);
+  // Called by SceneObject. frameHooks: those of c's exact class when the
+  // caller knows it (addComponent<T>); else the registry's, else virtual calls.
+  void registerComponent(Component& c, const FrameHooks* frameHooks);
   void activeChanged(SceneObject& object);
   void activateComponent(Component& c);
   void deactivateComponent(Component& c);
@@ -140,13 +141,19 @@ class Engine {
   /// The components of one per-frame hook, in scene order: only those whose
   /// class overrides it (known from its registration or from addComponent;
   /// otherwise in every list), with the runs of neighbours of one class.
+  /// Components added while the hook runs wait in `added` (the list the hook
+  /// walks stays where it is) and join the list when the phase ends.
   struct HookList {
     struct Run {
       std::size_t from, to;
       FrameHooks::Run call;
     };
     std::vector<Component*> items;
+    std::vector<const FrameHooks*> classes;   // of each item: the runs are made of equal neighbours
+    std::vector<Component*> added;
+    std::vector<const FrameHooks*> addedClasses;
     std::vector<Run> runs;
+    bool running = false;
     bool stale = false;   // items changed since the runs were made
   };
   void runHook(HookList& list, FrameHooks::Run FrameHooks::*hook);

@@ -69,8 +69,8 @@ void PhysicsWorld::addBody(Body& b) {
   b.appliedCanSleep_ = b.canSleep_;
   b.slot_ = bodies_.size();
   mirror(t, &b, nullptr);
-  bodies_.push_back(
-      {&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, b.type_ != Body::Type::Static, false, true, false, steps_});
+  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, false, steps_});
+  motions_.push_back({b.body_, b.type_ != Body::Type::Static, false, true});
   adoptColliders(b);
   flushEvents();
 }
@@ -96,6 +96,8 @@ void PhysicsWorld::removeBody(Body& b) {
   bodies_[b.slot_] = bodies_.back();
   bodies_[b.slot_].body->slot_ = b.slot_;
   bodies_.pop_back();
+  motions_[b.slot_] = motions_.back();
+  motions_.pop_back();
   flushEvents();
 }
 
@@ -109,7 +111,7 @@ void PhysicsWorld::applySettings(Body& b) {
   if (b.type_ != b.appliedType_) {
     body.SetType(toB2(b.type_));   // ends the body's contacts; they begin again of the new kind
     b.appliedType_ = b.type_;
-    bodies_[b.slot_].moving = b.type_ != Body::Type::Static;
+    motions_[b.slot_].moving = b.type_ != Body::Type::Static;
     ensureMass(body);
     for (Collider* c : b.colliders_) syncWeld(*c);   // static geometry is welded, other is not
     ensureMass(body);
@@ -130,6 +132,7 @@ void PhysicsWorld::applySettings(Body& b) {
 
 void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   Body& b = *e.body;
+  Motion& m = motions_[b.slot_];
   const Transform& t = *e.transform;
   b2Body& body = *e.physics;
   const Vec2 scale = t.lossyScale();
@@ -151,7 +154,7 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   }
   const Vec2 delta = p - e.last;
   // A body that has not been stepped yet is still being set up: it is placed.
-  const bool sweepable = e.moving && !turned && delta.length() <= maxSweep && e.born < steps_;
+  const bool sweepable = m.moving && !turned && delta.length() <= maxSweep && e.born < steps_;
   if (query && sweepable) {
     // A query sees the body where the game put it; the next step still sweeps from where it was.
     body.SetTransform(b2Vec2(p.x, p.y), e.lastAngle);
@@ -161,7 +164,7 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   if (!sweepable || !(seconds > 0)) {
     body.SetTransform(b2Vec2(p.x, p.y), angle);
     body.SetAwake(true);
-    if (!e.moving) {
+    if (!m.moving) {
       wakeTouching(body);
       // A static body that the game moves about leaves the weld (see placeCollider).
       for (Collider* c : b.colliders_) {
@@ -178,7 +181,7 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   const b2Vec2 v = body.GetLinearVelocity();
   const b2Vec2 sweep(delta.x / seconds, delta.y / seconds);
   sweeps_.push_back({&b, sweep.x, sweep.y, v.x, v.y});
-  e.swept = true;   // its transform holds the written place until the step's outcome is written back
+  m.swept = true;   // its transform holds the written place until the step's outcome is written back
   body.SetLinearVelocity(v + sweep);
   body.SetAwake(true);
 }
@@ -190,7 +193,7 @@ void PhysicsWorld::placeNow(Body& b) {
   const float angle = t.rotation() * kDegToRad;
   e.physics->SetTransform(b2Vec2(p.x, p.y), angle);
   e.physics->SetAwake(true);
-  if (!e.moving) wakeTouching(*e.physics);
+  if (!motions_[b.slot_].moving) wakeTouching(*e.physics);
   // What the step sees is a body already where its transform says: no sweep.
   e.last = {p.x, p.y};
   e.lastAngle = angle;
@@ -302,16 +305,20 @@ void PhysicsWorld::writeBack() {
   // The placements written here are the world's own: no step needs to look at them again.
   changes_.paused = true;
   wroteParents_ = false;
-  for (BodyEntry& e : bodies_) {
-    if (!e.moving) continue;
-    const b2Body& body = *e.physics;
+  // Writing transforms adds and removes no bodies.
+  Motion* const first = motions_.data();
+  Motion* const end = first + motions_.size();
+  for (Motion* m = first; m != end; ++m) {
+    if (!m->moving) continue;
+    const b2Body& body = *m->physics;
     const bool awake = body.IsAwake();
-    const bool swept = e.swept;
     // Box2D moves only awake bodies, and one that falls asleep does so at the end
     // of a step it moved in: a body asleep before and after the step is where it was.
-    if (!awake && !e.awake && !swept) continue;
-    e.awake = awake;
-    e.swept = false;
+    if (!awake && !m->awake && !m->swept) continue;
+    const bool swept = m->swept;
+    m->awake = awake;
+    m->swept = false;
+    BodyEntry& e = bodies_[m - first];
     const b2Vec2& p = body.GetPosition();
     if (!swept && p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
     writeBody(e, swept);
@@ -320,8 +327,8 @@ void PhysicsWorld::writeBack() {
   // where physics has them (parents settle first, so a few rounds suffice).
   for (int round = 0; wroteParents_ && round < 8; ++round) {
     wroteParents_ = false;
-    for (BodyEntry& e : bodies_)
-      if (e.moving && e.transform->changeCount() != e.kept) writeBody(e, false);
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+      if (motions_[i].moving && bodies_[i].transform->changeCount() != bodies_[i].kept) writeBody(bodies_[i], false);
   }
   changes_.paused = false;
 }

@@ -164,11 +164,20 @@ void PhysicsContacts::EndContact(b2Contact* c) {
 
 void PhysicsContacts::PreSolve(b2Contact* c, const b2Manifold*) {
   if (sweepers.empty()) return;
-  // Comparing with the (sorted) swept bodies reads nothing beyond the contact.
-  const auto swept = [this](const b2Body* body) {
-    return std::binary_search(sweepers.begin(), sweepers.end(), body, std::less<const b2Body*>());
-  };
-  if (swept(c->GetFixtureA()->GetBody()) || swept(c->GetFixtureB()->GetBody())) {
+  // Comparing with the swept bodies reads nothing beyond the contact. There are
+  // seldom more than the two characters; a longer list is sorted.
+  const b2Body* a = c->GetFixtureA()->GetBody();
+  const b2Body* b = c->GetFixtureB()->GetBody();
+  bool swept = false;
+  if (sweepers.size() <= 4) {
+    for (const b2Body* s : sweepers) swept |= (s == a) | (s == b);
+  } else {
+    const auto has = [this](const b2Body* body) {
+      return std::binary_search(sweepers.begin(), sweepers.end(), body, std::less<const b2Body*>());
+    };
+    swept = has(a) || has(b);
+  }
+  if (swept) {
     c->SetFriction(0);
     c->SetRestitution(0);
   }

@@ -121,11 +121,16 @@ class PhysicsWorld : public System {
     std::uint32_t kept;   // transform change count last seen
     Vec2 last;            // placement last exchanged with the transform
     float lastAngle;      // radians
-    bool moving;          // dynamic or kinematic: physics places it
-    bool swept;           // carried to a written position in this step: its placement is written back
-    bool awake;           // awake after the last step (a body asleep since then has not moved)
     bool settingsChanged; // a setter changed a setting since the last step
     std::uint64_t born;   // the step count when it was made
+  };
+  /// What the write-back after every step reads of every body, kept apart from
+  /// the rest (motions_[i] is that of bodies_[i]) so that the walk reads a dense array.
+  struct Motion {
+    b2Body* physics;
+    bool moving;   // dynamic or kinematic: physics places it
+    bool swept;    // carried to a written position in this step: its placement is written back
+    bool awake;    // awake after the last step (a body asleep since then has not moved)
   };
   /// A collider whose placement is checked when its transform changes: one with a
   /// static body of its own, or one on an object below its body's object.
@@ -195,6 +200,7 @@ class PhysicsWorld : public System {
   std::unique_ptr<Guard> guard_;
   b2Body* fixed_ = nullptr;                // the world's fixed body for joints without a connected body
   std::vector<BodyEntry> bodies_;          // simulated bodies
+  std::vector<Motion> motions_;            // of each of bodies_
   TransformChanges changes_;               // mirrored transforms that changed since the last step
   std::unordered_map<Transform*, Mirror> mirrors_;        // every transform the world mirrors
   std::vector<std::size_t> dirtyBodies_, dirtyWatches_;   // per step: the entries to look at

@@ -79,12 +79,11 @@ SceneObject::~SceneObject() {
   t.free.push_back(slot_);
 }
 
-Component& SceneObject::attach(std::unique_ptr<Component> component) {
+Component& SceneObject::attach(std::unique_ptr<Component> component, const FrameHooks* frameHooks) {
   Component& c = *component;
-  c.object_ = this;
   c.transform_ = &transform_;
   components_.push_back(std::move(component));
-  engine_->registerComponent(c);
+  engine_->registerComponent(c, frameHooks);
   return c;
 }
 

@@ -67,12 +67,11 @@ class alignas(64) SceneObject : public PoolAllocated {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
     c.hooks_ = overriddenHooks<T>();   // the frame loop leaves out the hooks T does not have
-    c.frameHooks_ = &FrameHooksOf<T>::table;
-    attach(std::move(owned));
+    attach(std::move(owned), &FrameHooksOf<T>::table);
     return c;
   }
   /// Adds an already constructed component (used by the scene loader and copies).
-  Component& attach(std::unique_ptr<Component> component);
+  Component& attach(std::unique_ptr<Component> component) { return attach(std::move(component), nullptr); }
 
   /// The first component of type T (or derived from it), or null.
   template <class T>
@@ -117,6 +116,8 @@ class alignas(64) SceneObject : public PoolAllocated {
   friend class Engine;
   friend class ObjectRef;
   void updateActiveInScene();
+  // frameHooks: those of the component's exact class, when the caller knows it.
+  Component& attach(std::unique_ptr<Component> component, const FrameHooks* frameHooks);
 
   // What the frame loop and the physics steps read of every object (its state
   // and its transform's place) comes first, so that it shares one cache line.

@@ -52,6 +52,7 @@ void readGroups(const nlohmann::json& root, const std::string& source,
 SoundGroups::SoundGroups(Engine& engine) : engine_(engine) {}
 
 void SoundGroups::endFrame(Engine&) {
+  if (voices_.empty()) return;
   const Audio* audio = engine_.system<Audio>();
   std::erase_if(voices_, [audio](const auto& v) { return !audio || !audio->isPlaying(v.second); });
 }

@@ -21,12 +21,14 @@ Vec2 rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
-void Transform::touch() {
-  ++changeCount_;
-  if (changes_ && !listed_ && !changes_->paused) {
-    listed_ = true;
-    changes_->changed.push_back(this);
-  }
+// Out of line, so that the frequent touch of a transform that is listed
+// already and has no children stays a few instructions where it is inlined.
+[[gnu::noinline]] void Transform::list() {
+  listed_ = true;
+  changes_->changed.push_back(this);
+}
+
+[[gnu::noinline]] void Transform::touchChildren() {
   for (Transform* child : children_) child->touch();
 }
 
@@ -62,6 +64,9 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::placedPosition() const { return parent_->transformPoint(localPosition_); }
+
+// Not inlined into itself: the recursion unrolled makes every caller save registers.
+[[gnu::noinline]] float Transform::placedRotation() const { return parent_->rotation() + localRotation_; }
 
 void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 

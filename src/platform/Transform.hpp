@@ -46,7 +46,7 @@ class Transform {
   Vec3 position() const { return parent_ ? placedPosition() : localPosition_; }
   void setPosition(Vec3 p);
   /// Rotation about z in the world, in degrees counter-clockwise.
-  float rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+  float rotation() const { return parent_ ? placedRotation() : localRotation_; }
   void setRotation(float degrees);
   /// Sets the world position and rotation together: one change.
   void setPlacement(Vec3 position, float degrees);
@@ -86,8 +86,16 @@ class Transform {
   void unlist() { listed_ = false; }
 
  private:
-  void touch();
+  // Counts a change of this transform and of those below it, and lists it.
+  void touch() {
+    ++changeCount_;
+    if (changes_ && !listed_ && !changes_->paused) [[unlikely]] list();
+    if (!children_.empty()) touchChildren();
+  }
+  void list();
+  void touchChildren();
   Vec3 placedPosition() const;   // position() below a parent
+  float placedRotation() const;  // rotation() below a parent
 
   // The members read most (by every position read and every physics step) first.
   SceneObject* owner_;

@@ -143,6 +143,7 @@ std::vector<UiRect*> UiSystem::elementsInDrawOrder() const {
     for (const Transform* child : o.transform().children()) self(self, child->object(), order);
   };
   refreshLists();
+  if (uiRoots_.empty()) return {};   // a scene without user interface, asked every frame
   for (const SceneObject* root : uiRoots_) visit(visit, *root, 0);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
   std::vector<UiRect*> out;
