@@ -301,39 +301,8 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
   body.SetLinearVelocity(v);
 }
 
-void PhysicsWorld::writeBack() {
-  // The placements written here are the world's own: no step needs to look at them again.
-  changes_.paused = true;
-  wroteParents_ = false;
-  // Writing transforms adds and removes no bodies.
-  Motion* const first = motions_.data();
-  Motion* const end = first + motions_.size();
-  for (Motion* m = first; m != end; ++m) {
-    if (!m->moving) continue;
-    const b2Body& body = *m->physics;
-    const bool awake = body.IsAwake();
-    // Box2D moves only awake bodies, and one that falls asleep does so at the end
-    // of a step it moved in: a body asleep before and after the step is where it was.
-    if (!awake && !m->awake && !m->swept) continue;
-    const bool swept = m->swept;
-    m->awake = awake;
-    m->swept = false;
-    BodyEntry& e = bodies_[m - first];
-    const b2Vec2& p = body.GetPosition();
-    if (!swept && p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
-    writeBody(e, swept);
-  }
-  // A body written after one below it moved that one along: put those back
-  // where physics has them (parents settle first, so a few rounds suffice).
-  for (int round = 0; wroteParents_ && round < 8; ++round) {
-    wroteParents_ = false;
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-      if (motions_[i].moving && bodies_[i].transform->changeCount() != bodies_[i].kept) writeBody(bodies_[i], false);
-  }
-  changes_.paused = false;
-}
-
-void PhysicsWorld::writeBody(BodyEntry& e, bool force) {
+// Inlined into the write-back, which calls it for every body that moved.
+inline void PhysicsWorld::writeBody(BodyEntry& e, bool force) {
   Transform& t = *e.transform;
   const b2Body& body = *e.physics;
   const b2Vec2 p = body.GetPosition();
@@ -352,6 +321,39 @@ void PhysicsWorld::writeBody(BodyEntry& e, bool force) {
   e.lastAngle = angle;
   e.kept = t.changeCount();
   if (!t.children().empty()) wroteParents_ = true;
+}
+
+void PhysicsWorld::writeBack() {
+  // The placements written here are the world's own: no step needs to look at them again.
+  changes_.paused = true;
+  wroteParents_ = false;
+  // Writing transforms adds and removes no bodies.
+  Motion* const first = motions_.data();
+  Motion* const end = first + motions_.size();
+  for (Motion* m = first; m != end; ++m) {
+    const b2Body& body = *m->physics;
+    const bool awake = body.IsAwake();
+    // Box2D moves only awake bodies, and one that falls asleep does so at the end
+    // of a step it moved in: a body asleep before and after the step is where it was.
+    // (Most are asleep: that is looked at first.)
+    if (!awake && !m->awake && !m->swept) continue;
+    if (!m->moving) continue;
+    const bool swept = m->swept;
+    m->awake = awake;
+    m->swept = false;
+    BodyEntry& e = bodies_[m - first];
+    const b2Vec2& p = body.GetPosition();
+    if (!swept && p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
+    writeBody(e, swept);
+  }
+  // A body written after one below it moved that one along: put those back
+  // where physics has them (parents settle first, so a few rounds suffice).
+  for (int round = 0; wroteParents_ && round < 8; ++round) {
+    wroteParents_ = false;
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+      if (motions_[i].moving && bodies_[i].transform->changeCount() != bodies_[i].kept) writeBody(bodies_[i], false);
+  }
+  changes_.paused = false;
 }
 
 }  // namespace ef

@@ -68,16 +68,7 @@ Vec3 Transform::placedPosition() const { return parent_->transformPoint(localPos
 // Not inlined into itself: the recursion unrolled makes every caller save registers.
 [[gnu::noinline]] float Transform::placedRotation() const { return parent_->rotation() + localRotation_; }
 
-void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
-
-
 void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
-
-void Transform::setPlacement(Vec3 p, float degrees) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
-  localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
-  touch();
-}
 
 Vec2 Transform::lossyScale() const {
   if (!parent_) return localScale_;

@@ -43,7 +43,10 @@ class Transform {
   void setLocalScale(Vec2 s);
 
   /// Position in the world, in world units.
-  Vec3 position() const { return parent_ ? placedPosition() : localPosition_; }
+  Vec3 position() const {
+    if (!parent_) [[likely]] return localPosition_;
+    return placedPosition();
+  }
   void setPosition(Vec3 p);
   /// Rotation about z in the world, in degrees counter-clockwise.
   float rotation() const { return parent_ ? placedRotation() : localRotation_; }
@@ -108,5 +111,25 @@ class Transform {
   bool listed_ = false;
   std::vector<Transform*> children_;
 };
+
+// Inline: the physics world writes the placements of every moving body with
+// these after each step, and most transforms have no parent.
+
+inline void Transform::setPosition(Vec3 p) {
+  if (parent_) [[unlikely]]
+    p = parent_->inverseTransformPoint(p);
+  localPosition_ = p;
+  touch();
+}
+
+inline void Transform::setPlacement(Vec3 p, float degrees) {
+  if (parent_) [[unlikely]] {
+    p = parent_->inverseTransformPoint(p);
+    degrees -= parent_->rotation();
+  }
+  localPosition_ = p;
+  localRotation_ = degrees;
+  touch();
+}
 
 }  // namespace ef
