@@ -261,5 +261,24 @@ TEST_F(PhysicsBodies, VelocitySetBeforeTheBodyExistsIsKept) {
   EXPECT_NEAR(engine.find("o")->getComponent<Body>()->velocity().x, 3, 1e-5f);
 }
 
+TEST_F(PhysicsBodies, TheOthersKeepMovingWhenABodyGoes) {
+  // Three bodies fall side by side; the first goes, the second is switched off
+  // and on. Each one left is still written back, and only it.
+  SceneObject* boxes[3];
+  for (int i = 0; i < 3; ++i) boxes[i] = &makeBox(engine, "box" + std::to_string(i), {3.0f * i, 10}, {1, 1}, &kDynamic);
+  steps(engine, 5);
+  engine.destroy(*boxes[0]);
+  Body& second = *boxes[1]->getComponent<Body>();
+  second.setEnabled(false);
+  second.setEnabled(true);
+  const float before[3] = {0, boxes[1]->transform().position().y, boxes[2]->transform().position().y};
+  steps(engine, 10);
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_LT(boxes[i]->transform().position().y, before[i] - 0.1f) << i;
+    EXPECT_FLOAT_EQ(boxes[i]->transform().position().x, 3.0f * i) << i;
+  }
+  EXPECT_LT(boxes[2]->getComponent<Body>()->velocity().y, -1.0f);
+}
+
 }  // namespace
 }  // namespace ef
