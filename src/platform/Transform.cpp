@@ -21,8 +21,8 @@ Vec2 rotate(Vec2 v, float degrees) {
 
 }  // namespace
 
-// Out of line, so that the frequent touch of a transform that is listed
-// already and has no children stays a few instructions where it is inlined.
+// Out of line, so that touch(), inlined wherever a transform is set, stays a few
+// instructions in the usual case (nothing to list, no children).
 [[gnu::noinline]] void Transform::list() {
   listed_ = true;
   changes_->changed.push_back(this);
