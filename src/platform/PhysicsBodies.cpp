@@ -69,8 +69,10 @@ void PhysicsWorld::addBody(Body& b) {
   b.appliedCanSleep_ = b.canSleep_;
   b.slot_ = bodies_.size();
   mirror(t, &b, nullptr);
-  bodies_.push_back({&b, b.body_, &t, t.changeCount(), {p.x, p.y}, def.angle, false, steps_});
-  motions_.push_back({b.body_, b.type_ != Body::Type::Static, false, true});
+  bodies_.push_back({&b, &t, t.changeCount(), {p.x, p.y}, def.angle, false, steps_});
+  // Awake at first (it is written back after its first step), unless static.
+  const bool moving = b.type_ != Body::Type::Static;
+  motions_.push_back({b.body_, moving, false, moving});
   adoptColliders(b);
   flushEvents();
 }
@@ -134,7 +136,7 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   Body& b = *e.body;
   Motion& m = motions_[b.slot_];
   const Transform& t = *e.transform;
-  b2Body& body = *e.physics;
+  b2Body& body = *b.body_;
   const Vec2 scale = t.lossyScale();
   if (scale != b.scale_) {
     b.scale_ = scale;
@@ -191,9 +193,9 @@ void PhysicsWorld::placeNow(Body& b) {
   const Transform& t = *e.transform;
   const Vec3 p = t.position();
   const float angle = t.rotation() * kDegToRad;
-  e.physics->SetTransform(b2Vec2(p.x, p.y), angle);
-  e.physics->SetAwake(true);
-  if (!motions_[b.slot_].moving) wakeTouching(*e.physics);
+  b.body_->SetTransform(b2Vec2(p.x, p.y), angle);
+  b.body_->SetAwake(true);
+  if (!motions_[b.slot_].moving) wakeTouching(*b.body_);
   // What the step sees is a body already where its transform says: no sweep.
   e.last = {p.x, p.y};
   e.lastAngle = angle;
@@ -302,9 +304,8 @@ void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) cons
 }
 
 // Inlined into the write-back, which calls it for every body that moved.
-inline void PhysicsWorld::writeBody(BodyEntry& e, bool force) {
+inline void PhysicsWorld::writeBody(BodyEntry& e, const b2Body& body, bool force) {
   Transform& t = *e.transform;
-  const b2Body& body = *e.physics;
   const b2Vec2 p = body.GetPosition();
   const float angle = body.GetAngle();
   // Carried along by a parent written just now, or still at the place the game wrote.
@@ -344,14 +345,15 @@ void PhysicsWorld::writeBack() {
     BodyEntry& e = bodies_[m - first];
     const b2Vec2& p = body.GetPosition();
     if (!swept && p.x == e.last.x && p.y == e.last.y && body.GetAngle() == e.lastAngle) continue;
-    writeBody(e, swept);
+    writeBody(e, body, swept);
   }
   // A body written after one below it moved that one along: put those back
   // where physics has them (parents settle first, so a few rounds suffice).
   for (int round = 0; wroteParents_ && round < 8; ++round) {
     wroteParents_ = false;
     for (std::size_t i = 0; i < bodies_.size(); ++i)
-      if (motions_[i].moving && bodies_[i].transform->changeCount() != bodies_[i].kept) writeBody(bodies_[i], false);
+      if (motions_[i].moving && bodies_[i].transform->changeCount() != bodies_[i].kept)
+        writeBody(bodies_[i], *motions_[i].physics, false);
   }
   changes_.paused = false;
 }

@@ -113,10 +113,9 @@ class PhysicsWorld : public System {
   friend struct PhysicsShapes;
   class Guard;
 
-  /// A simulated body as the per-step walks see it (kept compact: the write-back reads all of them).
+  /// A simulated body as the per-step work sees it (the write-back reads it for the bodies that moved).
   struct BodyEntry {
     Body* body;
-    b2Body* physics;
     Transform* transform;
     std::uint32_t kept;   // transform change count last seen
     Vec2 last;            // placement last exchanged with the transform
@@ -127,7 +126,7 @@ class PhysicsWorld : public System {
   /// What the write-back after every step reads of every body, kept apart from
   /// the rest (motions_[i] is that of bodies_[i]) so that the walk reads a dense array.
   struct Motion {
-    b2Body* physics;
+    b2Body* physics;   // the body's (Body::body_), here so that the walk need not read the Body
     bool moving;   // dynamic or kinematic: physics places it
     bool swept;    // carried to a written position in this step: its placement is written back
     bool awake;    // awake after the last step (a body asleep since then has not moved)
@@ -156,7 +155,7 @@ class PhysicsWorld : public System {
   void placeBody(BodyEntry& entry, bool query, float seconds);
   void placeNow(Body& body);
   void writeBack();
-  void writeBody(BodyEntry& entry, bool force);
+  void writeBody(BodyEntry& entry, const b2Body& physics, bool force);
   void endSweeps(float seconds);
   void settleSweep(b2Body& body, const Sweep& sweep, float seconds) const;
   // Colliders (PhysicsColliders.cpp).
