@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Finds the frames of a winning input script by running the game headless.
 
-A plan is a list of steps for the character in control: walk right until it
-reaches an x, jump there, stop there, stop once it makes no headway, wait
-until it stands still, walk on once it is above a height, wait until an
-object (a lift) is near an x or a height, swap. The script is built step by step:
+A plan is a list of steps for the character in control: walk right or left
+until it reaches an x, jump there, stop there, stop once it makes no headway,
+wait until it stands still, walk on once it is above a height, wait until an
+object (a lift, a gate) is near an x or a height or above or below one, swap. The script is built step by step:
 each step runs the game with what is known so far and reads the frame at which
 the condition holds from --trace output.
 
@@ -52,30 +52,56 @@ def first_frame(positions, start, test):
 
 
 def tune(scene, plan):
+    """Builds the script of a plan. The walking key held ("right" or "left")
+    sets the direction that jump_at, stop_at and stop_when_blocked wait in:
+    walking left, "at x" means at or left of x."""
     script = {"version": 1, "scene": scene, "seed": 1, "events": []}
     frame = 5
+    held = None   # the walking key held now: "Right", "Left" or None
+
+    def press(key):
+        nonlocal held, frame
+        if held and held != key:
+            script["events"].append({"frame": frame, "key": held, "action": "up"})
+        script["events"].append({"frame": frame, "key": key, "action": "down"})
+        held = key
+        frame += 1
+
+    def let_go(at):
+        nonlocal held
+        if held:
+            script["events"].append({"frame": at, "key": held, "action": "up"})
+        held = None
+
+    def reached(x):
+        # Whether a position is at x in the walking direction.
+        if held == "Left":
+            return lambda px, py: px <= x
+        return lambda px, py: px >= x
+
     for step in plan:
         kind = step[0]
         # Each step looks this far past the frame it starts at: long levels
         # run longer than any one step waits.
         horizon = frame + 3000
         if kind == "right":
-            script["events"].append({"frame": frame, "key": "Right", "action": "down"})
-            frame += 1
+            press("Right")
+        elif kind == "left":
+            press("Left")
         elif kind == "release":
-            script["events"].append({"frame": frame, "key": "Right", "action": "up"})
+            let_go(frame)
             frame += 1
         elif kind in ("jump_at", "stop_at"):
             who, x = step[1], step[2]
             positions, _ = run(script, horizon, who)
             # The event acts in the frame it is given to; find the frame before the position is reached.
-            f = first_frame(positions, frame, lambda px, py: px >= x)
+            f = first_frame(positions, frame, reached(x))
             if kind == "jump_at":
                 script["events"] += [{"frame": f, "key": "Up", "action": "down"},
                                      {"frame": f + 3, "key": "Up", "action": "up"}]
                 frame = f + 4
             else:
-                script["events"].append({"frame": f, "key": "Right", "action": "up"})
+                let_go(f)
                 frame = f + 1
         elif kind == "wait_near":
             # Wait (keys up) until an object, such as a lift, is near an x.
@@ -87,6 +113,13 @@ def tune(scene, plan):
             who, y = step[1], step[2]
             positions, _ = run(script, horizon, who)
             frame = first_frame(positions, frame, lambda px, py: abs(py - y) < 0.05)
+        elif kind in ("wait_above", "wait_below"):
+            # Wait until an object (a gate, a chain's weight, a character
+            # riding an updraft) is above or below a height.
+            who, y = step[1], step[2]
+            positions, _ = run(script, horizon, who)
+            test = (lambda px, py: py >= y) if kind == "wait_above" else (lambda px, py: py <= y)
+            frame = first_frame(positions, frame, test)
         elif kind == "stop_when_blocked":
             # Walk until the character makes no headway (a box against a wall), then let go.
             who = step[1]
@@ -96,7 +129,7 @@ def tune(scene, plan):
                 f += 1
                 if f not in positions:
                     raise SystemExit("never blocked after frame %d" % frame)
-            script["events"].append({"frame": f, "key": "Right", "action": "up"})
+            let_go(f)
             frame = f + 1
         elif kind == "settle":
             # Wait (keys up) until the character stands still: landed, or at rest on a box.
@@ -113,20 +146,22 @@ def tune(scene, plan):
             script["events"] += [{"frame": frame, "key": "Up", "action": "down"},
                                  {"frame": frame + 3, "key": "Up", "action": "up"}]
             frame += 4
-        elif kind == "right_above":
-            # Walk right once the character is higher than a y: steer a jump
-            # over an edge without rubbing along the wall below it.
+        elif kind in ("right_above", "left_above"):
+            # Walk once the character is higher than a y: steer a jump over
+            # an edge without rubbing along the wall below it.
             who, y = step[1], step[2]
             positions, _ = run(script, horizon, who)
             f = first_frame(positions, frame, lambda px, py: py >= y)
-            script["events"].append({"frame": f, "key": "Right", "action": "down"})
-            frame = f + 1
+            frame = f
+            press("Right" if kind == "right_above" else "Left")
         elif kind == "swap":
             script["events"] += [{"frame": frame, "pointer": 1, "action": "down", "element": "BtnSwap"},
                                  {"frame": frame + 4, "pointer": 1, "action": "up"}]
             frame += 6
         elif kind == "wait":
             frame += step[1]
+        else:
+            raise SystemExit("unknown step %r" % (step,))
     return script, frame
 
 

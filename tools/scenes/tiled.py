@@ -56,6 +56,10 @@ class Map:
         self.layers = {"world": [], "ui": []}
         self.next_id = 1
         self.by_name = {}
+        # The level's design, kept as string properties of the map so that a
+        # designer reads it in Tiled (Map > Map Properties) beside the room:
+        # "idea", "favourForFire", "favourForIce" (see docs/levels/README.md).
+        self.design = {}
 
     # -- objects ------------------------------------------------------------
     def _add(self, layer, obj, name, tag, parent, hidden, components, layer_number):
@@ -145,7 +149,8 @@ class Map:
             "renderorder": "right-down", "infinite": False, "width": 60, "height": 34,
             "tilewidth": self.ppu, "tileheight": self.ppu, "nextlayerid": len(layers) + 1,
             "nextobjectid": self.next_id, "compressionlevel": -1,
-            "properties": [_prop("pixelsPerUnit", float(self.ppu), "float")],
+            "properties": [_prop("pixelsPerUnit", float(self.ppu), "float")]
+                          + [_prop(k, v, "string") for k, v in self.design.items()],
             "layers": layers,
         }
 
