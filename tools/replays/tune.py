@@ -209,13 +209,16 @@ PLANS = {
 
 def all_plans():
     """Every level's plan: these and those of the modules beside this one named
-    plans_*.py, each with PLANS, a dict from a level's number to its plan."""
+    plans_*.py and routes_*.py, each with PLANS, a dict from a level's number to its plan."""
     plans = dict(PLANS)
     here = os.path.dirname(os.path.abspath(__file__))
     sys.path.insert(0, here)
-    for file in sorted(os.listdir(here)):
-        if file.startswith("plans_") and file.endswith(".py"):
-            plans.update(importlib.import_module(file[:-3]).PLANS)
+    # The co-op rooms' routes (routes_*.py) come last: a level they plan
+    # replaces its first plan in plans_*.py.
+    for prefix in ("plans_", "routes_"):
+        for file in sorted(os.listdir(here)):
+            if file.startswith(prefix) and file.endswith(".py"):
+                plans.update(importlib.import_module(file[:-3]).PLANS)
     return plans
 
 

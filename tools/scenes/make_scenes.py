@@ -435,14 +435,17 @@ def placeholder(title, subtitle):
 
 def level_builders():
     """The function that builds each level that is built, by the level's number.
-    Modules beside this one named levels_*.py build more levels: each has LEVELS,
+    Modules beside this one named levels_*.py and rooms_*.py build more levels: each has LEVELS,
     a dict from a level's number to the function that builds it (they use this
     module's pieces)."""
     builders = {"1": level1, "2": level2, "3": level3}
     here = os.path.dirname(os.path.abspath(__file__))
-    for file in sorted(os.listdir(here)):
-        if file.startswith("levels_") and file.endswith(".py"):
-            builders.update(importlib.import_module(file[:-3]).LEVELS)
+    # The co-op rooms (rooms_*.py) come last: a level they build replaces its
+    # first draft in levels_*.py.
+    for prefix in ("levels_", "rooms_"):
+        for file in sorted(os.listdir(here)):
+            if file.startswith(prefix) and file.endswith(".py"):
+                builders.update(importlib.import_module(file[:-3]).LEVELS)
     return builders
 
 
