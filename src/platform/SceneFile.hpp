@@ -34,6 +34,15 @@
 // the collider's size and radius, its "offset" setting shifts it. Tiled's own
 // visible flags are editor state and are ignored (use "hidden").
 //
+// A map may include one other map: its "include" property (a file property,
+// a .tmj path relative to the map's folder that stays in that folder or below
+// it) names a map whose objects join the scene after the map's own, so that
+// what many scenes share (the levels' user interface) lives in one file. The
+// two maps refer to each other's objects through placeholders: an object of
+// class "Placeholder" stands for the one object of the same name in the other
+// map, and a reference to it is a reference to that object. The included map's
+// ids are renumbered above the including map's; it may include no third map.
+//
 // World objects lie within 10000 units of the origin. Once every value has
 // passed its own check, the checks that components add (SceneFileChecks.hpp)
 // look at settings together: gates and their markers, sliders and their

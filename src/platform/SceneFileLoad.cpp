@@ -8,12 +8,11 @@
 
 #include "platform/Engine.hpp"
 #include "platform/SceneFile.hpp"
+#include "platform/SceneFileValues.hpp"
 
 namespace ef {
-namespace {
 
-/// The bytes of a regular file, or nothing when it cannot be read.
-std::optional<std::string> readText(const std::filesystem::path& path) {
+std::optional<std::string> readSceneFileText(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
@@ -23,10 +22,8 @@ std::optional<std::string> readText(const std::filesystem::path& path) {
   return std::move(text).str();
 }
 
-}  // namespace
-
 std::optional<SceneFile> readSceneFile(const std::filesystem::path& path, std::vector<std::string>& errors) {
-  const std::optional<std::string> text = readText(path);
+  const std::optional<std::string> text = readSceneFileText(path);
   if (!text) {
     errors.push_back(path.string() + ": cannot read the file");
     return std::nullopt;
@@ -59,7 +56,7 @@ int checkSceneFiles(const std::vector<std::filesystem::path>& files, std::ostrea
   Engine engine{EngineConfig{}};
   int status = 0;
   for (const std::filesystem::path& file : files) {
-    const std::optional<std::string> text = readText(file);
+    const std::optional<std::string> text = readSceneFileText(file);
     if (!text) {
       err << file.string() << ": cannot read the file\n";
       status = 2;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +30,12 @@ constexpr const char* kUiRectClass = "UiRect";
 constexpr const char* kUiRectSize = "size";
 constexpr const char* kColliderClass = "Collider";
 constexpr const char* kObjectClass = "SceneObject";   // the class of objects in the Tiled project
+// An object of this class stands for the object of the same name in the other
+// map of the scene (the including map or the included one), so that the two
+// maps can refer to each other's objects with Tiled's own object references.
+constexpr const char* kPlaceholderClass = "Placeholder";
+// The map property that names a map whose objects join the scene.
+constexpr const char* kIncludeProperty = "include";
 constexpr int kMaxGroupDepth = 64;
 // How deep objects may sit under their parents (a level's deepest is a few).
 constexpr int kMaxParentDepth = 64;
@@ -42,6 +50,7 @@ constexpr SettingRange kPixelsPerUnit = SettingRange::between(0.001, 1e6);
 struct Pending {
   SceneFileObject object;
   const json* properties = nullptr;                           // the object's property array, or null
+  bool placeholder = false;                                   // stands for an object of the other map
   std::vector<std::pair<const json*, const ComponentClass*>> classProperties;
 };
 
@@ -80,7 +89,22 @@ class Reader {
     errors_.push_back(file_ + ": " + o.label() + ": " + setting + ": " + what);
   }
 
+  /// Parses the map and reads its objects and their scene properties; false
+  /// when the text is no map at all.
+  bool collect(std::string_view text);
+  /// Checks parents and reads the components, with `index` telling what the
+  /// ids of this map's references are.
+  void finish(const SceneObjectIndex& index);
+  /// This map's index with each placeholder given the object it stands for in `other`.
+  SceneObjectIndex resolvedIndex(const Reader& other);
+  /// The id of the one object (not a placeholder) named `name`; 0 when there is none.
+  int idOfName(const std::string& name) const;
+  /// Reads the included map and joins its objects to this map's.
+  void join(const std::filesystem::path& includePath);
+  void renumber(SceneFileObject& o, const std::function<int(int)>& newId) const;
+
   void readMapProperties(const json& map);
+  void readInclude(const json& prop);
   void readLayers(const json& layers, Vec2 offset, const std::string& where, int depth);
   void readObject(const json& raw, bool ui, Vec2 offset, const std::string& where);
   bool number(const json& raw, const char* key, float& out, const SceneFileObject& o);
@@ -95,17 +119,21 @@ class Reader {
   std::vector<std::string>& errors_;
   SceneFile scene_;
   std::vector<Pending> pending_;
+  json map_;                        // the parsed map, which the pending objects point into
+  SceneObjectIndex index_;          // this map's objects by id, placeholders too
+  std::string include_;             // the map's "include" property, when it has one
+  bool included_ = false;           // read as the map another includes
+  bool includeRefused_ = false;     // the map names an include that cannot be taken (reported once)
   const ComponentClass* uiRect_ = nullptr;
   bool uiRectMissingReported_ = false;
 };
 
-std::optional<SceneFile> Reader::read(std::string_view text) {
-  const std::size_t errorsBefore = errors_.size();
+bool Reader::collect(std::string_view text) {
   scene_.fileName = file_;
-  json map;
+  json& map = map_;
   if (!jsonNestsWithin(text)) {
     fileError("nested deeper than " + std::to_string(maxJsonDepth) + " levels of arrays and objects");
-    return std::nullopt;
+    return false;
   }
   try {
     map = json::parse(text);
@@ -114,11 +142,11 @@ std::optional<SceneFile> Reader::read(std::string_view text) {
     if (const std::size_t close = what.find("] "); what.rfind("[json.", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);
     fileError("not a JSON file: " + what);
-    return std::nullopt;
+    return false;
   }
   if (!map.is_object() || !map.contains("layers") || !map["layers"].is_array()) {
     fileError("not a Tiled map (a JSON object with an array \"layers\")");
-    return std::nullopt;
+    return false;
   }
   if (map.contains("orientation") && map["orientation"] != "orthogonal")
     fileError("orientation: expected \"orthogonal\", got " + quoteJson(map["orientation"]));
@@ -126,29 +154,119 @@ std::optional<SceneFile> Reader::read(std::string_view text) {
   uiRect_ = ComponentRegistry::instance().find(kUiRectClass);
   readLayers(map["layers"], {}, "layers", 0);
 
-  // Ids first: every reference is checked against the whole file.
-  SceneObjectIndex index;
+  // Ids first: every reference is checked against the whole scene.
   for (Pending& p : pending_) {
-    if (index.count(p.object.id)) {
+    if (index_.count(p.object.id)) {
       objectError(p.object, "id " + std::to_string(p.object.id) + " is used by another object too");
       continue;
     }
     readSceneProperties(p);
-    SceneObjectInfo& info = index[p.object.id];
+    SceneObjectInfo& info = index_[p.object.id];
     info.name = p.object.name;
     if (p.object.ui && uiRect_) info.classes.push_back(uiRect_);
     for (const auto& [prop, cls] : p.classProperties)
       if (cls) info.classes.push_back(cls);
   }
+  return true;
+}
+
+void Reader::finish(const SceneObjectIndex& index) {
   for (Pending& p : pending_) {
     if (p.object.parentId != 0 && !index.count(p.object.parentId))
       objectError(p.object, "parent", "no object has id " + std::to_string(p.object.parentId));
   }
   checkParents();
-  for (Pending& p : pending_) readComponents(p, index);
+  for (Pending& p : pending_) {
+    if (!p.placeholder) {
+      readComponents(p, index);
+    } else if (p.object.name.empty()) {
+      objectError(p.object, kPlaceholderClass, "a placeholder names the object it stands for: give it a name");
+    } else if (!p.classProperties.empty()) {
+      objectError(p.object, kPlaceholderClass,
+                  "a placeholder has no components of its own; they belong to the object it stands for");
+    }
+  }
+}
 
+int Reader::idOfName(const std::string& name) const {
+  for (const Pending& p : pending_)
+    if (!p.placeholder && p.object.name == name) return p.object.id;
+  return 0;
+}
+
+SceneObjectIndex Reader::resolvedIndex(const Reader& other) {
+  SceneObjectIndex index = index_;
+  for (const Pending& p : pending_) {
+    if (!p.placeholder) continue;
+    const auto named = std::count_if(other.pending_.begin(), other.pending_.end(), [&](const Pending& q) {
+      return !q.placeholder && q.object.name == p.object.name;
+    });
+    if (named != 1) {
+      objectError(p.object, kPlaceholderClass,
+                  (named == 0 ? "no object of " : "more than one object of ") + other.file_ + " is named \"" +
+                      p.object.name + "\"");
+      continue;
+    }
+    index[p.object.id] = other.index_.at(other.idOfName(p.object.name));
+  }
+  return index;
+}
+
+void Reader::renumber(SceneFileObject& o, const std::function<int(int)>& newId) const {
+  o.id = newId(o.id);
+  if (o.parentId != 0) o.parentId = newId(o.parentId);
+  for (SceneComponent& c : o.components)
+    for (SceneSetting& s : c.settings)
+      for (int& id : s.ids)
+        if (id != 0) id = newId(id);
+}
+
+void Reader::join(const std::filesystem::path& includePath) {
+  std::optional<std::string> text = readSceneFileText(includePath);
+  if (!text) return fileError(std::string(kIncludeProperty) + ": cannot read " + includePath.string());
+  Reader shared(includePath.string(), errors_);
+  shared.included_ = true;
+  if (!shared.collect(*text)) return;
+  const SceneObjectIndex mine = resolvedIndex(shared);
+  const SceneObjectIndex theirs = shared.resolvedIndex(*this);
+  finish(mine);
+  shared.finish(theirs);
+
+  // The included map's objects take ids above this map's; a reference to a
+  // placeholder becomes one to the object it stands for.
+  const int offset = index_.empty() ? 0 : index_.rbegin()->first;
+  std::unordered_map<int, int> ours, sharedIds;
+  for (const Pending& p : pending_)
+    ours[p.object.id] = p.placeholder ? shared.idOfName(p.object.name) + offset : p.object.id;
+  for (const Pending& p : shared.pending_)
+    sharedIds[p.object.id] = p.placeholder ? idOfName(p.object.name) : p.object.id + offset;
+  auto lookup = [](const std::unordered_map<int, int>& ids) {
+    return [&ids](int id) {
+      auto it = ids.find(id);
+      return it != ids.end() ? it->second : 0;
+    };
+  };
+  for (Pending& p : pending_) renumber(p.object, lookup(ours));
+  for (Pending& p : shared.pending_) renumber(p.object, lookup(sharedIds));
+  for (Pending& p : shared.pending_)
+    if (!p.placeholder) pending_.push_back(std::move(p));
+}
+
+std::optional<SceneFile> Reader::read(std::string_view text) {
+  const std::size_t errorsBefore = errors_.size();
+  if (!collect(text)) return std::nullopt;
+  if (!include_.empty()) {
+    join(std::filesystem::path(file_).parent_path() / include_);
+  } else if (!includeRefused_) {
+    for (const Pending& p : pending_)
+      if (p.placeholder)
+        objectError(p.object, kPlaceholderClass,
+                    "stands for an object of another map of the scene, and this map includes none");
+    finish(index_);
+  }
   if (errors_.size() != errorsBefore) return std::nullopt;
-  for (Pending& p : pending_) scene_.objects.push_back(std::move(p.object));
+  for (Pending& p : pending_)
+    if (!p.placeholder) scene_.objects.push_back(std::move(p.object));
   // Checks across settings and objects see values that are each good on their own.
   runSceneChecks(scene_, errors_);
   if (errors_.size() != errorsBefore) return std::nullopt;
@@ -160,6 +278,7 @@ void Reader::readMapProperties(const json& map) {
   const json& props = map["properties"];
   if (!props.is_array()) return fileError("properties: expected an array of properties");
   for (const json& prop : props) {
+    if (prop.is_object() && text(prop, "name") == kIncludeProperty) readInclude(prop);
     if (!prop.is_object() || text(prop, "name") != "pixelsPerUnit") continue;
     const json value = member(prop, "value");
     // Checked as the float it is used as: a tiny double that becomes 0 is refused too.
@@ -170,6 +289,25 @@ void Reader::readMapProperties(const json& map) {
     }
     scene_.pixelsPerUnit = ppu;
   }
+}
+
+void Reader::readInclude(const json& prop) {
+  const json value = member(prop, "value");
+  includeRefused_ = true;
+  const std::string what = std::string(kIncludeProperty) + ": ";
+  if (included_) return fileError(what + "a map that another map includes cannot include a third");
+  if (!value.is_string() || value.get<std::string>().empty())
+    return fileError(what + "expected the file name of a map, got " + quoteJson(value));
+  // The included map lies in this map's folder or below it: a relative path
+  // that never steps up out of it.
+  const std::filesystem::path path(value.get<std::string>());
+  const bool stepsUp = std::any_of(path.begin(), path.end(), [](const std::filesystem::path& part) {
+    return part == "..";
+  });
+  if (path.is_absolute() || path.has_root_name() || stepsUp || path.extension() != ".tmj")
+    return fileError(what + "expected a .tmj file in this map's folder or below it, got " + quoteJson(value));
+  include_ = path.string();
+  includeRefused_ = false;
 }
 
 void Reader::readLayers(const json& layers, Vec2 offset, const std::string& where, int depth) {
@@ -234,6 +372,8 @@ void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string
     const json& cls = raw[key];
     if (!cls.is_string())
       objectError(o, key, "expected a string, got " + quoteJson(cls));
+    else if (cls.get<std::string>() == kPlaceholderClass)
+      p.placeholder = true;
     else if (!cls.get<std::string>().empty() && cls.get<std::string>() != kObjectClass)
       objectError(o, key,
                   std::string("an object's class is empty or \"") + kObjectClass + "\", got " + quoteJson(cls) +

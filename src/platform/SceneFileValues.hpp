@@ -2,7 +2,9 @@
 // Reading the values of a scene file: Tiled property values checked against
 // the declared type of a component setting. Used by the scene file reader.
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,5 +35,8 @@ bool readColor(const std::string& text, Color& out);
 /// problem ("expected a float, got \"fast\""), empty when the value is good.
 std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& value, const SceneObjectIndex& objects,
                              SceneSetting& out);
+
+/// The bytes of a scene file, or nothing when it is not a regular file that can be read.
+std::optional<std::string> readSceneFileText(const std::filesystem::path& path);
 
 }  // namespace ef

@@ -116,6 +116,9 @@ std::string tiledProjectText(const ComponentRegistry& registry) {
                             json::array({member("hidden", "bool", false), member("layer", "int", 0),
                                          member("parent", "object", 0), member("tag", "string", "Untagged")}),
                             "object"));
+  // An object that stands for the object of the same name in the other map of
+  // a scene (the map that includes this one, or the one this map includes).
+  types.push_back(classType(id++, "Placeholder", "#ff60a0e0", json::array(), "object"));
   for (const ComponentClass* cls : registry.all()) {
     json members = json::array();
     const std::unique_ptr<Component> fresh = cls->create ? cls->create() : nullptr;

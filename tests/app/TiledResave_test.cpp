@@ -13,8 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -108,6 +112,32 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
                quoted(root_ / store));
   }
 
+  // Saves `text` as the map `name` (a path under scenes/) of the mirror the way
+  // a designer's save in Tiled does: the file is read and written by Tiled in
+  // its own folder, so that its file properties (the shared map it includes)
+  // keep their relative paths.
+  fs::path saveWithTiled(const fs::path& mirror, const std::string& name, const std::string& text) {
+    const fs::path target = mirror / "scenes" / name;
+    const fs::path source = target.parent_path() / ("edited-" + target.filename().string());
+    fs::remove(target);
+    {
+      std::ofstream out(source, std::ios::binary);
+      out << text;
+    }
+    const Outcome saved = resave(source, target);
+    fs::remove(source);
+    EXPECT_EQ(saved.status, 0) << saved.out;
+    EXPECT_TRUE(fs::is_regular_file(target)) << saved.out;
+    return target;
+  }
+
+  static std::string fileText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+  }
+
   fs::path tiled_;
   fs::path root_;
 };
@@ -115,11 +145,8 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
 TEST_P(TiledResave, ChecksAndPlaysAsTheOriginal) {
   const std::string scene = GetParam();
   const fs::path mirror = mirrorData();
-  const fs::path resaved = mirror / "scenes" / (scene + ".tmj");
-  fs::remove(resaved);
-  const Outcome saved = resave(dataDir() / "scenes" / (scene + ".tmj"), resaved);
-  ASSERT_EQ(saved.status, 0) << saved.out;
-  ASSERT_TRUE(fs::is_regular_file(resaved)) << saved.out;
+  const fs::path resaved = saveWithTiled(mirror, scene + ".tmj", fileText(dataDir() / "scenes" / (scene + ".tmj")));
+  if (HasFailure()) return;
 
   const Outcome check = run(std::string(EMBERFROST_BINARY) + " --check-scene " + quoted(resaved));
   EXPECT_EQ(check.status, 0) << check.out;
@@ -133,5 +160,75 @@ TEST_P(TiledResave, ChecksAndPlaysAsTheOriginal) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TiledResave, ::testing::ValuesIn(sceneNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return "scene_" + info.param; });
+
+class TiledEdit : public TiledResave {
+ protected:
+  // A mirror whose scenes/shared folder is a real folder, so that its files can be replaced.
+  fs::path mirrorWithOwnSharedFolder() {
+    const fs::path mirror = mirrorData();
+    fs::remove(mirror / "scenes" / "shared");
+    fs::create_directories(mirror / "scenes" / "shared");
+    for (const auto& entry : fs::directory_iterator(dataDir() / "scenes" / "shared"))
+      fs::create_symlink(entry.path(), mirror / "scenes" / "shared" / entry.path().filename());
+    return mirror;
+  }
+
+  // Where `object` is after a few frames of `scene` played with data from `data`.
+  std::string placeAfterAFewFrames(const fs::path& data, const std::string& scene, const std::string& object) {
+    const Outcome r = run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy EMBERFROST_DATA=" + quoted(data) + " " +
+                          std::string(EMBERFROST_BINARY) + " --headless --scene " + scene + " --frames 30 --trace " +
+                          object + " --data-dir " + quoted(root_ / ("store-" + object)));
+    const std::string last = "trace frame=29 object=" + object + " ";
+    const std::size_t at = r.out.find(last);
+    return at == std::string::npos ? r.out : r.out.substr(at + last.size(), r.out.find('\n', at) - at - last.size());
+  }
+};
+
+// A designer moves a piece of a level and saves in Tiled: the game plays the
+// level with the piece where the designer put it.
+TEST_P(TiledEdit, AMovedObjectIsPlayedWhereTheDesignerPutIt) {
+  nlohmann::json level = nlohmann::json::parse(fileText(dataDir() / "scenes" / "1.tmj"));
+  bool moved = false;
+  for (auto& layer : level["layers"])
+    for (auto& object : layer["objects"])
+      if (object["name"] == "Box") {
+        object["x"] = object["x"].get<double>() + 4 * 32;   // 4 units to the right
+        moved = true;
+      }
+  ASSERT_TRUE(moved) << "level 1 has no object named Box";
+  const fs::path mirror = mirrorData();
+  saveWithTiled(mirror, "1.tmj", level.dump(1));
+  if (HasFailure()) return;
+  const std::string before = placeAfterAFewFrames(dataDir(), "1", "Box");
+  const std::string after = placeAfterAFewFrames(mirror, "1", "Box");
+  const float x0 = std::stof(before.substr(before.find("x=") + 2));
+  const float x1 = std::stof(after.substr(after.find("x=") + 2));
+  EXPECT_NEAR(x1 - x0, 4.0f, 0.01f) << before << " / " << after;
+}
+
+// The user interface every level shares lives in one map: re-saved by Tiled,
+// it plays the same, and a change to it shows in every level.
+TEST_P(TiledEdit, TheSharedUserInterfaceIsOneMapThatEveryLevelPlays) {
+  const fs::path sharedMap = dataDir() / "scenes" / "shared" / "LevelUi.tmj";
+  const fs::path mirror = mirrorWithOwnSharedFolder();
+  saveWithTiled(mirror, "shared/LevelUi.tmj", fileText(sharedMap));
+  if (HasFailure()) return;
+  const Outcome original = play(dataDir(), "1", "store-original");
+  const Outcome again = play(mirror, "1", "store-resaved");
+  EXPECT_EQ(again.out, original.out);
+
+  nlohmann::json ui = nlohmann::json::parse(fileText(sharedMap));
+  for (auto& layer : ui["layers"])
+    for (auto& object : layer["objects"])
+      if (object["name"] == "BtnPause") object["x"] = 20;   // the pause button to the left edge
+  saveWithTiled(mirror, "shared/LevelUi.tmj", ui.dump(1));
+  if (HasFailure()) return;
+  for (const char* scene : {"1", "20", "50"}) {
+    const std::string place = placeAfterAFewFrames(mirror, scene, "BtnPause");
+    EXPECT_NE(place.find("x=70.000"), std::string::npos) << "level " << scene << ": " << place;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, TiledEdit, ::testing::Values("1"));
 
 }  // namespace

@@ -2,7 +2,7 @@
 the control indicator, the diamond counter, the level label, the pause button
 and the four popups. Canvas pixels, 1920 x 1080, y down."""
 
-from tiled import Colour, Ref
+from tiled import Colour, Map, Ref
 import settings
 
 GOLD = Colour(1.0, 0.86, 0.45)
@@ -115,6 +115,17 @@ def two_player_buttons(m):
     m.point("TwoPlayerButtons", 0, 0, components={"TwoPlayerButtons": {
         "fire": Ref("Fire"), "ice": Ref("Ice"), "soloJump": Ref("BtnJump"), "fireJump": Ref("FireJump"),
         "iceLeft": Ref("IceLeft"), "iceRight": Ref("IceRight"), "iceJump": Ref("IceJump")}})
+
+
+def shared_map():
+    """The map that every level includes (data/scenes/shared/LevelUi.tmj): this
+    user interface, its references to the level's own objects (the characters,
+    the level manager) made through placeholders. The level label's text is
+    written by its LevelNumberScript at level start."""
+    m = Map()
+    m.placeholders = True
+    add(m, "Level")
+    return m
 
 
 def add(m, level_label):

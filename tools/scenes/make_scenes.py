@@ -19,6 +19,8 @@ from tiled import Colour, Map, Ref, Vec  # noqa: E402
 import level_ui  # noqa: E402
 
 SCENES = os.path.join("data", "scenes")
+# The map that every level includes, relative to the levels' folder.
+LEVEL_UI = "shared/LevelUi.tmj"
 
 
 # The characters' scale: a collider of CHAR_W x CHAR_H units. Their parts were
@@ -210,7 +212,9 @@ def finish_level(m, fire_x, ice_x, number):
         "cameraControll": {"smoothing": 1.0, "lowX": cx, "highX": cx, "lowY": cy, "highY": cy},
     })
     level_manager(m)
-    level_ui.add(m, level_label(number))
+    # The user interface every level shares lives in one file that the loader
+    # adds to the level (written by level_ui.py).
+    m.include = LEVEL_UI
     return m
 
 
@@ -456,6 +460,11 @@ def main():
     with open(os.path.join(SCENES, "build.json"), encoding="utf-8") as f:
         names = json.load(f)["scenes"]
     builders = level_builders()
+    shared = os.path.join(SCENES, LEVEL_UI)
+    if not os.path.exists(shared) or "all" in args.force or "LevelUi" in args.force:
+        os.makedirs(os.path.dirname(shared), exist_ok=True)
+        level_ui.shared_map().save(shared)
+        print("wrote", shared)
     for name in names:
         path = os.path.join(SCENES, name + ".tmj")
         if os.path.exists(path) and name not in args.force and "all" not in args.force:

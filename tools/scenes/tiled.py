@@ -60,6 +60,12 @@ class Map:
         # designer reads it in Tiled (Map > Map Properties) beside the room:
         # "idea", "favourForFire", "favourForIce" (see docs/levels/README.md).
         self.design = {}
+        # A map whose objects join this one's (make_scenes.LEVEL_UI for the
+        # levels); a reference to an object this map does not hold then goes
+        # to a placeholder, an object of class "Placeholder" that stands for
+        # the object of that name in the other map.
+        self.include = None
+        self.placeholders = False
 
     # -- objects ------------------------------------------------------------
     def _add(self, layer, obj, name, tag, parent, hidden, components, layer_number):
@@ -133,7 +139,31 @@ class Map:
             return {"type": "string", "value": v}
         return {"type": "float", "value": v}
 
+    def _refs(self, value, found):
+        """Adds the names of every Ref in `value` to `found`."""
+        if isinstance(value, Ref):
+            found.add(value.name)
+        elif isinstance(value, list):
+            for v in value:
+                self._refs(v, found)
+        elif isinstance(value, dict):
+            for v in value.values():
+                self._refs(v, found)
+
+    def _add_placeholders(self):
+        names = set()
+        for objects in self.layers.values():
+            for o in objects:
+                for p in o.get("properties", []):
+                    self._refs(p["value"], names)
+        for name in sorted(names - set(self.by_name)):
+            self.layers.setdefault("elsewhere", [])
+            obj = {"x": 0, "y": 0, "point": True, "width": 0, "height": 0}
+            self._add("elsewhere", obj, name, None, None, False, None, None)["type"] = "Placeholder"
+
     def to_json(self):
+        if self.placeholders or self.include:
+            self._add_placeholders()
         layers = []
         for i, (name, objects) in enumerate(self.layers.items(), start=1):
             out = []
@@ -150,6 +180,7 @@ class Map:
             "tilewidth": self.ppu, "tileheight": self.ppu, "nextlayerid": len(layers) + 1,
             "nextobjectid": self.next_id, "compressionlevel": -1,
             "properties": [_prop("pixelsPerUnit", float(self.ppu), "float")]
+                          + ([_prop("include", self.include, "file")] if self.include else [])
                           + [_prop(k, v, "string") for k, v in self.design.items()],
             "layers": layers,
         }
