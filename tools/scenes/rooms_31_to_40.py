@@ -1,0 +1,103 @@
+"""Levels "31" to "40", the middle of the easy series: small rooms of one
+screen, each with one idea, most of them a favour that only the partner can
+do, now and then two mechanisms the series has already shown put together.
+Built from the pieces of make_scenes.py and mechanisms.py; make_scenes.py
+writes them (python3 tools/scenes/make_scenes.py --force 31).
+
+Every room is the standard one: 19 units between the side walls, the floor
+at y = 0 (sunk pits and pools go below it), nothing the player must see or
+reach above y = 7.3, where the top bar begins. The ice character has control
+at the start.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_scenes as ms  # noqa: E402
+import mechanisms as mech  # noqa: E402
+
+W = ms.ROOM_W
+
+
+def finish(m, theme, fire, ice, number, design):
+    """The theme, the characters and the rest of every level. fire and ice are
+    the characters' starting places (x, floor height); design names the
+    level's idea and the favours each character needs from the other."""
+    mech.apply_theme(m, theme)
+    ms.finish_level(m, fire[0], ice[0], number)
+    raise_character(m, True, fire[1])
+    raise_character(m, False, ice[1])
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    m.design = dict(design)
+    return m
+
+
+def raise_character(m, fire, dy):
+    """Moves a character placed by finish_level, with its parts, dy units up:
+    for a character that starts on an upper floor."""
+    if not dy:
+        return
+    who = "Fire" if fire else "Ice"
+    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
+    for name in [who, who + "Sang", who + "Go"] + parts:
+        m.by_name[name]["y"] -= dy * m.ppu
+
+
+def sunk_pit(m, name, x0, x1, surface, bottom):
+    """A black pool sunk below the floor: its deadly surface at `surface`,
+    its bed of rock down to `bottom`."""
+    if surface - 1.0 > bottom:
+        ms.static_block(m, name + "Bed", x0, bottom, x1, surface - 1.0)
+    ms.pool(m, name, "black", "pool.black", x0, x1, top=surface)
+
+
+# -- 31 ---------------------------------------------------------------------
+
+L31_UPPER = 3.5   # the upper floor's top: a character's head and a jump do not reach it
+
+
+def level31():
+    """Crossed buttons. The room has two floors: the fire character starts on
+    the lower one, the ice character on the upper one, which covers the
+    lower floor's left part like a roof and has no way down before the ice
+    character's gate. On each floor the way on is shut, and the button that
+    opens it lies on the other floor: the ice character's button upstairs
+    raises a plank out of the black pit below, the fire character's button
+    past the pit raises the gate upstairs. The two buttons are of different
+    kinds, so that neither opens the other's way too."""
+    up = L31_UPPER
+    m = ms.room(-3)
+    # The lower floor, cut by a black pit wider than any jump.
+    ms.static_block(m, "FloorA", 0, -3, 5, 0)
+    sunk_pit(m, "Pit", 5, 10.5, -2.0, -3)
+    ms.static_block(m, "FloorB", 10.5, -3, W, 0)
+    # The plank lies under the pit's surface and rises flush with the floor.
+    mech.slab(m, "Plank", 5, -2.25, 10.5, -2.0, open_dy=2.0)
+    mech.button(m, "ButtonPlank", 7.75, "Plank", floor=up)
+
+    # The upper floor: a roof over the lower one up to x = 13, where it ends
+    # in a drop to the doors.
+    ms.static_block(m, "Upper", 0, up - 0.5, 13, up)
+    mech.gate(m, "GateIce", 10.75, floor=up)
+    mech.button(m, "ButtonGate", 12.25, "GateIce", boxes=True)
+
+    ms.sign(m, "SignPit", "black", 7.75, 2.2)
+    ms.torches(m, [2.5, 9.0, 16.5], 5.5)
+
+    ms.diamond(m, "DiamondRed", 1, 3.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 7.75, 0.9)
+    ms.diamond(m, "DiamondBlue", 0, 5.0, up + 0.9)
+
+    ms.door(m, True, 15.75)
+    ms.door(m, False, 17.75)
+    return finish(m, "temple", (1.0, 0.0), (1.0, up), 31, {
+        "idea": "crossed buttons: each floor's way on opens from a button on the other floor",
+        "favourForFire": "the ice character stands on the button upstairs that raises the plank over the black pit",
+        "favourForIce": "the fire character crosses the pit and stands on the button that raises the gate upstairs",
+    })
+
+
+LEVELS = {
+    "31": level31,
+}
