@@ -17,3 +17,22 @@ PLANS["31"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 15.7),
 ]
+
+PLANS["32"] = [
+    # Ice walks left on to the lift in its shaft.
+    ("left",), ("stop_at", "Ice", 8.3),
+    ("swap",),
+    # Fire walks to the lift's button by the right wall (a red diamond).
+    ("right",), ("stop_at", "Fire", 17.7),
+    ("swap",),
+    # Ice rides up (the white diamond), steps on to the balcony (the blue
+    # diamond) and on to the bridge's button: the bridge comes down.
+    ("wait_above", "Lift", 3.8), ("left",), ("stop_at", "Ice", 4.55),
+    ("swap",),
+    # Fire leaves the button, waits for the lift to sink back into its
+    # shaft, and crosses the water on the bridge (the other red diamond).
+    ("wait_below", "Bridge", -0.18), ("left",), ("stop_at", "Fire", 9.8), ("wait_below", "Lift", -0.18),
+    ("left",), ("stop_at", "Fire", 1.05),
+    ("swap",),
+    ("left",), ("stop_at", "Ice", 1.55),
+]

@@ -98,6 +98,58 @@ def level31():
     })
 
 
+# -- 32 ---------------------------------------------------------------------
+
+L32_BALCONY = 4.0   # the balcony's top: out of reach of a jump from a lift lower than 2
+
+
+def level32():
+    """The lift held from below, the bridge lowered from above. A balcony
+    over the left of the room holds the ice character's door; under it, past
+    water too wide for the fire character to jump, stands the fire
+    character's door. A lift at the balcony's end rises while somebody
+    stands on its button far off at the right wall, and sinks back when the
+    button is let go, too fast for the one who held it to catch it. A bridge
+    hangs under the balcony and comes down over the water while somebody
+    stands on its button upstairs. So the fire character holds the lift for
+    the ice character, and the ice character holds the bridge for it."""
+    top = L32_BALCONY
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 2, 0)
+    # The water lies half a unit below the floor, so that the bridge, flush
+    # with the floor, holds a character clear of its surface.
+    ms.pool(m, "Water", "watter", "pool.water", 2, 7, top=-0.5, depth=0.5)
+    ms.static_block(m, "FloorLanding", 7, -1, 7.5, 0)
+    ms.static_block(m, "Shaft", 7.5, -1, 9, -0.375)
+    ms.static_block(m, "FloorB", 9, -1, W, 0)
+    ms.static_block(m, "Balcony", 0, top - 0.5, 7.5, top)
+
+    # The lift lies in its shaft flush with the floor and rises flush with
+    # the balcony; its button is of the kind with a state of its own, so the
+    # bridge's button does not move it.
+    mech.slab(m, "Lift", 7.5, -0.375, 9, 0, open_dy=top)
+    mech.button(m, "ButtonLift", 17.75, "Lift", boxes=True)
+    mech.slab(m, "Bridge", 2, top - 1.0, 7, top - 0.625, open_dy=-(top - 0.625))
+    mech.button(m, "ButtonBridge", 4.5, "Bridge", floor=top)
+
+    ms.sign(m, "SignWater", "water", 4.5, 2.0)
+    ms.torches(m, [3.0, 12.0, 16.5], 5.25)
+
+    ms.diamond(m, "DiamondRed", 1, 4.5, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 8.25, 2.6)
+    ms.diamond(m, "DiamondBlue", 0, 3.0, top + 0.6)
+    ms.diamond(m, "DiamondRed2", 1, 15.0, 0.9)
+
+    ms.door(m, True, 1.0)
+    ms.door(m, False, 1.5, floor=top)
+    return finish(m, "forest-ruin", (13.5, 0.0), (11.5, 0.0), 32, {
+        "idea": "the lift held from below, the bridge lowered from above",
+        "favourForFire": "the ice character, up on the balcony, stands on the button that lowers the bridge over the water",
+        "favourForIce": "the fire character stands on the lift's far button while the ice character rides up to the balcony",
+    })
+
+
 LEVELS = {
     "31": level31,
+    "32": level32,
 }
