@@ -36,3 +36,16 @@ PLANS["32"] = [
     ("swap",),
     ("left",), ("stop_at", "Ice", 1.55),
 ]
+
+PLANS["33"] = [
+    # Fire pushes the box against the kerb, under the beam: the beam goes on
+    # from the box to the mirror and thaws the wall.
+    ("swap",), ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"), ("wait", 150),
+    # Over the box and the kerb (the white diamond), over the meltwater (the
+    # red diamond) into the pen to its door.
+    ("jump",), ("right_above", "Fire", 1.4), ("jump_at", "Fire", 9.9), ("stop_at", "Fire", 14.7),
+    ("swap",),
+    # Ice (the blue diamond) jumps over the fire character, wades the
+    # meltwater, jumps the kerb and the box to its door at the far left.
+    ("left",), ("jump_at", "Ice", 16.1), ("jump_at", "Ice", 7.9), ("stop_at", "Ice", 0.95),
+]

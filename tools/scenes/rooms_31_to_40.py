@@ -149,7 +149,52 @@ def level32():
     })
 
 
+# -- 33 ---------------------------------------------------------------------
+
+def level33():
+    """The box that bends a red beam. The ice character starts shut in at the
+    right, behind a wall of ice too high to jump; its door is at the far left.
+    A red lamp shines straight down on the floor before a kerb: pushed
+    against the kerb, the box stands under the beam and sends it to a low
+    mirror behind it, and the mirror sends it, over the characters' heads, on
+    to the wall, which thaws into water. Only the fire character is on the
+    box's side of the wall. The two then cross: the fire character's door is
+    in the ice character's pen."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 6.5, 0)
+    ms.static_block(m, "Kerb", 6.5, -1, 7, 0.375)
+    ms.static_block(m, "FloorB", 7, -1, 10.5, 0)
+    # The wall fills the pit its meltwater will lie in, so the floor is whole.
+    mech.thawable_ice(m, "IceWall", 10.5, -1, 13, 2.75, water=(10.5, 13, 0.0, 1.0))
+    ms.static_block(m, "FloorC", 13, -1, W, 0)
+
+    ms.box(m, "Box", 3.25, 0.75)
+    # Straight down on to the box's top once it stands against the kerb; from
+    # the box to the low mirror behind it, and from the mirror nearly level
+    # over the characters' heads to the wall.
+    mech.beam_tia(m, "Lamp", 6.125, 6.5, (0, -1), blue=False, aims=((4.5, 2.0), (11.75, 1.6), None))
+    # The lamp moves no gate and its beam meets no second mirror: the places
+    # it asks for all point at its first aim.
+    mech.settings_of(m, "Lamp", "tia").update({key: ms.Ref("LampAim2") for key in ("pos1", "pos2", "pos14")})
+    mech.mirror(m, "Mirror", 4.5, 2.0, 30, length=1.0)
+
+    ms.torches(m, [2.0, 9.0, 16.0], 4.75)
+
+    ms.diamond(m, "DiamondRed", 1, 11.75, 2.3)
+    ms.diamond(m, "DiamondWhite", 2, 8.75, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 16.25, 0.6)
+
+    ms.door(m, False, 0.9)
+    ms.door(m, True, 14.75)
+    return finish(m, "forest-ruin", (2.4, 0.0), (17.75, 0.0), 33, {
+        "idea": "the box that bends a red beam on to the wall of ice shutting the ice character in",
+        "favourForFire": "",
+        "favourForIce": "the fire character pushes the box against the kerb under the red lamp, and the bent beam thaws the wall",
+    })
+
+
 LEVELS = {
     "31": level31,
     "32": level32,
+    "33": level33,
 }
