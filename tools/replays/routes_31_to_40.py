@@ -49,3 +49,14 @@ PLANS["33"] = [
     # meltwater, jumps the kerb and the box to its door at the far left.
     ("left",), ("jump_at", "Ice", 16.1), ("jump_at", "Ice", 7.9), ("stop_at", "Ice", 0.95),
 ]
+
+PLANS["34"] = [
+    # Ice pushes the knob to the end of its rail: the mirror tips and the
+    # beam freezes the pond. Over the knob (the white diamond), slowly over
+    # the frozen pond (the blue diamond), over the fire character to its door.
+    ("right",), ("stop_when_blocked", "Ice"), ("jump",), ("right_above", "Ice", 1.4),
+    ("jump_at", "Ice", 13.9), ("stop_at", "Ice", 18.05),
+    ("swap",),
+    # Fire (the red diamond) runs over the frozen pond to its door.
+    ("left",), ("stop_at", "Fire", 6.35),
+]

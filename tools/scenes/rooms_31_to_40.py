@@ -193,8 +193,51 @@ def level33():
     })
 
 
+# -- 34 ---------------------------------------------------------------------
+
+def level34():
+    """The knob across the pond. The fire character starts on the right,
+    shut out from both doors by a pond too wide to jump. A blue beam from the
+    lamp in the top right corner is bent by a prism on to a mirror over the
+    pond, which sends it level to the left wall. The mirror's knob stands on
+    the ice character's side: pushed along its rail, it tips the mirror until
+    the beam falls on the pond and freezes it. The routes cross on the ice:
+    the fire character runs over it fast to its door on the left, the ice
+    character walks over it slowly to its door on the right."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 7, 0)
+    mech.freezable_pool(m, "Pond", 7, 12.5)
+    ms.static_block(m, "FloorB", 12.5, -1, W, 0)
+
+    mech.beam_tia(m, "Lamp", 18.25, 6.5, (-1, 0), blue=True, aims=((12.5, 4.0), (5.5, 4.0), None))
+    # The lamp moves no gate: its gate places are its own aim points.
+    mech.settings_of(m, "Lamp", "tia").update({key: ms.Ref("LampAim2") for key in ("pos1", "pos2", "pos14")})
+    mech.prism(m, "Prism", 16.5, 6.5)
+    mech.mirror(m, "Mirror", 12.5, 4.0, 0)
+    # The beam's last aim turns with the mirror: tipped 50 degrees, the
+    # mirror sends it down on to the middle of the pond.
+    mech.set_parent(m, "LampAim3", "Mirror")
+    mech.mirror_handle(m, "Knob", 3.1, 0.8, 2.5, 20.0, "Mirror")
+
+    ms.sign(m, "SignWater", "water", 9.75, 2.6)
+    ms.torches(m, [2.0, 9.75, 15.5], 5.25)
+
+    ms.diamond(m, "DiamondWhite", 2, 5.6, 2.1)
+    ms.diamond(m, "DiamondBlue", 0, 10.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 13.75, 0.6)
+
+    ms.door(m, True, 6.3)
+    ms.door(m, False, 18.1)
+    return finish(m, "ice-cavern", (15.25, 0.0), (2.2, 0.0), 34, {
+        "idea": "the knob across the pond: a knob on the ice character's side tips a mirror until a blue beam freezes the pond",
+        "favourForFire": "the ice character pushes the mirror's knob along its rail, so that the beam freezes the pond for the fire character",
+        "favourForIce": "",
+    })
+
+
 LEVELS = {
     "31": level31,
     "32": level32,
     "33": level33,
+    "34": level34,
 }
