@@ -60,3 +60,17 @@ PLANS["34"] = [
     # Fire (the red diamond) runs over the frozen pond to its door.
     ("left",), ("stop_at", "Fire", 6.35),
 ]
+
+PLANS["35"] = [
+    # Fire walks up to the shelf and stands against it.
+    ("swap",), ("right",), ("stop_when_blocked", "Fire"),
+    ("swap",),
+    # Ice jumps on to the fire character's head, from there on to the shelf
+    # (the white diamond), and walks under the lever (the blue diamond) to
+    # its door: the bridge comes down.
+    ("right",), ("jump_at", "Ice", 10.2), ("stop_at", "Ice", 11.6), ("settle", "Ice"), ("jump",),
+    ("right_above", "Ice", 3.4), ("stop_at", "Ice", 17.45),
+    ("swap",),
+    # Fire crosses the water on the bridge (the red diamond) to its door.
+    ("wait_below", "Bridge", -0.12), ("left",), ("stop_at", "Fire", 0.7),
+]

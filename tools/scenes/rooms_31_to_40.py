@@ -235,9 +235,55 @@ def level34():
     })
 
 
+# -- 35 ---------------------------------------------------------------------
+
+L35_SHELF = 2.75   # over a jump from the floor (2.1), under one from a head (3.25)
+
+
+def level35():
+    """Shoulders to the lever. A shelf higher than a jump fills the right of
+    the room; the ice character's door is up on it, and so is a hanging
+    lever. The fire character's door is at the far left, past water too wide
+    to jump, over which a bridge hangs high. The fire character stands
+    against the shelf and the ice character jumps from its head on to the
+    shelf; walking on under the lever it swings it, and the bridge comes down
+    over the water for the fire character.
+
+    The characters start far enough from the shelf that neither, standing
+    idle, is a step for the other: a jump from a head carries about 2.4 units
+    before it falls below the shelf's top."""
+    top = L35_SHELF
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 1.25, 0)
+    # The water lies half a unit below the floor, so that the bridge, come
+    # down flush with the floor, holds the fire character clear of it.
+    ms.pool(m, "Water", "watter", "pool.water", 1.25, 6.25, top=-0.5, depth=0.5)
+    ms.static_block(m, "FloorB", 6.25, -1, 12, 0)
+    ms.static_block(m, "Shelf", 12, -1, W, top)
+
+    mech.slab(m, "Bridge", 1.25, 2.25, 6.25, 2.5, open_dy=-2.5)
+    mech.hanging_lever(m, "Lever", 14.75, pivot_y=top + 2.7, gate_name="Bridge")
+
+    ms.sign(m, "SignWater", "water", 3.75, 4.0)
+    ms.torches(m, [3.75, 9.5, 15.0], 5.5)
+
+    ms.diamond(m, "DiamondRed", 1, 3.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 12.6, 3.5)
+    ms.diamond(m, "DiamondBlue", 0, 16.25, top + 0.6)
+
+    ms.door(m, True, 0.65)
+    ms.door(m, False, 17.5, floor=top)
+    return finish(m, "temple", (8.0, 0.0), (7.0, 0.0), 35, {
+        "idea": "shoulders to the lever: from the partner's head on to the shelf, where the lever brings the bridge down",
+        "favourForFire": "the ice character, up on the shelf, walks under the hanging lever, which brings the bridge down over the water",
+        "favourForIce": "the fire character stands still against the shelf, and the ice character jumps from its head on to it",
+    })
+
+
 LEVELS = {
     "31": level31,
     "32": level32,
     "33": level33,
     "34": level34,
+    "35": level35,
 }
