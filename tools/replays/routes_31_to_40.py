@@ -20,21 +20,19 @@ PLANS["31"] = [
 
 PLANS["32"] = [
     # Ice walks left on to the lift in its shaft.
-    ("left",), ("stop_at", "Ice", 8.3),
+    ("left",), ("stop_at", "Ice", 5.8),
     ("swap",),
-    # Fire walks to the lift's button by the right wall (a red diamond).
-    ("right",), ("stop_at", "Fire", 17.7),
+    # Fire (a red diamond) walks to the lift's button.
+    ("right",), ("stop_at", "Fire", 12.95),
     ("swap",),
-    # Ice rides up (the white diamond), steps on to the balcony (the blue
-    # diamond) and on to the bridge's button: the bridge comes down.
-    ("wait_above", "Lift", 3.8), ("left",), ("stop_at", "Ice", 4.55),
+    # Ice rides up (the white diamond), steps on to the tower (the blue
+    # diamond) and on to the gate's button: the gate rises.
+    ("wait_above", "Lift", 5.3), ("left",), ("stop_at", "Ice", 3.55),
     ("swap",),
-    # Fire leaves the button, waits for the lift to sink back into its
-    # shaft, and crosses the water on the bridge (the other red diamond).
-    ("wait_below", "Bridge", -0.18), ("left",), ("stop_at", "Fire", 9.8), ("wait_below", "Lift", -0.18),
-    ("left",), ("stop_at", "Fire", 1.05),
+    # Fire through the gate (the other red diamond) to its door.
+    ("wait_above", "Gate", 3.4), ("right",), ("stop_at", "Fire", 17.7),
     ("swap",),
-    ("left",), ("stop_at", "Ice", 1.55),
+    ("left",), ("stop_at", "Ice", 1.3),
 ]
 
 PLANS["33"] = [
@@ -63,14 +61,42 @@ PLANS["34"] = [
 
 PLANS["35"] = [
     # Fire walks up to the shelf and stands against it.
-    ("swap",), ("right",), ("stop_when_blocked", "Fire"),
+    ("swap",), ("right",), ("jump_at", "Fire", 8.0), ("stop_when_blocked", "Fire"),
     ("swap",),
     # Ice jumps on to the fire character's head, from there on to the shelf
     # (the white diamond), and walks under the lever (the blue diamond) to
     # its door: the bridge comes down.
-    ("right",), ("jump_at", "Ice", 10.2), ("stop_at", "Ice", 11.6), ("settle", "Ice"), ("jump",),
+    ("right",), ("jump_at", "Ice", 8.0), ("jump_at", "Ice", 11.2), ("stop_at", "Ice", 12.6), ("settle", "Ice"), ("jump",),
     ("right_above", "Ice", 3.4), ("stop_at", "Ice", 17.45),
     ("swap",),
     # Fire crosses the water on the bridge (the red diamond) to its door.
-    ("wait_below", "Bridge", -0.12), ("left",), ("stop_at", "Fire", 0.7),
+    ("wait_below", "Bridge", -0.12), ("left",), ("jump_at", "Fire", 9.6), ("stop_at", "Fire", 0.7),
+]
+
+PLANS["36"] = [
+    # Ice jumps over the kerb into the water well, on to its button (the
+    # blue diamond): the fire character's gate rises.
+    ("left",), ("jump_at", "Ice", 13.9), ("stop_at", "Ice", 12.0), ("settle", "Ice"),
+    ("swap",),
+    # Fire passes its gate, drops into the lava well on to its button (the
+    # red diamond): the ice character's gate rises.
+    ("wait_above", "GateFire", 2.9), ("left",), ("stop_at", "Fire", 5.5), ("settle", "Fire"),
+    ("swap",),
+    # Ice climbs out over the kerb, through its gate (the white diamond) to its door.
+    ("wait_above", "GateIce", 2.9), ("jump",), ("right_above", "Ice", 1.2), ("stop_at", "Ice", 18.05),
+    ("swap",),
+    # Fire climbs out of the lava well to its door.
+    ("jump",), ("left_above", "Fire", 0.7), ("stop_at", "Fire", 1.05),
+]
+
+PLANS["37"] = [
+    # Fire pushes the box over the lava (the red diamond) on to the first
+    # button, jumps over it (the white diamond) and stands on the second.
+    ("swap",), ("right",), ("stop_at", "Fire", 14.05), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 1.5),
+    ("stop_at", "Fire", 18.2),
+    ("swap",),
+    # Ice walks through both gates (the blue diamond) to its door.
+    ("wait_above", "GateHeld", 3.1), ("left",), ("stop_at", "Ice", 0.8),
+    ("swap",),
+    ("left",), ("stop_at", "Fire", 16.8),
 ]

@@ -52,6 +52,20 @@ def sunk_pit(m, name, x0, x1, surface, bottom):
     ms.pool(m, name, "black", "pool.black", x0, x1, top=surface)
 
 
+def well(m, name, tag, sprite, x0, x1, bottom):
+    """A narrow well sunk in the floor from x0 to x1 down to `bottom`, filled
+    with water (tag "watter") or lava (tag "Fire") almost to the brim: only
+    the character the pool spares goes in, and stands on its bottom. The
+    liquid is a trigger zone over the whole well; the rock under the well
+    goes down to the room's bedrock."""
+    surface = -0.125
+    ms.static_block(m, name + "Bed", x0, -3, x1, bottom)
+    m.box(name, x0, bottom, x1, surface, components={
+        "Sprite": {"sprite": sprite, "size": mech.Vec(x1 - x0, surface - bottom), "sortingOrder": 2}})
+    m.box(name + "Zone", x0 + 0.1, bottom, x1 - 0.1, surface, tag=tag, parent=name,
+          components={"Collider": {"trigger": True}})
+
+
 # -- 31 ---------------------------------------------------------------------
 
 L31_UPPER = 3.5   # the upper floor's top: a character's head and a jump do not reach it
@@ -100,52 +114,50 @@ def level31():
 
 # -- 32 ---------------------------------------------------------------------
 
-L32_BALCONY = 4.0   # the balcony's top: out of reach of a jump from a lift lower than 2
+# The balcony's top: out of reach of a jump from the lift once it has sunk
+# below 2 (as it has when the one who held its button gets there).
+L32_BALCONY = 5.5
 
 
 def level32():
-    """The lift held from below, the bridge lowered from above. A balcony
-    over the left of the room holds the ice character's door; under it, past
-    water too wide for the fire character to jump, stands the fire
-    character's door. A lift at the balcony's end rises while somebody
-    stands on its button far off at the right wall, and sinks back when the
-    button is let go, too fast for the one who held it to catch it. A bridge
-    hangs under the balcony and comes down over the water while somebody
-    stands on its button upstairs. So the fire character holds the lift for
-    the ice character, and the ice character holds the bridge for it."""
+    """The lift held from below, the gate opened from above. A tower of rock
+    at the left holds the ice character's door on its top; a lift in a shaft
+    at its foot rises to the top while somebody stands on its button out in
+    the room, and sinks back when the button is let go, too fast for the one
+    who held it to catch it. The fire character's door at the right stands
+    behind a gate whose button is up on the tower. So the fire character
+    holds the lift for the ice character, and the ice character, up on the
+    tower, holds the gate open for the fire character. The tower is solid to
+    the floor: no ledge or overhang corner for a second jump in the air."""
     top = L32_BALCONY
     m = ms.room(-1)
-    ms.static_block(m, "FloorA", 0, -1, 2, 0)
-    # The water lies half a unit below the floor, so that the bridge, flush
-    # with the floor, holds a character clear of its surface.
-    ms.pool(m, "Water", "watter", "pool.water", 2, 7, top=-0.5, depth=0.5)
-    ms.static_block(m, "FloorLanding", 7, -1, 7.5, 0)
-    ms.static_block(m, "Shaft", 7.5, -1, 9, -0.375)
-    ms.static_block(m, "FloorB", 9, -1, W, 0)
-    ms.static_block(m, "Balcony", 0, top - 0.5, 7.5, top)
+    ms.static_block(m, "Tower", 0, -1, 5, top)
+    ms.static_block(m, "Shaft", 5, -1, 6.5, -0.375)
+    ms.static_block(m, "Floor", 6.5, -1, W, 0)
 
     # The lift lies in its shaft flush with the floor and rises flush with
-    # the balcony; its button is of the kind with a state of its own, so the
-    # bridge's button does not move it.
-    mech.slab(m, "Lift", 7.5, -0.375, 9, 0, open_dy=top)
-    mech.button(m, "ButtonLift", 17.75, "Lift", boxes=True)
-    mech.slab(m, "Bridge", 2, top - 1.0, 7, top - 0.625, open_dy=-(top - 0.625))
-    mech.button(m, "ButtonBridge", 4.5, "Bridge", floor=top)
+    # the tower's top; its button is of the kind with a state of its own, so
+    # the gate's button does not move it.
+    mech.slab(m, "Lift", 5, -0.375, 6.5, 0, open_dy=top)
+    mech.button(m, "ButtonLift", 13.0, "Lift", boxes=True)
+    # Higher than a jump from the partner's head: the ice character might be
+    # pushed against the gate as a step.
+    mech.gate(m, "Gate", 15.5, height=3.5)
+    mech.button(m, "ButtonGate", 3.5, "Gate", floor=top)
 
-    ms.sign(m, "SignWater", "water", 4.5, 2.0)
-    ms.torches(m, [3.0, 12.0, 16.5], 5.25)
+    ms.torches(m, [2.5, 10.0, 16.5], 4.5)
 
-    ms.diamond(m, "DiamondRed", 1, 4.5, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 8.25, 2.6)
-    ms.diamond(m, "DiamondBlue", 0, 3.0, top + 0.6)
-    ms.diamond(m, "DiamondRed2", 1, 15.0, 0.9)
+    ms.diamond(m, "DiamondWhite", 2, 5.75, 3.0)
+    ms.diamond(m, "DiamondBlue", 0, 2.5, top + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 11.5, 0.6)
+    ms.diamond(m, "DiamondRed2", 1, 16.5, 0.6)
 
-    ms.door(m, True, 1.0)
-    ms.door(m, False, 1.5, floor=top)
-    return finish(m, "forest-ruin", (13.5, 0.0), (11.5, 0.0), 32, {
-        "idea": "the lift held from below, the bridge lowered from above",
-        "favourForFire": "the ice character, up on the balcony, stands on the button that lowers the bridge over the water",
-        "favourForIce": "the fire character stands on the lift's far button while the ice character rides up to the balcony",
+    ms.door(m, False, 1.25, floor=top)
+    ms.door(m, True, 17.75)
+    return finish(m, "forest-ruin", (10.25, 0.0), (8.25, 0.0), 32, {
+        "idea": "the lift held from below, the gate opened from above",
+        "favourForFire": "the ice character, up on the tower, stands on the button that opens the gate before the fire character's door",
+        "favourForIce": "the fire character stands on the lift's far button while the ice character rides up the tower",
     })
 
 
@@ -251,15 +263,21 @@ def level35():
 
     The characters start far enough from the shelf that neither, standing
     idle, is a step for the other: a jump from a head carries about 2.4 units
-    before it falls below the shelf's top."""
+    before it falls below the shelf's top. A kerb keeps either from pushing
+    the other up to the shelf."""
     top = L35_SHELF
     m = ms.room(-1)
     ms.static_block(m, "FloorA", 0, -1, 1.25, 0)
     # The water lies half a unit below the floor, so that the bridge, come
     # down flush with the floor, holds the fire character clear of it.
     ms.pool(m, "Water", "watter", "pool.water", 1.25, 6.25, top=-0.5, depth=0.5)
-    ms.static_block(m, "FloorB", 6.25, -1, 12, 0)
-    ms.static_block(m, "Shelf", 12, -1, W, top)
+    ms.static_block(m, "FloorB", 6.25, -1, 8.5, 0)
+    # A kerb that a character cannot be pushed over: standing idle is one
+    # thing, but a partner pushed against the shelf would be a free step.
+    # Pushed against the kerb, a head is too far from the shelf to jump from.
+    ms.static_block(m, "Kerb", 8.5, -1, 9, 0.5)
+    ms.static_block(m, "FloorC", 9, -1, 13, 0)
+    ms.static_block(m, "Shelf", 13, -1, W, top)
 
     mech.slab(m, "Bridge", 1.25, 2.25, 6.25, 2.5, open_dy=-2.5)
     mech.hanging_lever(m, "Lever", 14.75, pivot_y=top + 2.7, gate_name="Bridge")
@@ -268,15 +286,106 @@ def level35():
     ms.torches(m, [3.75, 9.5, 15.0], 5.5)
 
     ms.diamond(m, "DiamondRed", 1, 3.75, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 12.6, 3.5)
+    ms.diamond(m, "DiamondWhite", 2, 13.6, 3.5)
     ms.diamond(m, "DiamondBlue", 0, 16.25, top + 0.6)
 
     ms.door(m, True, 0.65)
     ms.door(m, False, 17.5, floor=top)
-    return finish(m, "temple", (8.0, 0.0), (7.0, 0.0), 35, {
+    return finish(m, "temple", (7.75, 0.0), (6.9, 0.0), 35, {
         "idea": "shoulders to the lever: from the partner's head on to the shelf, where the lever brings the bridge down",
         "favourForFire": "the ice character, up on the shelf, walks under the hanging lever, which brings the bridge down over the water",
         "favourForIce": "the fire character stands still against the shelf, and the ice character jumps from its head on to it",
+    })
+
+
+# -- 36 ---------------------------------------------------------------------
+
+L36_WELL = -1.0   # the wells' bottom: a jump from it clears the kerb beside one
+L36_GATE = 3.25
+
+
+def level36():
+    """Two wells. Each character's way to its door is shut by a gate, and the
+    button that opens it lies at the bottom of a well that only the other
+    character may go into: the fire character's gate opens from the bottom of
+    the water well, the ice character's from the bottom of the lava well,
+    which lies past the fire character's gate. So the ice character stands in
+    the water while the fire character passes its gate, and the fire
+    character stands in the lava while the ice character passes its own.
+
+    The two gates are of different kinds, so neither button opens both. A
+    kerb on the water well's far side keeps the fire character from pushing
+    the idle ice character into the water on to the button."""
+    bottom = L36_WELL
+    m = ms.room(-3)
+    ms.static_block(m, "FloorA", 0, -3, 4.5, 0)
+    well(m, "LavaWell", "Fire", "pool.fire", 4.5, 6.5, bottom)
+    ms.static_block(m, "FloorB", 6.5, -3, 11, 0)
+    well(m, "WaterWell", "watter", "pool.water", 11, 13, bottom)
+    ms.static_block(m, "Kerb", 13, -3, 13.5, 0.5)
+    ms.static_block(m, "FloorC", 13.5, -3, W, 0)
+
+    # Gates higher than the usual: from the kerb's top a jump clears 2.5.
+    mech.gate(m, "GateFire", 8.0, height=L36_GATE)
+    mech.button(m, "ButtonFire", 12.0, "GateFire", floor=bottom)
+    mech.gate(m, "GateIce", 15.5, height=L36_GATE)
+    mech.button(m, "ButtonIce", 5.5, "GateIce", floor=bottom, boxes=True)
+
+    ms.sign(m, "SignLava", "fire", 5.5, 2.4)
+    ms.sign(m, "SignWater", "water", 12.0, 2.4)
+    ms.torches(m, [2.5, 9.5, 17.0], 5.0)
+
+    ms.diamond(m, "DiamondRed", 1, 5.5, bottom + 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 12.0, bottom + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 16.75, 0.6)
+
+    ms.door(m, True, 1.0)
+    ms.door(m, False, 18.1)
+    return finish(m, "forge", (9.75, 0.0), (14.25, 0.0), 36, {
+        "idea": "two wells: each gate opens from the bottom of a well that only the other character may go into",
+        "favourForFire": "the ice character stands at the bottom of the water well, which opens the fire character's gate",
+        "favourForIce": "the fire character passes its gate and stands at the bottom of the lava well, which opens the ice character's gate",
+    })
+
+
+# -- 37 ---------------------------------------------------------------------
+
+L37_GATE = 3.5   # over a jump from the box's top, even one made again in the air
+
+
+def level37():
+    """The box as a third hand. The ice character's door is at the far left
+    behind a double gate: two gates side by side, too close for anybody to
+    stand between, each opened by its own button, and both buttons lie far
+    apart past lava too wide for the ice character to cross. The fire
+    character pushes the box over the lava on to the first button and stands
+    on the second itself, and the ice character passes both gates at once.
+    The box may not stay on the ice character's side: its top is a step, so
+    the gates are higher than a jump from it."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 8, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 8, 14)
+    ms.static_block(m, "FloorB", 14, -1, W, 0)
+
+    mech.gate(m, "GateBox", 3.0, height=L37_GATE)
+    mech.gate(m, "GateHeld", 2.5, height=L37_GATE)
+    mech.button(m, "ButtonBox", 15.25, "GateBox", boxes=True)
+    mech.button(m, "ButtonHeld", 18.25, "GateHeld")
+    ms.box(m, "Box", 6.25, 0.75)
+
+    ms.sign(m, "SignLava", "fire", 11.0, 3.0)
+    ms.torches(m, [5.0, 11.0, 16.75], 5.25)
+
+    ms.diamond(m, "DiamondBlue", 0, 1.6, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 11.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 15.25, 1.8)
+
+    ms.door(m, False, 0.75)
+    ms.door(m, True, 16.75)
+    return finish(m, "ice-cavern", (5.4, 0.0), (4.25, 0.0), 37, {
+        "idea": "the box as a third hand: a double gate opens only while both its far buttons are pressed",
+        "favourForFire": "",
+        "favourForIce": "the fire character pushes the box over the lava on to one button of the double gate and stands on the other",
     })
 
 
@@ -286,4 +395,6 @@ LEVELS = {
     "33": level33,
     "34": level34,
     "35": level35,
+    "36": level36,
+    "37": level37,
 }
