@@ -100,3 +100,16 @@ PLANS["37"] = [
     ("swap",),
     ("left",), ("stop_at", "Fire", 16.8),
 ]
+
+PLANS["38"] = [
+    # Ice pushes the box out into the water, to its middle.
+    ("left",), ("stop_at", "Ice", 10.6), ("settle", "Ice"),
+    ("swap",),
+    # Fire hops on to the box, and from it over the ice character (the
+    # white diamond) to the far side (the red diamond) and its door.
+    ("right",), ("jump_at", "Fire", 5.85), ("stop_at", "Fire", 9.1), ("wait", 20), ("right",),
+    ("jump_at", "Fire", 9.65), ("stop_at", "Fire", 17.95),
+    ("swap",),
+    # Ice wades back (the blue diamond) to its door.
+    ("left",), ("stop_at", "Ice", 3.55),
+]

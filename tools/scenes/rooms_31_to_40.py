@@ -145,7 +145,7 @@ def level32():
     mech.gate(m, "Gate", 15.5, height=3.5)
     mech.button(m, "ButtonGate", 3.5, "Gate", floor=top)
 
-    ms.torches(m, [2.5, 10.0, 16.5], 4.5)
+    ms.torches(m, [9.5, 16.5], 4.5)
 
     ms.diamond(m, "DiamondWhite", 2, 5.75, 3.0)
     ms.diamond(m, "DiamondBlue", 0, 2.5, top + 0.6)
@@ -389,6 +389,40 @@ def level37():
     })
 
 
+# -- 38 ---------------------------------------------------------------------
+
+def level38():
+    """The stepping stone. Water 6.5 units wide parts the room: the fire
+    character starts on the near side, its door on the far one; the ice
+    character and the box start on the far side, the ice character's door on
+    the near one. The ice character pushes the box out into the water, whose
+    surface is flush with the floor, to the middle, where it stands as a
+    stepping stone: the fire character hops on to it and from it to the far
+    side, and the ice character wades on to its door. The fire character
+    never reaches the box, nor the ice character to push it into the water
+    as a stepping stone of flesh."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 6, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 6, 12.5)
+    ms.static_block(m, "FloorB", 12.5, -1, W, 0)
+    ms.box(m, "Box", 13.75, 0.75)
+
+    ms.sign(m, "SignWater", "water", 7.0, 4.0)
+    ms.torches(m, [2.5, 10.0, 16.5], 5.25)
+
+    ms.diamond(m, "DiamondBlue", 0, 7.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 11.2, 3.0)
+    ms.diamond(m, "DiamondRed", 1, 15.5, 0.6)
+
+    ms.door(m, False, 3.5)
+    ms.door(m, True, 18.0)
+    return finish(m, "forest-ruin", (1.5, 0.0), (16.25, 0.0), 38, {
+        "idea": "the stepping stone: a box pushed out into water too wide to jump",
+        "favourForFire": "the ice character pushes the box from the far side out into the middle of the water, where the fire character hops across on it",
+        "favourForIce": "",
+    })
+
+
 LEVELS = {
     "31": level31,
     "32": level32,
@@ -397,4 +431,5 @@ LEVELS = {
     "35": level35,
     "36": level36,
     "37": level37,
+    "38": level38,
 }
