@@ -113,3 +113,16 @@ PLANS["38"] = [
     # Ice wades back (the blue diamond) to its door.
     ("left",), ("stop_at", "Ice", 3.55),
 ]
+
+PLANS["39"] = [
+    # Fire wades out into the lava (the red diamond) and jumps against the
+    # weight, which falls off its pedestal: the chains run and the curtain
+    # draws up.
+    ("swap",), ("right",), ("jump_at", "Fire", 6.4), ("stop_at", "Fire", 9.3), ("wait", 150),
+    ("swap",),
+    # Ice comes out under the curtain (the blue and the white diamonds) to its door.
+    ("left",), ("stop_at", "Ice", 11.55),
+    ("swap",),
+    # Fire jumps over the ice character and goes in under the curtain to its door.
+    ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 15.2),
+]

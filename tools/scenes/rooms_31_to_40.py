@@ -423,6 +423,42 @@ def level38():
     })
 
 
+# -- 39 ---------------------------------------------------------------------
+
+def level39():
+    """The weight in the lava. The ice character starts shut in at the right
+    behind a curtain of chain too high to jump; its door is just outside, and
+    the fire character's door inside with it. The curtain's only weight
+    stands on a pedestal in the middle of a lava pool: the fire character
+    wades out and pushes it off into the lava, the chains run and the curtain
+    draws up. Then the routes cross: the ice character comes out to its
+    door, the fire character goes in, over it, to its own."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 5, 10)
+    ms.static_block(m, "FloorB", 10, -1, W, 0)
+
+    # The weight overhangs its pedestal, so a character walking up meets it.
+    mech.support(m, "Pedestal", 7.375, 0, 7.625, 0.5)
+    mech.chain_head(m, "Weight", 7.0625, 0.5, side=0.875)
+    mech.chain(m, "Curtain", 13.5, 3.0, 5.0, shortens=True, width=0.35)
+
+    ms.sign(m, "SignLava", "fire", 7.5, 3.25)
+    ms.torches(m, [2.5, 11.0, 16.75], 5.25)
+
+    ms.diamond(m, "DiamondRed", 1, 6.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 12.5, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 16.5, 0.6)
+
+    ms.door(m, False, 11.5)
+    ms.door(m, True, 15.25)
+    return finish(m, "forge", (1.5, 0.0), (17.75, 0.0), 39, {
+        "idea": "the weight in the lava: the curtain's only weight stands on a pedestal in a lava pool",
+        "favourForFire": "",
+        "favourForIce": "the fire character wades out into the lava and pushes the curtain's weight off its pedestal, and the curtain that shuts the ice character in draws up",
+    })
+
+
 LEVELS = {
     "31": level31,
     "32": level32,
@@ -432,4 +468,5 @@ LEVELS = {
     "36": level36,
     "37": level37,
     "38": level38,
+    "39": level39,
 }
