@@ -22,8 +22,8 @@ PLANS["32"] = [
     # Ice walks left on to the lift in its shaft.
     ("left",), ("stop_at", "Ice", 5.8),
     ("swap",),
-    # Fire (a red diamond) walks to the lift's button.
-    ("right",), ("stop_at", "Fire", 12.95),
+    # Fire jumps the water (a red diamond) and walks to the lift's button.
+    ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 13.45),
     ("swap",),
     # Ice rides up (the white diamond), steps on to the tower (the blue
     # diamond) and on to the gate's button: the gate rises.

@@ -127,34 +127,38 @@ def level32():
     who held it to catch it. The fire character's door at the right stands
     behind a gate whose button is up on the tower. So the fire character
     holds the lift for the ice character, and the ice character, up on the
-    tower, holds the gate open for the fire character. The tower is solid to
+    tower, holds the gate open for the fire character. A narrow pool of
+    water on the way to the lift's button is the fire character's one jump. The tower is solid to
     the floor: no ledge or overhang corner for a second jump in the air."""
     top = L32_BALCONY
     m = ms.room(-1)
     ms.static_block(m, "Tower", 0, -1, 5, top)
     ms.static_block(m, "Shaft", 5, -1, 6.5, -0.375)
-    ms.static_block(m, "Floor", 6.5, -1, W, 0)
+    ms.static_block(m, "FloorA", 6.5, -1, 10.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 10.5, 12)
+    ms.static_block(m, "FloorB", 12, -1, W, 0)
 
     # The lift lies in its shaft flush with the floor and rises flush with
     # the tower's top; its button is of the kind with a state of its own, so
     # the gate's button does not move it.
     mech.slab(m, "Lift", 5, -0.375, 6.5, 0, open_dy=top)
-    mech.button(m, "ButtonLift", 13.0, "Lift", boxes=True)
+    mech.button(m, "ButtonLift", 13.5, "Lift", boxes=True)
     # Higher than a jump from the partner's head: the ice character might be
     # pushed against the gate as a step.
     mech.gate(m, "Gate", 15.5, height=3.5)
     mech.button(m, "ButtonGate", 3.5, "Gate", floor=top)
 
-    ms.torches(m, [9.5, 16.5], 4.5)
+    ms.sign(m, "SignWater", "water", 11.25, 3.5)
+    ms.torches(m, [8.5, 16.5], 4.5)
 
     ms.diamond(m, "DiamondWhite", 2, 5.75, 3.0)
     ms.diamond(m, "DiamondBlue", 0, 2.5, top + 0.6)
-    ms.diamond(m, "DiamondRed", 1, 11.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 11.25, 1.9)
     ms.diamond(m, "DiamondRed2", 1, 16.5, 0.6)
 
     ms.door(m, False, 1.25, floor=top)
     ms.door(m, True, 17.75)
-    return finish(m, "forest-ruin", (10.25, 0.0), (8.25, 0.0), 32, {
+    return finish(m, "forest-ruin", (9.5, 0.0), (7.75, 0.0), 32, {
         "idea": "the lift held from below, the gate opened from above",
         "favourForFire": "the ice character, up on the tower, stands on the button that opens the gate before the fire character's door",
         "favourForIce": "the fire character stands on the lift's far button while the ice character rides up the tower",
