@@ -186,13 +186,15 @@ def level33():
 
     ms.box(m, "Box", 3.25, 0.75)
     # Straight down on to the box's top once it stands against the kerb; from
-    # the box to the low mirror behind it, and from the mirror nearly level
-    # over the characters' heads to the wall.
-    mech.beam_tia(m, "Lamp", 6.125, 6.5, (0, -1), blue=False, aims=((4.5, 2.0), (11.75, 1.6), None))
+    # the box to the mirror behind it, and from the mirror down over the
+    # characters' heads to the wall.
+    mech.beam_tia(m, "Lamp", 6.125, 6.5, (0, -1), blue=False, aims=((2.5, 3.0), (11.75, 1.6), None))
     # The lamp moves no gate and its beam meets no second mirror: the places
     # it asks for all point at its first aim.
     mech.settings_of(m, "Lamp", "tia").update({key: ms.Ref("LampAim2") for key in ("pos1", "pos2", "pos14")})
-    mech.mirror(m, "Mirror", 4.5, 2.0, 30, length=1.0)
+    # Out of the way of a character that jumps about, or falls from the top
+    # of the left wall.
+    mech.mirror(m, "Mirror", 2.5, 3.0, 30, length=1.0)
 
     ms.torches(m, [2.0, 9.0, 16.0], 4.75)
 
