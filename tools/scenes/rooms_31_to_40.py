@@ -341,8 +341,9 @@ def level36():
     ms.sign(m, "SignWater", "water", 12.0, 2.4)
     ms.torches(m, [2.5, 9.5, 17.0], 5.0)
 
-    ms.diamond(m, "DiamondRed", 1, 5.5, bottom + 0.6)
-    ms.diamond(m, "DiamondBlue", 0, 12.0, bottom + 0.6)
+    # Over the wells' brims, clear of the liquid: each is taken on the way in.
+    ms.diamond(m, "DiamondRed", 1, 5.5, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 12.0, 0.6)
     ms.diamond(m, "DiamondWhite", 2, 16.75, 0.6)
 
     ms.door(m, True, 1.0)
