@@ -1,7 +1,7 @@
 // The helping in the easy series cannot be skipped. Each character stops at
 // something only the other one's help takes away: water, lava or a black pit
-// too wide for it to jump (levels 22, 25, 26, 28 to 31, 35), a shelf too high
-// (24, 34), a timed gate too far over frost for the slow ice character (23).
+// too wide for it to jump (levels 22, 25, 26, 28 to 31, 37, 38), a shelf too high
+// (24, 35), a timed gate too far over frost for the slow ice character (23).
 // Each is tried with the real scene and the real rules from a table of
 // run-ups and moments to jump, the help left out.
 
@@ -76,8 +76,9 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
       {"28", "Fire", "water", {}, 12.5f, 16.0f, 21.0f},
       {"29", "Fire", "black pit", {"Plank"}, 2.5f, 6.0f, 11.0f},
       {"30", "Ice", "lava", {"Ferry"}, 4.5f, 8.0f, 16.0f},
-      {"31", "Fire", "pond", {}, 5.8f, 9.0f, 15.0f},
-      {"35", "Ice", "black pit", {"Ferry"}, 6.6f, 10.0f, 16.0f},
+      {"31", "Fire", "black pit", {"Plank"}, 2.0f, 5.0f, 10.5f},
+      {"37", "Ice", "lava", {"Box"}, 4.5f, 8.0f, 14.0f},
+      {"38", "Fire", "water", {}, 2.5f, 6.0f, 12.5f},
   };
   for (const Case& k : cases) {
     // Jumps from the floor at every distance before the edge, and jumps in
@@ -98,14 +99,14 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
 }
 
 TEST(EasyLevelDesign, ShelvesAreOutOfReachOfAJumpFromTheFloor) {
-  // Level 24's shelf starts at x = 14 and level 34's at 12, both 2.75 high.
+  // Level 24's shelf starts at x = 14 and level 35's at 13, both 2.75 high.
   // The fire character jumps alone, far from the ice character's head, and
   // walks on: it ends on the floor (its centre 0.6 high), not up on the shelf.
   struct Case {
     const char* level;
     float startX, shelfX;
   };
-  for (const Case& k : {Case{"24", 9.0f, 14.0f}, Case{"34", 7.5f, 12.0f}}) {
+  for (const Case& k : {Case{"24", 9.0f, 14.0f}, Case{"35", 9.5f, 13.0f}}) {
     for (float jumpX = k.shelfX - 3.0f; jumpX < k.shelfX; jumpX += 0.25f) {
       const Outcome o = jumpRight(k.level, "Fire", {}, k.startX, jumpX, 0);
       EXPECT_LT(o.endY, 1.5f) << "level " << k.level << ": jump at " << jumpX << " gets on to the shelf";

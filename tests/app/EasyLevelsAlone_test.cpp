@@ -1,7 +1,7 @@
 // What some levels of the easy series ask of the two characters cannot be done
-// by one alone: in level "37" the lift is too slow to reach the timed gate
-// before it shuts, and the plank sunk in the black pit is no floor while it is
-// down; in level "45" the ice character is too slow on the frozen pool to beat
+// by one alone: in level "37" the ice character cannot get over the lava to
+// the buttons of its double gate, not even from the box pushed into it as a
+// stepping stone; in level "45" the ice character is too slow on the frozen pool to beat
 // the timed gate; in level "46" the ice character cannot jump over the lava
 // into the updraft. Each is an input script played on the binary, with the
 // level's own file and rules deciding.
@@ -38,13 +38,10 @@ struct Attempt {
 };
 
 const Attempt kAttempts[] = {
-    {"37", "the ice character holds the timed button until the lift has crossed, then rides it over", {
-         {5, "Right", true}, {109, "Up", true}, {112, "Up", false}, {220, "Right", false}, {810, "Right", true},
-         {863, "Right", false}, {1081, "Right", true}, {1099, "Right", false}, {1352, "Right", true}},
-     1953, 20.5f, false},
-    {"37", "the ice character walks off the edge into the pit while the plank lies sunk", {
-         {5, "Right", true}, {109, "Up", true}, {112, "Up", false}, {267, "Right", false}, {810, "Right", true}},
-     1411, 20.5f, true},
+    {"37", "the ice character pushes the box to the lava's edge, climbs on to it and jumps from it over the lava", {
+         {5, "Right", true}, {172, "Right", false}, {179, "Up", true}, {182, "Up", false}, {190, "Right", true},
+         {219, "Up", true}, {222, "Up", false}},
+     600, 14.0f, true},
     {"45", "the ice character holds the timed button until the gate is up, then crosses the frozen pool", {
          {5, "Right", true}, {85, "Up", true}, {88, "Up", false}, {257, "Right", false}, {558, "Right", true}},
      1159, 20.5f, false},
