@@ -287,7 +287,12 @@ class States {
     const pid_t coordinator = getpid();
     const pid_t child = fork();
     if (child < 0) return fail(error, "fork");
-    if (child != 0) return true;
+    if (child != 0) {
+      // Both sides set the group, so that the child is in it before either goes
+      // on: a stop right after this fork must reach it too.
+      setpgid(child, group);
+      return true;
+    }
     setpgid(0, group);
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);

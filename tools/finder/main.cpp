@@ -29,7 +29,7 @@ namespace {
 // the wall time is only a safety net, far above what the budget takes
 // (docs/levels/solo-search.md says how these were chosen).
 constexpr int kSoloBeam = 32;
-constexpr int kSoloLayers = 40;
+constexpr int kSoloLayers = 30;
 constexpr int kSoloMaxFrames = 5400;
 constexpr double kSoloSeconds = 1200;
 
@@ -47,9 +47,9 @@ void usage(std::ostream& out) {
          "  --beam W       states kept per layer of the search (default 48)\n"
          "  --seed N       the engine's random seed (default 1)\n"
          "  --max-frames N the longest script tried (default 7200; alone 5400)\n"
-         "  --layers N     layers of moves searched at most (default no limit; alone 40)\n"
+         "  --layers N     layers of moves searched at most (default no limit; alone 30)\n"
          "  --solo WHO     steer only the fire or the ice character, the other gets no input;\n"
-         "                 searches for a way of it into its opened door (beam 32, 40 layers,\n"
+         "                 searches for a way of it into its opened door (beam 32, 30 layers,\n"
          "                 5400 frames; 1200 s of wall time as a safety limit)\n"
          "  --verbose      a line per layer of the search, and the moves found, on stderr\n";
 }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
       std::snprintf(line, sizeof line, "level %s: won at frame %d in %.1f s (%zu moves, %d layers, %ld moves played)\n",
                     level.c_str(), r.winFrame, r.seconds, r.moves.size(), r.layers, r.states);
     std::cerr << line;
-    if (verbose) {
+    if (verbose || alone) {
       std::cerr << "moves:";
       for (const finder::Macro m : r.moves) std::cerr << " " << finder::macroName(m);
       std::cerr << "\n";
