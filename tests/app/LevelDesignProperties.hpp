@@ -5,7 +5,8 @@
 // The scene loader reads no map property but pixelsPerUnit, so the tests read
 // these from the .tmj file themselves. The levels are listed from the build
 // list when the tests are listed; their properties are read when a test runs,
-// so a level that gains its design is tested without a rebuild.
+// so a level that gains its design is tested without a rebuild. The levels are
+// those of the game's data folder (EMBERFROST_DATA when set, as for the game).
 
 #include <nlohmann/json.hpp>
 
@@ -18,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/Paths.hpp"
+
 namespace ef::testutil {
 
-inline std::filesystem::path scenesDir() { return std::filesystem::path(EMBERFROST_SOURCE_DIR) / "data" / "scenes"; }
+inline std::filesystem::path scenesDir() { return ef::assetDir() / "scenes"; }
 
 /// The levels of the build list: the scenes named by a number ("1" to "50").
 inline std::vector<std::string> buildListLevels() {
