@@ -121,13 +121,14 @@ struct End {
   std::string out;
   bool read = false;  // the level's characters and doors were found at the end
   bool won = false;
+  ef::Vec2 fire, ice;
   float fireToDoor = 0, iceToDoor = 0;
   int redLeft = 0, blueLeft = 0, whiteLeft = 0;
 };
 
-End play(const std::string& level, const TrivialInput& in, const fs::path& dir) {
+End play(const ef::InputScript& script, const fs::path& dir) {
   const fs::path file = dir / "input.json";
-  std::ofstream(file) << ef::writeInputScript(scriptOf(level, in));
+  std::ofstream(file) << ef::writeInputScript(script);
   ef::CommandLine cl;
   cl.headless = true;
   cl.input = file;
@@ -141,6 +142,8 @@ End play(const std::string& level, const TrivialInput& in, const fs::path& dir) 
     const finder::LevelSample s = finder::sampleLevel(engine, goals, kFrames);
     end.read = true;
     end.won = s.won;
+    end.fire = s.fire;
+    end.ice = s.ice;
     end.fireToDoor = std::hypot(s.fire.x - goals.fireDoor.x, s.fire.y - goals.fireDoor.y);
     end.iceToDoor = std::hypot(s.ice.x - goals.iceDoor.x, s.ice.y - goals.iceDoor.y);
     if (const game::KCtext* kc = game::KCtext::textKC.get()) {
@@ -162,11 +165,22 @@ TEST_P(TrivialInputs, NoneWinsOrEndsWithBothAtTheirDoors) {
   if (!ef::testutil::levelDesign(level).idea) GTEST_SKIP() << "level " << level << " has no design in its map yet";
   const fs::path dir = fs::temp_directory_path() / ("ef-trivial-" + level + "-" + std::to_string(getpid()));
   fs::create_directories(dir);
+  // Where the characters stand before anything is pressed: the inputs of each
+  // game (one player, two players) must move a character somewhere, or they
+  // did not reach the game at all (one input alone may meet a wall at once).
+  ef::InputScript still;
+  still.scene = level;
+  still.frames = 1;
+  const End start = play(still, dir);
+  ASSERT_TRUE(start.read) << "level " << level << ": no characters or doors\n" << start.out;
+  auto moved = [](ef::Vec2 a, ef::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y) > 0.5f; };
+  bool movedIn[3] = {};  // by number of players
   for (const TrivialInput& in : trivialInputs()) {
-    const End e = play(level, in, dir);
+    const End e = play(scriptOf(level, in), dir);
     const std::string what = "level " + level + ", input \"" + in.name + "\" (60 s): ";
     ASSERT_EQ(e.status, 0) << what << "the run failed\n" << e.out;
     ASSERT_TRUE(e.read) << what << "no characters or doors at the end\n" << e.out;
+    movedIn[in.players] = movedIn[in.players] || moved(e.fire, start.fire) || moved(e.ice, start.ice);
     EXPECT_FALSE(e.won) << what << "the level is won\n" << e.out;
     const bool fireReady = e.redLeft == 0 && e.whiteLeft == 0, iceReady = e.blueLeft == 0 && e.whiteLeft == 0;
     EXPECT_FALSE(fireReady && iceReady && e.fireToDoor <= kNearDoor && e.iceToDoor <= kNearDoor)
@@ -174,6 +188,8 @@ TEST_P(TrivialInputs, NoneWinsOrEndsWithBothAtTheirDoors) {
         << e.fireToDoor << " units from its door, ice " << e.iceToDoor << " units from its door)\n"
         << e.out;
   }
+  EXPECT_TRUE(movedIn[1]) << "level " << level << ": no input of the one-player game moved a character";
+  EXPECT_TRUE(movedIn[2]) << "level " << level << ": no input of the two-player game moved a character";
   fs::remove_all(dir);
 }
 

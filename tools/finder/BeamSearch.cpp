@@ -13,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -204,6 +205,19 @@ bool better(const Candidate& a, const Candidate& b) {
   return a.id < b.id;
 }
 
+// Where the states' command pipes go: $TMPDIR when set, else /dev/shm when
+// there is one, else the system's temporary folder. A search makes and removes
+// a pipe for every move it plays, which on a disk's file system costs more
+// than playing the move (it searches for a free inode among the many just
+// freed); in memory it costs next to nothing.
+std::filesystem::path pipesFolder() {
+  std::error_code ec;
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) return tmp;
+  if (std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+  return ec ? std::filesystem::path("/tmp") : dir;
+}
+
 // An interrupt or a termination of the coordinator: the search stops at its
 // next wait for a report and ends every state on the way out.
 volatile sig_atomic_t interruptedBy = 0;
@@ -227,9 +241,7 @@ class States {
   int crashed = 0;                           // the signal that ended a state (not a kill), if any
 
   bool open(std::string& error) {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "replay-finder-XXXXXX").string();
-    if (ec) pattern = "/tmp/replay-finder-XXXXXX";
+    std::string pattern = (pipesFolder() / "replay-finder-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return fail(error, "mkdtemp");
     dir = pattern;
     int fds[2];
