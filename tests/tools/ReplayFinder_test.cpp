@@ -161,6 +161,8 @@ TEST(Finder, BadLevelsAndArgumentsAreNamed) {
       {"1 --jobs 0", "--jobs: \"0\" is not a whole number from 1"},
       {"1 2 --out x.json", "--out takes the script of one level"},
       {"1 --frobnicate", "unknown option --frobnicate"},
+      {"1 --solo water", "--solo: \"water\" is neither fire nor ice"},
+      {"1 --solo ice --layers 0", "--layers: \"0\" is not a whole number from 1"},
   };
   for (const Case& c : cases) {
     const Outcome f = finder(c.args);

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -26,7 +27,10 @@
 #include "gameplay/ClassWide.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
+#include "mechanisms/OpenDoor.hpp"
+#include "mechanisms/openDoorIce.hpp"
 #include "platform/Engine.hpp"
+#include "platform/SceneFile.hpp"
 
 namespace finder {
 namespace {
@@ -84,11 +88,17 @@ struct NodeContext {
   std::string dir;      // where the states' command pipes are
   int resultFd = -1;    // the write end of the report pipe
   pid_t coordinator = 0;
+  Solo solo = Solo::None;
 };
 
 std::string commandPipe(const std::string& dir, int id) { return dir + "/" + std::to_string(id); }
 
-bool finished(const LevelSample& s) { return s.won || s.fireDead || s.iceDead; }
+// A state that is never expanded: the level won, a character dead, or (alone)
+// the character in its opened door.
+bool finished(const LevelSample& s, Solo solo) {
+  if (s.won || s.fireDead || s.iceDead) return true;
+  return solo != Solo::None && soloReached(s, solo == Solo::Fire);
+}
 
 // The states this state's process forked, by process id.
 std::unordered_map<pid_t, int>& children() {
@@ -135,7 +145,7 @@ void reapChildren(const NodeContext& ctx) {
   std::copy_n(changes.begin(), r.changeCount, r.changes);
   r.sample = driver.sample();
   if (!writeAll(ctx.resultFd, &r, sizeof r)) _exit(1);
-  if (r.failed || finished(r.sample)) _exit(0);  // never expanded
+  if (r.failed || finished(r.sample, ctx.solo)) _exit(0);  // never expanded
 
   const int fd = open(commandPipe(ctx.dir, id).c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) _exit(1);
@@ -195,6 +205,19 @@ bool better(const Candidate& a, const Candidate& b) {
   return a.id < b.id;
 }
 
+// Where the states' command pipes go: $TMPDIR when set, else /dev/shm when
+// there is one, else the system's temporary folder. A search makes and removes
+// a pipe for every move it plays, which on a disk's file system costs more
+// than playing the move (it searches for a free inode among the many just
+// freed); in memory it costs next to nothing.
+std::filesystem::path pipesFolder() {
+  std::error_code ec;
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp) return tmp;
+  if (std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+  return ec ? std::filesystem::path("/tmp") : dir;
+}
+
 // An interrupt or a termination of the coordinator: the search stops at its
 // next wait for a report and ends every state on the way out.
 volatile sig_atomic_t interruptedBy = 0;
@@ -218,9 +241,7 @@ class States {
   int crashed = 0;                           // the signal that ended a state (not a kill), if any
 
   bool open(std::string& error) {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "replay-finder-XXXXXX").string();
-    if (ec) pattern = "/tmp/replay-finder-XXXXXX";
+    std::string pattern = (pipesFolder() / "replay-finder-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return fail(error, "mkdtemp");
     dir = pattern;
     int fds[2];
@@ -268,22 +289,29 @@ class States {
   }
 
   // Makes state `id` in a new child of this process: it joins the states'
-  // group and plays `changes` from the start of the level up to `frame`.
-  bool startFromTheBeginning(ef::Engine& engine, const LevelGoals& goals, int id,
-                             const std::vector<InputChange>& changes, int frame, std::string& error) {
+  // group and plays `changes` from the start of the level up to `frame`, then
+  // the move `firstMove` when one is given (-1: none).
+  bool startFromTheBeginning(ef::Engine& engine, const LevelGoals& goals, Solo solo, int id,
+                             const std::vector<InputChange>& changes, int frame, std::string& error,
+                             int firstMove = -1) {
     if (mkfifo(commandPipe(dir, id).c_str(), 0600) != 0) return fail(error, "mkfifo");
     std::fflush(nullptr);
     const pid_t coordinator = getpid();
     const pid_t child = fork();
     if (child < 0) return fail(error, "fork");
-    if (child != 0) return true;
+    if (child != 0) {
+      // Both sides set the group, so that the child is in it before either goes
+      // on: a stop right after this fork must reach it too.
+      setpgid(child, group);
+      return true;
+    }
     setpgid(0, group);
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     // Only the coordinator may hold the command pipes: a state ends once its pipe closes.
     for (auto& [other, fd] : commandFds) close(fd);
     close(reportRead);
-    MacroDriver driver(engine, goals);
+    MacroDriver driver(engine, goals, solo);
     unsigned held = 0;
     bool swapDown = false;
     std::vector<InputChange> made;
@@ -302,7 +330,7 @@ class States {
       std::string why;
       if (!driver.frame(held, swapDown, made, why)) _exit(1);
     }
-    runState({dir, reportWrite, coordinator}, driver, id, -1);
+    runState({dir, reportWrite, coordinator, solo}, driver, id, firstMove);
   }
 
   // Ends a state that will not be expanded.
@@ -359,19 +387,39 @@ class States {
   }
 };
 
-Candidate fromReport(const Report& r, const LevelGoals& goals) {
+// What the search is after and how it weighs a state: a win, scored by
+// progressScore and told apart by stateKey; or one character alone, by its own goals.
+struct Guide {
+  const LevelGoals& goals;
+  Solo solo;
+  std::uint64_t mayTake = soloDiamonds(goals, solo == Solo::Fire);
+
+  bool fire() const { return solo == Solo::Fire; }
+  bool reached(const LevelSample& s) const { return solo == Solo::None ? s.won : soloReached(s, fire()); }
+  double score(const LevelSample& s) const {
+    return solo == Solo::None ? progressScore(goals, s) : soloScore(goals, s, fire());
+  }
+  std::uint64_t key(const LevelSample& s) const {
+    return solo == Solo::None ? stateKey(s) : soloStateKey(s, fire(), mayTake);
+  }
+};
+
+Candidate fromReport(const Report& r, const Guide& guide) {
   Candidate c;
   c.id = r.id;
   c.pid = r.pid;
   c.sample = r.sample;
-  c.score = progressScore(goals, r.sample);
+  c.score = guide.score(r.sample);
   c.changes.assign(r.changes, r.changes + std::clamp(r.changeCount, 0, kMaxChanges));
   return c;
 }
 
 // Plays the script from the start of the level in a child of the loaded but
-// not yet started engine, as a headless run of the binary plays it.
-bool winsFromTheStart(ef::Engine& engine, const ef::InputScript& script, std::string& error) {
+// not yet started engine, as a headless run of the binary plays it: it must
+// win without a death (alone: have the character in its opened door after
+// `reachFrame` frames, without a death).
+bool winsFromTheStart(ef::Engine& engine, const ef::InputScript& script, Solo solo, int reachFrame,
+                      std::string& error) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child < 0) {
@@ -379,13 +427,17 @@ bool winsFromTheStart(ef::Engine& engine, const ef::InputScript& script, std::st
     return false;
   }
   if (child == 0) {
-    for (int f = 0; f < script.frames; ++f) {
+    const int frames = solo == Solo::None ? script.frames : reachFrame;
+    for (int f = 0; f < frames; ++f) {
       std::string why;
       if (!ef::applyScriptFrame(script, f, engine, why)) _exit(3);
       engine.frame(kFrameTime);
     }
     const game::InputManager* im = game::InputManager::IM.get();
-    _exit(im && im->win && game::PlayerCharacter::deaths == 0 ? 0 : 1);
+    const bool reached = solo == Solo::None   ? im && im->win
+                         : solo == Solo::Fire ? game::OpenDoor::openFire
+                                              : game::openDoorIce::openIce;
+    _exit(reached && game::PlayerCharacter::deaths == 0 ? 0 : 1);
   }
   int status = 0;
   while (waitpid(child, &status, 0) < 0)
@@ -394,7 +446,8 @@ bool winsFromTheStart(ef::Engine& engine, const ef::InputScript& script, std::st
       return false;
     }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  error = "the script found did not win when played again from the start";
+  error = solo == Solo::None ? "the script found did not win when played again from the start"
+                             : "the script found did not bring the character into its door when played again from the start";
   return false;
 }
 
@@ -403,6 +456,40 @@ bool winsFromTheStart(ef::Engine& engine, const ef::InputScript& script, std::st
 // this many layers the states of the beam are made again from the beginning of
 // the level (their moves played again in new children of the coordinator).
 constexpr int kRebuildEvery = 3;
+
+// Starts `scene`: a scene of the build list, or a level's .tmj file outside it
+// (the file's name without ".tmj" names the scene, added to the build list).
+bool startLevel(ef::Engine& engine, const std::string& scene, std::string& why) {
+  const std::filesystem::path file(scene);
+  std::error_code ec;
+  if (file.extension() == ".tmj" && std::filesystem::is_regular_file(file, ec)) {
+    const std::string name = file.stem().string();
+    ef::SceneBuilder build = ef::sceneFileFinder(file.parent_path())(name, why);
+    if (!build) return false;
+    engine.scenes().addScene(name, std::move(build));
+    return ef::startFirstScene(engine, name, &why);
+  }
+  return ef::startFirstScene(engine, scene, &why);
+}
+
+// The keys still held at the end of `changes`, let go at `frame`.
+std::vector<InputChange> letGo(const std::vector<InputChange>& changes, int frame) {
+  bool left = false, right = false, up = false;
+  for (const InputChange& c : changes) switch (c.what) {
+      case InputChange::LeftDown: left = true; break;
+      case InputChange::LeftUp: left = false; break;
+      case InputChange::RightDown: right = true; break;
+      case InputChange::RightUp: right = false; break;
+      case InputChange::UpDown: up = true; break;
+      case InputChange::UpUp: up = false; break;
+      default: break;
+    }
+  std::vector<InputChange> ups;
+  if (left) ups.push_back({frame, InputChange::LeftUp});
+  if (right) ups.push_back({frame, InputChange::RightUp});
+  if (up) ups.push_back({frame, InputChange::UpUp});
+  return ups;
+}
 
 }  // namespace
 
@@ -424,7 +511,7 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     return result;
   }
   std::string why;
-  if (!ef::startFirstScene(engine, scene, &why)) {
+  if (!startLevel(engine, scene, why)) {
     result.error = why;
     return result;
   }
@@ -433,6 +520,8 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     result.error = why;
     return result;
   }
+  const Guide guide{goals, options.solo};
+  const Solo solo = options.solo;
 
   interruptedBy = 0;
   struct sigaction quit {}, oldInt {}, oldTerm {};
@@ -486,31 +575,41 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     std::vector<InputChange> changes;
   };
   std::unordered_map<int, Step> history{{0, {-1, Macro::Count, {}}}};
+  // The changes of input of the first state: the fire character alone takes
+  // control with a swap before anything else; otherwise none.
+  std::vector<InputChange> startChanges;
   // Every change of input on the way to state `id`, in order.
   auto changesTo = [&](int id) {
     std::vector<const Step*> path;
     for (const Step* s = &history.at(id); s->parent >= 0; s = &history.at(s->parent)) path.push_back(s);
-    std::vector<InputChange> all;
+    std::vector<InputChange> all = startChanges;
     for (auto it = path.rbegin(); it != path.rend(); ++it) all.insert(all.end(), (*it)->changes.begin(), (*it)->changes.end());
     return all;
   };
 
-  if (!states.startFromTheBeginning(engine, goals, 0, {}, 0, result.error)) return finish();
+  const int firstMove = solo == Solo::Fire ? static_cast<int>(Macro::Swap) : -1;
+  if (!states.startFromTheBeginning(engine, goals, solo, 0, {}, 0, result.error, firstMove)) return finish();
   Report first;
   if (!nextReport(first)) return finish();
-  Candidate start = fromReport(first, goals);
+  Candidate start = fromReport(first, guide);
+  startChanges = start.changes;
   if (!states.keep(start)) {
     result.error = "the first state's command pipe cannot be opened";
     return finish();
   }
   std::vector<Candidate> beam{start};
-  std::unordered_set<std::uint64_t> seen{stateKey(start.sample)};
+  std::unordered_set<std::uint64_t> seen{guide.key(start.sample)};
+  const std::vector<Macro> tried = searchMoves(solo);
   int nextId = 1;
   const int jobs = std::max(1, options.jobs);
   const std::size_t width = static_cast<std::size_t>(std::max(1, options.beamWidth));
   std::vector<Candidate> winners;
 
   for (int layer = 1; !beam.empty() && winners.empty(); ++layer) {
+    if (options.maxLayers > 0 && layer > options.maxLayers) {
+      result.budgetSpent = true;
+      break;
+    }
     result.layers = layer;
     struct Task {
       std::size_t from;
@@ -519,11 +618,11 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     std::vector<Task> tasks;
     // Move by move over the beam, so that the moves played at the same time
     // come from different states and their processes fork side by side.
-    for (int m = 0; m < kMacroCount; ++m)
+    for (const Macro m : tried)
       for (std::size_t b = 0; b < beam.size(); ++b) {
         // Two swaps in a row hand control back: nothing new.
-        if (static_cast<Macro>(m) == Macro::Swap && beam[b].macro == Macro::Swap) continue;
-        tasks.push_back({b, m});
+        if (m == Macro::Swap && beam[b].macro == Macro::Swap) continue;
+        tasks.push_back({b, static_cast<int>(m)});
       }
 
     std::map<int, Candidate> pool;                 // this layer's candidates by id
@@ -553,15 +652,15 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
       ++result.states;
       auto slot = pool.find(r.id);
       if (slot == pool.end()) continue;
-      Candidate c = fromReport(r, goals);
+      Candidate c = fromReport(r, guide);
       c.parent = slot->second.parent;
       c.macro = slot->second.macro;
-      if (c.sample.won) {
+      if (guide.reached(c.sample)) {
         winners.push_back(c);
         pool.erase(slot);
         continue;
       }
-      const std::uint64_t key = stateKey(c.sample);
+      const std::uint64_t key = guide.key(c.sample);
       if (c.sample.fireDead || c.sample.iceDead || c.sample.frame > options.maxFrames || seen.count(key)) {
         states.drop(c);
         pool.erase(slot);
@@ -584,7 +683,7 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
       if (ranked.size() > width) {
         const int last = *std::prev(ranked.end());
         ranked.erase(std::prev(ranked.end()));
-        byKey.erase(stateKey(pool.at(last).sample));
+        byKey.erase(guide.key(pool.at(last).sample));
         states.drop(pool.at(last));
         pool.erase(last);
       }
@@ -594,7 +693,7 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     beam.clear();
     for (const int id : ranked) {
       Candidate& c = pool.at(id);
-      seen.insert(stateKey(c.sample));
+      seen.insert(guide.key(c.sample));
       history[c.id] = {c.parent, c.macro, c.changes};
       beam.push_back(c);
     }
@@ -612,7 +711,7 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
         while (waiting < jobs && started < beam.size()) {
           Candidate& c = beam[started];
           const int id = nextId++;
-          if (!states.startFromTheBeginning(engine, goals, id, changesTo(c.id), c.sample.frame, result.error))
+          if (!states.startFromTheBeginning(engine, goals, solo, id, changesTo(c.id), c.sample.frame, result.error))
             return finish();
           history[id] = history.at(c.id);
           remade[id] = started++;
@@ -624,7 +723,7 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
         auto place = remade.find(r.id);
         if (place == remade.end()) continue;
         Candidate& old = beam[place->second];
-        if (r.sample.frame != old.sample.frame || stateKey(r.sample) != stateKey(old.sample)) {
+        if (r.sample.frame != old.sample.frame || guide.key(r.sample) != guide.key(old.sample)) {
           result.error = "the level played differently from its beginning at frame " + std::to_string(old.sample.frame) +
                          ": it is not deterministic";
           return finish();
@@ -665,10 +764,17 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
   script.scene = engine.scenes().activeName();
   script.seed = options.seed;
   script.frames = win.sample.frame + options.marginFrames;
-  for (const InputChange& c : changesTo(win.id)) script.events.push_back(scriptEvent(c));
-  script.expect = {{"won", "true"}, {"deaths", "0"}};
+  std::vector<InputChange> changes = changesTo(win.id);
+  if (solo != Solo::None) {
+    // The character stops in its door: every key goes up in the frame after it arrived.
+    const std::vector<InputChange> ups = letGo(changes, win.sample.frame);
+    changes.insert(changes.end(), ups.begin(), ups.end());
+  }
+  for (const InputChange& c : changes) script.events.push_back(scriptEvent(c));
+  script.expect = {{"deaths", "0"}};
+  if (solo == Solo::None) script.expect["won"] = "true";
   result.winFrame = win.sample.frame;
-  if (!winsFromTheStart(engine, script, result.error)) return finish();
+  if (!winsFromTheStart(engine, script, solo, win.sample.frame, result.error)) return finish();
   result.found = true;
   return finish();
 }

@@ -22,10 +22,6 @@ namespace {
 constexpr float kCell = 0.5f;
 // Turns of movers (mirrors, levers) in the key, degrees.
 constexpr float kTurn = 15.0f;
-// Points of a goal reached (a diamond taken, a character in its opened door):
-// more than the distance to any next goal in a level, so that reaching a goal
-// always counts more than what is left to walk after it.
-constexpr double kGoal = 100;
 
 ef::Vec2 flat(ef::Vec3 p) { return {p.x, p.y}; }
 
@@ -48,6 +44,10 @@ std::uint64_t mix(std::uint64_t h, std::int64_t v) {
 std::int64_t cell(float v, float size) { return static_cast<std::int64_t>(std::floor(v / size)); }
 
 }  // namespace
+
+std::uint64_t keyMix(std::uint64_t h, std::int64_t v) { return mix(h, v); }
+
+std::int64_t keyCell(float v) { return cell(v, kCell); }
 
 bool readLevelGoals(ef::Engine& engine, LevelGoals& goals, std::string& error) {
   goals = {};
@@ -138,25 +138,24 @@ float goalDistance(ef::Vec2 from, ef::Vec2 to) {
   return dx + (dy > 0 ? 1.5f * dy : -0.5f * dy);
 }
 
+double characterProgress(const LevelGoals& goals, const LevelSample& s, bool fireCharacter) {
+  if (fireCharacter ? s.fireInDoor : s.iceInDoor) return kGoalPoints;
+  const ef::Vec2 at = fireCharacter ? s.fire : s.ice;
+  float best = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < goals.diamonds.size(); ++i) {
+    const Diamond& d = goals.diamonds[i];
+    if ((s.taken & (std::uint64_t(1) << i)) || !mayTake(fireCharacter, d.colour)) continue;
+    best = std::min(best, goalDistance(at, d.at));
+  }
+  if (best == std::numeric_limits<float>::max()) best = goalDistance(at, fireCharacter ? goals.fireDoor : goals.iceDoor);
+  return -best;
+}
+
 double progressScore(const LevelGoals& goals, const LevelSample& s) {
   double score = 0;
   for (std::size_t i = 0; i < goals.diamonds.size(); ++i)
-    if (s.taken & (std::uint64_t(1) << i)) score += kGoal;
-  for (const bool fireCharacter : {true, false}) {
-    const ef::Vec2 at = fireCharacter ? s.fire : s.ice;
-    if (fireCharacter ? s.fireInDoor : s.iceInDoor) {
-      score += kGoal;
-      continue;
-    }
-    float best = std::numeric_limits<float>::max();
-    for (std::size_t i = 0; i < goals.diamonds.size(); ++i) {
-      const Diamond& d = goals.diamonds[i];
-      if ((s.taken & (std::uint64_t(1) << i)) || !mayTake(fireCharacter, d.colour)) continue;
-      best = std::min(best, goalDistance(at, d.at));
-    }
-    if (best == std::numeric_limits<float>::max()) best = goalDistance(at, fireCharacter ? goals.fireDoor : goals.iceDoor);
-    score -= best;
-  }
+    if (s.taken & (std::uint64_t(1) << i)) score += kGoalPoints;
+  for (const bool fireCharacter : {true, false}) score += characterProgress(goals, s, fireCharacter);
   return score;
 }
 

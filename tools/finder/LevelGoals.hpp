@@ -58,6 +58,16 @@ LevelSample sampleLevel(ef::Engine& engine, const LevelGoals& goals, int frame);
 /// True when a character of this colour rule may take the diamond.
 bool mayTake(bool fireCharacter, int colour);
 
+/// Points of a goal reached (a diamond taken, a character in its opened door):
+/// more than the distance to any next goal in a level, so that reaching a goal
+/// always counts more than what is left to walk after it.
+constexpr double kGoalPoints = 100;
+
+/// One character's part of the score: kGoalPoints when it stands in its opened
+/// door, else less the distance to its next goal (its nearest diamond still in
+/// the level that it may take, else its door).
+double characterProgress(const LevelGoals& goals, const LevelSample& s, bool fireCharacter);
+
 /// How near the sample is to a win: a hundred points for each diamond taken and for
 /// each character in its opened door, less the distance of each character to
 /// its next goal (its nearest diamond still in the level, else its door).
@@ -71,5 +81,10 @@ float goalDistance(ef::Vec2 from, ef::Vec2 to);
 /// control, each character's cell of half a unit, the diamonds taken, the doors
 /// and the movers.
 std::uint64_t stateKey(const LevelSample& s);
+
+/// The pieces of the state keys: a value mixed into a hash, and the cell of
+/// half a unit that a coordinate lies in.
+std::uint64_t keyMix(std::uint64_t h, std::int64_t v);
+std::int64_t keyCell(float v);
 
 }  // namespace finder

@@ -7,6 +7,7 @@
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
+#include "platform/Body.hpp"
 #include "platform/Engine.hpp"
 
 namespace finder {
@@ -22,6 +23,23 @@ constexpr int kRunMaxFrames = 240;
 // A run stops once the character moved less than this over the last kRunWindow frames.
 constexpr float kNoHeadway = 0.05f;
 constexpr int kRunWindow = 8;
+// A hold lasts until a mover that has travelled at least kHoldTravel units
+// (a gate, a lift; not a button's plate, which sinks a few hundredths) stood
+// still for kHoldRest frames: a gate on its button is then fully open. It
+// ends after kHoldQuiet frames when nothing moves at all, and after
+// kHoldMaxFrames in any case (a lift that shuttles for ever).
+constexpr float kHoldTravel = 0.5f;
+constexpr int kHoldRest = 4;
+constexpr int kHoldQuiet = 30;
+constexpr int kHoldMaxFrames = 600;
+// Moved in a frame: more than this many units.
+constexpr float kStill = 1e-4f;
+// A leap: the character is off its edge once it falls faster than kLeapFall
+// units per second; it walks on through the air for kLeapAirFrames frames
+// (the jump then carries it furthest: about 4 units from the edge, against
+// 3.3 for a jump made on the edge) before it jumps.
+constexpr float kLeapFall = -0.5f;
+constexpr int kLeapAirFrames = 20;
 
 }  // namespace
 
@@ -29,9 +47,20 @@ std::string_view macroName(Macro m) {
   static constexpr std::string_view names[kMacroCount] = {
       "step-left", "step-right", "walk-left", "walk-right", "stride-left", "stride-right",
       "run-left",  "run-right",  "jump-left", "jump-right", "hop-left",    "hop-right",
-      "jump",      "wait",       "long-wait", "swap"};
+      "jump",      "wait",       "long-wait", "swap",      "hold-run-left", "hold-run-right",
+      "leap-left", "leap-right"};
   const int i = static_cast<int>(m);
   return i >= 0 && i < kMacroCount ? names[i] : "?";
+}
+
+std::vector<Macro> searchMoves(Solo solo) {
+  std::vector<Macro> moves;
+  for (int m = 0; m < kMacroCount; ++m) {
+    const Macro macro = static_cast<Macro>(m);
+    const bool soloOnly = m > static_cast<int>(Macro::Swap);
+    if (solo == Solo::None ? !soloOnly : macro != Macro::Swap) moves.push_back(macro);
+  }
+  return moves;
 }
 
 ef::ScriptEvent scriptEvent(const InputChange& c) {
@@ -83,7 +112,8 @@ bool MacroDriver::frame(unsigned held, bool swapDown, std::vector<InputChange>& 
 
 bool MacroDriver::over() const {
   const game::InputManager* im = game::InputManager::IM.get();
-  return (im && im->win) || game::FireController::Die || game::IceController::Die;
+  if ((im && im->win) || game::FireController::Die || game::IceController::Die) return true;
+  return (solo_ == Solo::Fire && game::OpenDoor::openFire) || (solo_ == Solo::Ice && game::openDoorIce::openIce);
 }
 
 bool MacroDriver::grounded() const {
@@ -113,6 +143,58 @@ float MacroDriver::controlledX() const {
   return o ? o->transform().position().x : 0.0f;
 }
 
+float MacroDriver::controlledFall() const {
+  const ef::SceneObject* o = (game::InputManager::fire ? goals_.fire : goals_.ice).get();
+  const ef::Body* b = o ? o->getComponent<ef::Body>() : nullptr;
+  return b ? b->velocity().y : 0.0f;
+}
+
+std::vector<ef::Vec2> MacroDriver::moverPlaces() const {
+  std::vector<ef::Vec2> places;
+  places.reserve(goals_.movers.size());
+  for (const ef::ObjectRef& ref : goals_.movers) {
+    const ef::SceneObject* o = ref.get();
+    const ef::Vec3 p = o ? o->transform().position() : ef::Vec3{};
+    places.push_back({p.x, p.y});
+  }
+  return places;
+}
+
+bool MacroDriver::holdUntilRest(std::vector<InputChange>& changes, std::string& error) {
+  std::vector<ef::Vec2> last = moverPlaces();
+  std::vector<float> travel(last.size(), 0.0f);
+  std::vector<int> still(last.size(), 0);
+  int quiet = 0;  // frames in a row in which nothing moved
+  for (int i = 0; i < kHoldMaxFrames && !over(); ++i) {
+    if (!frame(0, false, changes, error)) return false;
+    const std::vector<ef::Vec2> now = moverPlaces();
+    bool anyMoved = false, rested = false;
+    for (std::size_t k = 0; k < now.size(); ++k) {
+      const float d = std::hypot(now[k].x - last[k].x, now[k].y - last[k].y);
+      travel[k] += d;
+      still[k] = d > kStill ? 0 : still[k] + 1;
+      anyMoved = anyMoved || d > kStill;
+      rested = rested || (travel[k] >= kHoldTravel && still[k] >= kHoldRest);
+    }
+    last = now;
+    quiet = anyMoved ? 0 : quiet + 1;
+    if (rested || quiet >= kHoldQuiet) break;
+  }
+  return true;
+}
+
+bool MacroDriver::run(unsigned side, std::vector<InputChange>& changes, std::string& error) {
+  const Reached start = goalsReached();
+  std::vector<float> xs;
+  for (int i = 0; i < kRunMaxFrames && !over(); ++i) {
+    if (!frame(side, false, changes, error)) return false;
+    xs.push_back(controlledX());
+    if (goalsReached() != start) break;
+    if (xs.size() > kRunWindow && std::fabs(xs.back() - xs[xs.size() - 1 - kRunWindow]) < kNoHeadway) break;
+  }
+  return true;
+}
+
 bool MacroDriver::play(Macro m, std::vector<InputChange>& changes, std::string& error) {
   const int mi = static_cast<int>(m);
   const unsigned side = mi % 2 == 0 ? kLeft : kRight;  // for the moves that come in pairs
@@ -135,17 +217,7 @@ bool MacroDriver::play(Macro m, std::vector<InputChange>& changes, std::string& 
     case Macro::StepLeft: case Macro::StepRight: return hold(side, 4);
     case Macro::WalkLeft: case Macro::WalkRight: return hold(side, 12);
     case Macro::StrideLeft: case Macro::StrideRight: return hold(side, 36);
-    case Macro::RunLeft: case Macro::RunRight: {
-      const Reached start = goalsReached();
-      std::vector<float> xs;
-      for (int i = 0; i < kRunMaxFrames && !over(); ++i) {
-        if (!frame(side, false, changes, error)) return false;
-        xs.push_back(controlledX());
-        if (goalsReached() != start) break;
-        if (xs.size() > kRunWindow && std::fabs(xs.back() - xs[xs.size() - 1 - kRunWindow]) < kNoHeadway) break;
-      }
-      return true;
-    }
+    case Macro::RunLeft: case Macro::RunRight: return run(side, changes, error);
     case Macro::JumpLeft: case Macro::JumpRight: return jump(side, -1);
     case Macro::HopLeft: case Macro::HopRight: return jump(side, 12);
     case Macro::Jump: return jump(0, 0);
@@ -155,6 +227,20 @@ bool MacroDriver::play(Macro m, std::vector<InputChange>& changes, std::string& 
       for (int i = 0; i < 6 && !over(); ++i)
         if (!frame(0, i < 4, changes, error)) return false;
       return true;
+    case Macro::HoldRunLeft: case Macro::HoldRunRight:
+      return holdUntilRest(changes, error) && (over() || run(side, changes, error));
+    case Macro::LeapLeft: case Macro::LeapRight: {
+      std::vector<float> xs;
+      bool falling = false;
+      for (int i = 0; i < kRunMaxFrames && !over() && !falling; ++i) {
+        if (!frame(side, false, changes, error)) return false;
+        xs.push_back(controlledX());
+        falling = controlledFall() < kLeapFall;
+        if (xs.size() > kRunWindow && std::fabs(xs.back() - xs[xs.size() - 1 - kRunWindow]) < kNoHeadway) break;
+      }
+      if (!falling) return true;  // no edge on the way: a run has been played
+      return hold(side, kLeapAirFrames) && jump(side, -1);
+    }
     case Macro::Count: break;
   }
   return true;

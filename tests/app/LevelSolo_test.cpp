@@ -1,0 +1,96 @@
+// A level built as a co-op puzzle needs both characters: for each character
+// whose favour (the map's "favourForFire" or "favourForIce", what the partner
+// must do for it) is not empty, the replay finder steering that character alone
+// (`--solo`, its own budget of beam, layers and frames) must not bring it into
+// its opened door. Levels whose maps have no design yet are skipped. A search
+// that runs out of wall time before its budget is spent has no verdict: that
+// fails too, as an error of the run, not as "the character cannot".
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "LevelDesignProperties.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string out;
+};
+
+Outcome run(const std::string& cmd) {
+  FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
+  std::string out;
+  char buf[512];
+  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WEXITSTATUS(status), out};
+}
+
+// The search alone for `who` on `level`; the script it finds, if any, in `script`.
+Outcome searchAlone(const std::string& level, const std::string& who, const fs::path& script) {
+  // Three jobs: ctest runs the levels side by side on every core.
+  return run(std::string(REPLAY_FINDER_BINARY) + " " + level + " --solo " + who + " --jobs 3 --out " + script.string());
+}
+
+std::string slurp(const fs::path& file) {
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  std::string text;
+  char buf[4096];
+  for (std::size_t n; f && (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+  if (f) std::fclose(f);
+  return text;
+}
+
+class LevelAlone : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
+  const std::string level = GetParam();
+  const ef::testutil::LevelDesign design = ef::testutil::levelDesign(level);
+  if (!design.favourForFire && !design.favourForIce) GTEST_SKIP() << "level " << level << " has no design in its map yet";
+  const fs::path dir = fs::temp_directory_path() / ("ef-level-alone-" + level + "-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  int searched = 0;
+  for (const auto& [who, favour] : {std::pair{std::string("fire"), design.favourForFire},
+                                    std::pair{std::string("ice"), design.favourForIce}}) {
+    if (!favour || favour->empty()) continue;
+    ++searched;
+    const fs::path script = dir / (who + ".json");
+    const Outcome f = searchAlone(level, who, script);
+    switch (f.status) {
+      case 1: break;  // not reached within the budget: the favour is needed
+      case 0:
+        ADD_FAILURE() << "level " << level << ": the " << who
+                      << " character reaches its opened door alone, yet its favour says the partner must help: \""
+                      << *favour << "\"\n"
+                      << f.out << "the script that does it:\n"
+                      << slurp(script);
+        break;
+      case 3:
+        ADD_FAILURE() << "level " << level << ", the " << who
+                      << " character alone: no verdict, the search ran out of wall time before its budget was spent "
+                         "(a slow or overloaded machine; this is an error of the run, not a result)\n"
+                      << f.out;
+        break;
+      default:
+        ADD_FAILURE() << "level " << level << ", the " << who << " character alone: the search could not run (exit status "
+                      << f.status << ")\n"
+                      << f.out;
+    }
+  }
+  fs::remove_all(dir);
+  if (searched == 0) GTEST_SKIP() << "level " << level << ": both favours are empty, each character gets through alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelAlone, ::testing::ValuesIn(ef::testutil::buildListLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return "level" + info.param; });
+
+}  // namespace
