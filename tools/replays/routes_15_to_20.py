@@ -1,0 +1,29 @@
+"""Winning plans of levels "15" to "20" for tune.py: steps that wait for
+positions, the ice character first (it has control at the start)."""
+
+PLANS = {}
+
+PLANS["15"] = [
+    # Ice jumps the lava, wades the water (the blue diamond) and stands on the
+    # timed button.
+    ("left",), ("jump_at", "Ice", 14.1), ("stop_at", "Ice", 8.0), ("settle", "Ice"),
+    ("swap",),
+    # Fire wades the lava (the red diamond), rides the endless lift up, jumps
+    # the upper pool (the white diamond) and the shaft, passes the open gate
+    # and waits short of the platform's button.
+    ("left",), ("stop_at", "Fire", 12.75), ("right",), ("stop_at", "Fire", 17.0),
+    ("wait_near_y", "Lift", -0.1875), ("right",), ("stop_at", "Fire", 18.2),
+    ("wait_above", "Lift", 3.9), ("jump",), ("left_above", "Fire", 5.4), ("jump_at", "Fire", 12.6), ("jump_at", "Fire", 7.4),
+    ("stop_at", "Fire", 1.9),
+    ("swap",),
+    # Ice lets go of the timed button and steps on the platform.
+    ("left",), ("stop_at", "Ice", 6.25),
+    ("swap",),
+    # Fire stands on the platform's button: the platform rises.
+    ("left",), ("stop_at", "Fire", 1.0),
+    ("swap",),
+    # Ice comes up by the gate and through it before it falls, to its door.
+    ("wait_above", "Elevator", 4.3), ("left",), ("stop_at", "Ice", 3.7),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 2.4),
+]
