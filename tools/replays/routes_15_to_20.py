@@ -27,3 +27,25 @@ PLANS["15"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 2.4),
 ]
+
+PLANS["16"] = [
+    # Ice wades the pond (the blue diamond) and pushes the low knob to the end
+    # of its rail: the low mirror lies flat and the updraft's gate sinks.
+    ("left",), ("stop_when_blocked", "Ice"),
+    # Back through the pond, over the fire character, into the updraft (the
+    # white diamond) and out on the upper floor's right end.
+    ("right",), ("jump_at", "Ice", 9.6), ("stop_at", "Ice", 13.2), ("wait_above", "Ice", 4.25),
+    ("right",), ("stop_at", "Ice", 15.9),
+    ("swap",),
+    # Fire through the sunk gate into the updraft, out on the landing to the
+    # left, through the lava (the red diamond), and pushes the high knob to
+    # the end of its rail: the high mirror stands up in the light.
+    ("right",), ("stop_at", "Fire", 13.2), ("wait_above", "Fire", 4.25), ("left",),
+    ("stop_when_blocked", "Fire"),
+    ("swap",),
+    # Ice through the risen gate to its door.
+    ("wait_above", "GateIce", 6.0), ("right",), ("stop_at", "Ice", 18.0),
+    ("swap",),
+    # Fire back through the lava, over the updraft to its door.
+    ("right",), ("jump_at", "Fire", 12.2), ("stop_at", "Fire", 15.2),
+]

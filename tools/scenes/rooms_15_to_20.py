@@ -126,6 +126,120 @@ def level15():
     return finish(m, "forge", 16.3, 15.0, 15)
 
 
+# -- 16 ------------------------------------------------------------------------
+
+def knob(m, name, x, y, travel, angle, mirror_name, rest_offset=0.0):
+    """A mirror handle whose knob starts at (x, y) and is pushed along its rail
+    by up to `travel` units (negative: to the left). The rail's origin lies
+    `rest_offset` units left of the knob, so the mirror rests at
+    rest_offset * angle degrees and turns `angle` degrees per unit from there.
+    Makes `name`Rail, `name`, `name`Track."""
+    m.point(name + "Rail", x - rest_offset, y)
+    r = 0.28
+    low, high = (travel, 0.0) if travel < 0 else (0.0, travel)
+    m.box(name, x - r, y - r, x + r, y + r, parent=name + "Rail", components={
+        "Body": {"type": 2, "gravityScale": 0.0, "canSleep": False, "fixedRotation": True},
+        "Collider": {"friction": 0.0},
+        # A motor held at speed 0 with a little force is the rail's friction:
+        # the knob stays where it was pushed instead of drifting back.
+        "JointSlider": {"useLimits": True, "lowerTranslation": float(low), "upperTranslation": float(high),
+                        "useMotor": True, "motorSpeed": 0.0, "maxMotorForce": 1.0},
+        "TiaController": {"angle": float(angle), "guong": ms.Ref(mirror_name)},
+        "Sprite": {"sprite": "lever", "size": Vec(2 * r, 2 * r), "sortingOrder": 6}})
+    m.by_name[name]["ellipse"] = True
+    x0, x1 = min(x, x + travel), max(x, x + travel)
+    m.box(name + "Track", x0 - r, y - 0.03, x1 + r, y + 0.03, components={
+        "Sprite": {"sprite": "white", "size": Vec(x1 - x0 + 2 * r, 0.06), "sortingOrder": 1,
+                   "color": Colour(0.55, 0.5, 0.45)}})
+
+
+def sunk_gate(m, name, x, height, floor=0.0):
+    """A gate standing on `floor` that opens by sinking into it, out of sight
+    under a cover of rock flush with the floor. Makes `name`, its markers and
+    `name`Cover."""
+    mech.gate(m, name, x, floor=floor, height=height, lift=-height)
+    ms.static_block(m, name + "Cover", x - 0.3, floor - height - 0.1, x + 0.3, floor, order=4)
+
+
+L16_TOP = 3.5    # the upper floor: the updraft lifts a character to about 3.8
+L16_BEAM = 6.8   # the height of the light across the room
+
+
+def level16():
+    """Two mirrors on one beam. A lamp by the left wall shines across the
+    room. At the start the first mirror stands upright in the light; its knob
+    is on the ground floor past a pond too wide for the fire character, and
+    pushed along its rail it lays the mirror flat. The light then runs on,
+    over the second mirror lying flat, to a crystal that sinks the gate at the
+    foot of the updraft, the only way up. Up there the second mirror's knob
+    lies past lava too wide for the ice character; pushed, it stands the
+    mirror up in the light, which it bends down on to a crystal by the left
+    wall: the ice door's gate opens (and the updraft's gate shuts, the light
+    no longer reaching its crystal)."""
+    top, beam = L16_TOP, L16_BEAM
+    m = ms.room(-1)
+    # The ground floor: the first knob by the left wall, the pond, the
+    # updraft's gate and its column; rock under the upper floor's right end.
+    ms.static_block(m, "FloorA", 0, -1, 3.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 3.5, 8.5)
+    ms.static_block(m, "FloorB", 8.5, -1, 12.0, 0)
+    ms.static_block(m, "FloorC", 12.6, -1, 14.0, 0)
+    ms.static_block(m, "Rock", 14.0, -1, ms.ROOM_W, top)
+
+    # The upper floor: the second knob at its left end, the lava, a landing
+    # beside the updraft; past the updraft the doors and the ice door's gate.
+    floor(m, "UpperA", 3.0, 6.75, top)
+    ms.static_block(m, "LavaBed", 6.75, top - 0.5, 11.75, top - 0.4)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 6.75, 11.75, top=top, depth=0.4)
+    floor(m, "UpperB", 11.75, 12.5, top)
+
+    # The updraft rises from the ground floor past the upper floor; its gate,
+    # from floor to ceiling, sinks while the light reaches the crystal.
+    sunk_gate(m, "GateDraft", 12.3, top - 0.5)
+    mech.updraft(m, "Draft", 12.5, 14.0, 0, top + 2.0)
+
+    # The ice door's gate rises into the rock over it.
+    mech.gate(m, "GateIce", 16.6, floor=top)
+    lintel(m, "Lintel", 16.6, top + mech.GATE_H)
+
+    # The lamp; the first mirror, upright, over the first knob; the second,
+    # flat, over the second knob. The light's second segment goes towards a
+    # point that turns with the second mirror: upright, it points at the
+    # crystal by the left wall.
+    mech.beam_tia2(m, "Lamp", 0.75, beam, (18.0, beam), mirror_aim=(4.7, 11.5),
+                   gates=("GateDraft", "GateIce", None))
+    mech.set_parent(m, "LampAim2", "MirrorHigh")
+    mech.target(m, "CrystalDraft", 15.8, beam)
+    mech.target(m, "CrystalIce", 0.3, 5.5)
+    mech.mirror(m, "MirrorLow", 2.0, beam - 0.5, 90)
+    mech.mirror(m, "MirrorHigh", 5.5, beam - 0.5, 0)
+    # The first knob is pushed left from 3 to 1: the mirror turns from upright
+    # to flat. The second is pushed left from 6.4 to 4.4: flat to upright.
+    knob(m, "KnobLow", 3.0, 0.8, -2.0, 45.0, "MirrorLow", rest_offset=2.0)
+    knob(m, "KnobHigh", 6.4, top + 0.8, -2.0, -45.0, "MirrorHigh")
+
+    ms.sign(m, "SignWater", "water", 6.0, 2.6)
+    ms.sign(m, "SignFire", "fire", 9.25, top + 1.9)
+    ms.torches(m, [10.25, 18.2], 2.3)
+
+    ms.diamond(m, "DiamondBlue", 0, 6.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 9.25, top + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 13.25, 2.6)
+
+    ms.door(m, True, 15.2, top)
+    ms.door(m, False, 18.0, top)
+    m.design = {
+        "idea": "two mirrors on one beam: the low one, turned past the pond, lets the light reach the crystal "
+                "that opens the updraft; the high one, turned past the lava, takes the light to the ice gate",
+        "favourForFire": "the ice character wades the pond and pushes the low knob, so the light sinks the "
+                         "gate before the updraft",
+        "favourForIce": "the fire character wades the lava up on the upper floor and pushes the high knob, "
+                        "so the light opens the gate before the ice door",
+    }
+    return finish(m, "forest-ruin", 10.5, 9.0, 16)
+
+
 LEVELS = {
     "15": level15,
+    "16": level16,
 }
