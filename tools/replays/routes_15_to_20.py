@@ -49,3 +49,22 @@ PLANS["16"] = [
     # Fire back through the lava, over the updraft to its door.
     ("right",), ("jump_at", "Fire", 12.2), ("stop_at", "Fire", 15.2),
 ]
+
+PLANS["17"] = [
+    # Fire goes first: over the ice character into the lava at the foot of
+    # the shelf (the red diamond), and stands there.
+    ("swap",), ("left",), ("jump_at", "Fire", 9.7), ("stop_at", "Fire", 4.8), ("settle", "Fire"),
+    ("swap",),
+    # Ice wades into the pond for the blue diamond and comes back; jumps
+    # beside the fire character, steps on to its head and from there up on to
+    # the shelf.
+    ("right",), ("stop_at", "Ice", 12.1), ("left",), ("stop_at", "Ice", 5.75), ("settle", "Ice"),
+    ("jump",), ("left_above", "Ice", 1.45), ("stop_at", "Ice", 4.85), ("settle", "Ice"),
+    ("jump",), ("left_above", "Ice", 3.0), ("stop_at", "Ice", 3.6), ("settle", "Ice"),
+    # It pushes the weight off its plinth (the white diamond): the chain
+    # draws up and the beam freezes the pond. Back to its door.
+    ("left",), ("stop_when_blocked", "Ice"), ("right",), ("stop_at", "Ice", 3.3),
+    ("swap",),
+    # Fire climbs out of the lava and runs over the frozen pond to its door.
+    ("wait", 120), ("right",), ("stop_at", "Fire", 18.2),
+]

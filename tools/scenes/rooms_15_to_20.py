@@ -239,7 +239,64 @@ def level16():
     return finish(m, "forest-ruin", 10.5, 9.0, 16)
 
 
+# -- 17 ------------------------------------------------------------------------
+
+L17_SHELF = 2.75    # the ice door's shelf: out of a jump's reach, in reach from a head
+L17_TUNNEL = 2.25   # the rock over the pond: too low for one character on the other's head
+
+
+def level17():
+    """The chain in the cold light. A blue lamp high by the left wall shines
+    down across the room on to a pond too wide for the fire character to
+    jump, which lies in a tunnel too low to cross it on the ice character's
+    head; a curtain of chain hangs in the light and keeps it off the pond.
+    The curtain's weight stands on a plinth up on the shelf of the ice door,
+    whose foot is a trough of lava: only the fire character stands there,
+    and only from its head does the ice character reach the shelf. Pushed
+    off its plinth, the weight sets the chain running; the curtain draws
+    itself up out of the light, the beam freezes the pond, and the fire
+    character runs over the ice to its door."""
+    shelf, tunnel = L17_SHELF, L17_TUNNEL
+    m = ms.room(-1)
+    ms.static_block(m, "Shelf", 0, -1, 4.0, shelf)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 4.0, 5.5)
+    ms.static_block(m, "FloorA", 5.5, -1, 11.0, 0)
+    mech.freezable_pool(m, "Pond", 11.0, 17.0)
+    ms.static_block(m, "FloorB", 17.0, -1, ms.ROOM_W, 0)
+    ms.static_block(m, "Tunnel", 10.5, tunnel, 17.5, 4.5)
+
+    # The weight overhangs its plinth on the right, where the ice character
+    # meets it; pushed left it drops off on to the shelf.
+    mech.support(m, "Plinth", 1.5, shelf, 1.9, shelf + 0.25)
+    mech.chain_head(m, "Weight", 1.5, shelf + 0.25)
+    # The lamp's light crosses the curtain at about 3.3; drawn up, the
+    # curtain's collider shrinks about its middle at 5 to 4.5..5.5.
+    mech.beam_straight(m, "ColdLamp", 0.5, 6.8, (13.0, 0.0), red=False)
+    mech.chain(m, "Curtain", 7.0, 5.0, 5.0, shortens=True)
+
+    ms.sign(m, "SignFire", "fire", 4.75, 2.0)
+    ms.sign(m, "SignWater", "water", 14.5, 1.5)
+    ms.torches(m, [9.0, 18.2], 3.2)
+
+    ms.diamond(m, "DiamondRed", 1, 4.75, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 12.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 2.6, shelf + 0.6)
+
+    ms.door(m, False, 3.3, shelf)
+    ms.door(m, True, 18.2)
+    m.design = {
+        "idea": "the chain in the cold light: a curtain of chain keeps a blue beam off the pond until its weight, "
+                "up on the ice door's shelf, is pushed off its plinth",
+        "favourForFire": "the ice character pushes the curtain's weight off its plinth, so the curtain draws up "
+                         "and the beam freezes the pond for the fire character",
+        "favourForIce": "the fire character stands in the lava at the foot of the ice door's shelf, and the ice "
+                        "character climbs up from its head",
+    }
+    return finish(m, "ice-cavern", 10.0, 8.5, 17)
+
+
 LEVELS = {
     "15": level15,
     "16": level16,
+    "17": level17,
 }
