@@ -68,3 +68,29 @@ PLANS["17"] = [
     # Fire climbs out of the lava and runs over the frozen pond to its door.
     ("wait", 120), ("right",), ("stop_at", "Fire", 18.2),
 ]
+
+PLANS["18"] = [
+    # Ice wades the pond (the blue diamond), jumps over the box and pushes it
+    # back left under the blue lamp: the light goes from the box to the
+    # mirror and on to the pond, which freezes. Ice climbs on to the box.
+    ("right",), ("jump_at", "Ice", 10.3), ("stop_at", "Ice", 12.45), ("settle", "Ice"),
+    ("left",), ("stop_at", "Ice", 11.55), ("settle", "Ice"), ("wait", 100),
+    ("jump",), ("left_above", "Ice", 1.2), ("stop_at", "Ice", 10.85), ("settle", "Ice"),
+    ("swap",),
+    # Fire runs over the frozen pond up to the box.
+    ("right",), ("stop_at", "Fire", 9.7), ("settle", "Fire"),
+    ("swap",),
+    # Ice jumps off the box over the fire character back on to the ice.
+    ("jump",), ("left_above", "Ice", 1.5), ("stop_at", "Ice", 8.5), ("settle", "Ice"),
+    ("swap",),
+    # Fire pushes the box through the lava (the red and white diamonds)
+    # against the right wall, under the red lamp, and steps back: the light
+    # goes from the box to the high mirror and back to the wall of ice.
+    ("right",), ("stop_when_blocked", "Fire"), ("settle", "Fire"), ("left",), ("stop_at", "Fire", 16.5),
+    ("swap",),
+    # Ice crosses the frozen pond slowly and wades the meltwater to its door.
+    ("left",), ("stop_at", "Ice", 0.65),
+    ("swap",),
+    # Fire back through the lava to its door.
+    ("left",), ("stop_at", "Fire", 12.3),
+]

@@ -295,8 +295,73 @@ def level17():
     return finish(m, "ice-cavern", 10.0, 8.5, 17)
 
 
+# -- 18 ------------------------------------------------------------------------
+
+def lamp_down(m, name, x, y, blue, via, onto):
+    """A tia lamp at (x, y) shining straight down: a box under it sends the
+    light towards the mirror centred at `via`, and the mirror on towards
+    `onto`. Makes `name` and its aim points."""
+    mech.beam_tia(m, name, x, y, (0, -1), blue=blue, aims=(via, onto, onto))
+    # The lamp moves no gate: its gate places are its own aim points.
+    mech.settings_of(m, name, "tia").update({"pos1": ms.Ref(name + "Aim2"), "pos2": ms.Ref(name + "Aim2")})
+
+
+L18_WALL = 3.6   # the wall of ice: higher than a jump from the other's head
+
+
+def level18():
+    """One box, two lamps. The characters start between a wall of ice, which
+    shuts the ice door in by the left wall, and a pond too wide for the fire
+    character. Past the pond a blue lamp shines down; a box pushed under it
+    sends the light to a mirror on a bracket, which sends it on to the pond
+    and freezes it. Past lava too wide for the ice character a red lamp
+    shines down by the right wall; the box pushed through the lava under that
+    lamp sends its light to a mirror high up, which sends it back over the
+    room to the wall of ice, and the wall melts. A box sends the light on
+    from its lower left corner, where whoever pushes it from the left stands:
+    the blue lamp's box is pushed from the right, the red lamp's shines once
+    the fire character steps back."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 1.3, 0)
+    mech.thawable_ice(m, "IceWall", 1.3, -1, 2.1, L18_WALL, water=(1.3, 2.1, 0, 1))
+    ms.static_block(m, "FloorB", 2.1, -1, 4.0, 0)
+    mech.freezable_pool(m, "Pond", 4.0, 9.5)
+    ms.static_block(m, "FloorC", 9.5, -1, 12.8, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 12.8, 17.8)
+    ms.static_block(m, "FloorD", 17.8, -1, ms.ROOM_W, 0)
+
+    ms.box(m, "Box", 11.2, 0.75)
+    # The blue lamp over the middle floor, its mirror on a bracket over the
+    # pond's end; the red lamp by the right wall, its mirror high over the lava.
+    lamp_down(m, "ColdLamp", 10.75, 6.5, True, (9.75, 3.5), (7.25, -0.5))
+    mech.mirror(m, "MirrorCold", 9.75, 3.5, -14)
+    lamp_down(m, "HotLamp", 18.625, 6.5, False, (16.0, 5.5), (1.7, 2.5))
+    mech.mirror(m, "MirrorHot", 16.0, 5.5, -27)
+
+    ms.sign(m, "SignWater", "water", 6.75, 2.0)
+    ms.sign(m, "SignFire", "fire", 15.3, 3.2)
+    ms.torches(m, [3.0, 12.0], 4.6)
+
+    ms.diamond(m, "DiamondBlue", 0, 5.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 14.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 16.3, 0.9)
+
+    ms.door(m, False, 0.65)
+    ms.door(m, True, 12.3)
+    m.design = {
+        "idea": "one box, two lamps: the box under the blue lamp freezes the pond, pushed on through the lava "
+                "under the red lamp it melts the wall of ice",
+        "favourForFire": "the ice character wades the pond and pushes the box under the blue lamp, whose light "
+                         "the box and a mirror send on to the pond, freezing it",
+        "favourForIce": "the fire character pushes the box on through the lava under the red lamp, whose light "
+                        "the box and a high mirror send back over the room to the wall of ice before the ice door",
+    }
+    return finish(m, "temple", 2.7, 3.6, 18)
+
+
 LEVELS = {
     "15": level15,
     "16": level16,
     "17": level17,
+    "18": level18,
 }
