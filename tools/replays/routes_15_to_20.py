@@ -94,3 +94,25 @@ PLANS["18"] = [
     # Fire back through the lava to its door.
     ("left",), ("stop_at", "Fire", 12.3),
 ]
+
+PLANS["19"] = [
+    # Ice walks under the lever (the bridge upstairs comes down), wades the
+    # water (the blue diamond), jumps the lava and waits at the updraft's gate.
+    ("right",), ("jump_at", "Ice", 8.5), ("stop_at", "Ice", 11.6),
+    ("swap",),
+    # Fire stands on the updraft's button upstairs.
+    ("right",), ("stop_at", "Fire", 4.0), ("settle", "Fire"),
+    ("swap",),
+    # Ice passes the sunk gate, rides up and stands on the fire door's button.
+    ("wait_below", "GateDraft", -1.45), ("right",), ("stop_at", "Ice", 13.2), ("wait_above", "Ice", 4.25),
+    ("left",), ("stop_at", "Ice", 11.05), ("settle", "Ice"),
+    ("swap",),
+    # Fire crosses the bridge, jumps over the ice character (the white
+    # diamond) and the updraft's mouth, wades the lava (the red diamond) and
+    # drops down the far shaft; back left through the sunk gate to its door.
+    ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 18.3), ("settle", "Fire"),
+    ("left",), ("stop_at", "Fire", 15.0),
+    ("swap",),
+    # Ice back over the bridge to its door.
+    ("left",), ("stop_at", "Ice", 2.4),
+]

@@ -155,10 +155,11 @@ def knob(m, name, x, y, travel, angle, mirror_name, rest_offset=0.0):
 
 def sunk_gate(m, name, x, height, floor=0.0):
     """A gate standing on `floor` that opens by sinking into it, out of sight
-    under a cover of rock flush with the floor. Makes `name`, its markers and
-    `name`Cover."""
-    mech.gate(m, name, x, floor=floor, height=height, lift=-height)
-    ms.static_block(m, name + "Cover", x - 0.3, floor - height - 0.1, x + 0.3, floor, order=4)
+    under a cover of rock flush with the floor. Open, its top stays a quarter
+    unit under the floor, so that nobody walking over it catches its edge.
+    Makes `name`, its markers and `name`Cover."""
+    mech.gate(m, name, x, floor=floor, height=height, lift=-height - 0.25)
+    ms.static_block(m, name + "Cover", x - 0.3, floor - height - 0.35, x + 0.3, floor, order=4)
 
 
 L16_TOP = 3.5    # the upper floor: the updraft lifts a character to about 3.8
@@ -359,9 +360,82 @@ def level18():
     return finish(m, "temple", 2.7, 3.6, 18)
 
 
+# -- 19 ------------------------------------------------------------------------
+
+L19_TOP = 3.5     # the upper floor, over a ground storey 3 units high
+L19_BRIDGE = 6.75  # the bridge hangs this high until the lever lets it down
+
+
+def level19():
+    """The exchange: the two characters trade floors. The fire character
+    starts upstairs on the left, shut in by a black pool too wide to jump;
+    the ice character starts downstairs under it. Each door lies on the other
+    floor. Downstairs a hanging lever lets down a bridge over the black pool
+    upstairs; upstairs a button sinks the gate before the updraft downstairs,
+    the only way up; and the fire door lies downstairs behind a gate whose
+    button is upstairs. So the ice character walks under the lever, the fire
+    character holds the updraft's gate, the ice character rides up and holds
+    the fire door's gate, the fire character crosses the bridge over it and
+    drops down the far shaft to its door, and the ice character goes back over
+    the bridge to its own."""
+    top = L19_TOP
+    m = ms.room(-1)
+    # Downstairs: the lever, water and lava, the updraft's gate and column;
+    # past it the fire door behind its gate, under the far shaft.
+    ms.static_block(m, "FloorA", 0, -1, 6.0, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 6.0, 7.5)
+    ms.static_block(m, "FloorB", 7.5, -1, 9.0, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 9.0, 10.5)
+    ms.static_block(m, "FloorC", 10.5, -1, 12.0, 0)
+    ms.static_block(m, "FloorD", 12.6, -1, ms.ROOM_W, 0)
+    mech.hanging_lever(m, "Lever", 3.5, gate_name="Bridge")
+    sunk_gate(m, "GateDraft", 12.3, top - 0.5)
+    mech.updraft(m, "Draft", 12.5, 14.0, 0, top + 2.0)
+    sunk_gate(m, "GateFire", 16.3, top - 0.5)
+
+    # Upstairs: the fire character's start, the updraft's button and the
+    # ice door on the left; the black pool under the bridge; the fire door's
+    # button, the updraft's mouth, lava, and the far shaft down.
+    floor(m, "UpperA", 0, 5.0, top)
+    # The black pool lies half a unit down, so that on the lowered bridge a
+    # character stands clear of its deadly surface.
+    ms.pool(m, "Pit", "black", "pool.black", 5.0, 10.0, top=top - 0.5, depth=0.3)
+    floor(m, "UpperB", 10.0, 12.5, top)
+    floor(m, "UpperC", 14.0, 15.0, top)
+    ms.static_block(m, "UpperLavaBed", 15.0, top - 0.5, 16.5, top - 0.4)
+    ms.pool(m, "UpperLava", "Fire", "pool.fire", 15.0, 16.5, top=top, depth=0.4)
+    floor(m, "UpperD", 16.5, 17.5, top)
+    mech.slab(m, "Bridge", 5.0, L19_BRIDGE - 0.25, 10.0, L19_BRIDGE, open_dy=top - L19_BRIDGE)
+    mech.button(m, "ButtonDraft", 4.0, "GateDraft", floor=top, boxes=True)
+    mech.button(m, "ButtonFire", 11.0, "GateFire", floor=top, boxes=True)
+
+    ms.sign(m, "SignWater", "water", 6.75, 2.0)
+    ms.sign(m, "SignFire", "fire", 9.75, 2.0)
+    ms.sign(m, "SignPit", "black", 7.5, top + 1.9)
+    ms.sign(m, "SignUpperFire", "fire", 15.75, top + 1.9)
+    ms.torches(m, [1.5, 18.3], 2.2)
+
+    ms.diamond(m, "DiamondBlue", 0, 6.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 15.75, top + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 11.0, top + 1.6)
+
+    ms.door(m, False, 2.4, top)
+    ms.door(m, True, 15.0)
+    m.design = {
+        "idea": "the exchange: each door lies on the other character's floor, and each of the three ways "
+                "between the floors (a bridge, an updraft, a gate) is opened by the other character",
+        "favourForFire": "the ice character walks under the lever downstairs, which lets the bridge down over "
+                         "the black pool upstairs; later it holds the button upstairs that sinks the fire door's gate",
+        "favourForIce": "the fire character holds the button upstairs that sinks the gate before the updraft "
+                        "downstairs, the ice character's only way up",
+    }
+    return finish(m, "temple", 1.0, 1.0, 19, fire_floor=top)
+
+
 LEVELS = {
     "15": level15,
     "16": level16,
     "17": level17,
     "18": level18,
+    "19": level19,
 }
