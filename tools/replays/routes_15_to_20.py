@@ -116,3 +116,40 @@ PLANS["19"] = [
     # Ice back over the bridge to its door.
     ("left",), ("stop_at", "Ice", 2.4),
 ]
+
+PLANS["20"] = [
+    # Fire jumps the water and walks on to its first lift by the wall.
+    ("swap",), ("right",), ("jump_at", "Fire", 2.75), ("stop_at", "Fire", 8.0), ("settle", "Fire"),
+    ("swap",),
+    # Ice wades the water (the blue diamond) and stands on the button: the
+    # fire character's lift rises (the white diamond).
+    ("left",), ("stop_at", "Ice", 12.6), ("settle", "Ice"),
+    ("swap",),
+    # Fire steps off on to the first storey and stops short of the knob.
+    ("wait_above", "LiftA", 2.3), ("left",), ("stop_at", "Fire", 6.3),
+    ("swap",),
+    # Ice walks on to its own lift by the wall.
+    ("left",), ("stop_at", "Ice", 10.75), ("settle", "Ice"),
+    ("swap",),
+    # Fire pushes the knob to the end of its rail: the mirror lies flat, the
+    # light goes through the slit on to the crystal, and the ice character's
+    # lift rises. Fire jumps the knob, wades the lava (the red diamond) and
+    # waits on its second lift by the left wall.
+    ("left",), ("stop_when_blocked", "Fire"), ("right",), ("stop_at", "Fire", 4.5), ("settle", "Fire"), ("jump",), ("left_above", "Fire", 3.4),
+    ("stop_at", "Fire", 0.75), ("settle", "Fire"),
+    ("swap",),
+    # Ice rides up, walks under the hanging lever (the fire character's
+    # second lift rises; the second white diamond) and waits at the
+    # updraft's gate.
+    ("wait_above", "LiftB", 2.3), ("right",), ("stop_at", "Ice", 16.6), ("settle", "Ice"),
+    ("swap",),
+    # Fire rides up to the top and stands on the button: the gate sinks.
+    ("wait_above", "LiftC", 5.55), ("right",), ("stop_at", "Fire", 7.5), ("settle", "Fire"),
+    ("swap",),
+    # Ice into the updraft, out on the top storey to its door.
+    ("wait_below", "GateDraft", 0.9), ("right",), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 6.55),
+    ("left",), ("stop_at", "Ice", 14.0),
+    ("swap",),
+    # Fire to its door.
+    ("left",), ("stop_at", "Fire", 3.5),
+]

@@ -432,10 +432,104 @@ def level19():
     return finish(m, "temple", 1.0, 1.0, 19, fire_floor=top)
 
 
+# -- 20 ------------------------------------------------------------------------
+
+L20_ONE = 2.5     # the first storey of both shafts
+L20_TWO = 5.75    # the top storey, with the doors
+L20_BEAM = 4.6    # the light through the slit in the wall
+
+
+def level20():
+    """The tower, the finale. A wall parts the room into two shafts from the
+    floor to the top of the screen: the fire character climbs the left one,
+    the ice character the right one, three storeys each, the doors at the
+    top. Nobody can climb a storey alone: each way up is driven from the
+    other shaft. The ice character's button raises the fire character's first
+    lift; the fire character's knob lays a mirror flat, so that a lamp's
+    light goes through a slit in the wall on to a crystal that raises the ice
+    character's lift; the ice character's hanging lever raises the fire
+    character's second lift; and the fire character's button at the top
+    sinks the gate before the ice character's updraft."""
+    one, two, beam = L20_ONE, L20_TWO, L20_BEAM
+    m = ms.room(-1)
+    # The wall between the shafts, with a slit that lets the light through
+    # and nobody else.
+    ms.static_block(m, "WallMiddle", 9.0, -1, 10.0, beam - 0.2)
+    ms.static_block(m, "WallMiddleTop", 9.0, beam + 0.2, 10.0, 14)
+
+    # The left shaft. Ground: water the fire character jumps, the first lift
+    # by the wall. First storey: the second lift by the left wall, lava, the
+    # knob, the lamp and its mirror. Top: the fire door and the button.
+    ms.static_block(m, "FloorL", 0, -1, 3.0, 0)
+    ms.pool(m, "WaterL", "watter", "pool.water", 3.0, 4.0)
+    ms.static_block(m, "FloorL2", 4.0, -1, 7.0, 0)
+    ms.static_block(m, "WellL", 7.0, -1, 9.0, -0.25)
+    mech.slab(m, "LiftA", 7.0, -0.25, 9.0, 0, open_dy=one)
+    ms.static_block(m, "OneLBed", 0, one - 0.5, 1.5, one - 0.25)
+    mech.slab(m, "LiftC", 0, one - 0.25, 1.5, one, open_dy=two - one)
+    floor(m, "OneLA", 1.5, 2.0, one)
+    ms.static_block(m, "LavaLBed", 2.0, one - 0.5, 3.0, one - 0.4)
+    ms.pool(m, "LavaL", "Fire", "pool.fire", 2.0, 3.0, top=one, depth=0.4)
+    floor(m, "OneLB", 3.0, 7.0, one)
+    mech.beam_tia2(m, "Lamp", 1.75, beam, (18.0, beam), mirror_aim=(6.5, one))
+    mech.set_parent(m, "LampAim2", "Mirror")
+    mech.mirror(m, "Mirror", 6.5, beam - 0.2, 90, length=0.5)
+    knob(m, "Knob", 5.5, one + 0.8, -2.0, 45.0, "Mirror", rest_offset=2.0)
+    floor(m, "TwoL", 1.5, 9.0, two)
+    mech.button(m, "ButtonDraft", 7.5, "GateDraft", floor=two, boxes=True)
+
+    # The right shaft. Ground: the first lift by the wall, the button of the
+    # fire character's first lift, water. First storey: the crystal over the
+    # lift, the hanging lever, the updraft's gate and the updraft by the right
+    # wall. Top: the ice door.
+    ms.static_block(m, "WellR", 10.0, -1, 11.5, -0.25)
+    mech.slab(m, "LiftB", 10.0, -0.25, 11.5, 0, open_dy=one)
+    ms.static_block(m, "FloorR", 11.5, -1, 14.5, 0)
+    ms.pool(m, "WaterR", "watter", "pool.water", 14.5, 16.0)
+    ms.static_block(m, "FloorR2", 16.0, -1, ms.ROOM_W, 0)
+    mech.button(m, "ButtonLiftA", 12.6, "LiftA", boxes=True)
+    floor(m, "OneR", 11.5, ms.ROOM_W, one)
+    mech.target(m, "Crystal", 10.4, beam)
+    lamp = mech.settings_of(m, "Lamp", "tia2")
+    lamp.update({"Rope": ms.Ref("LiftB"), "posR1": ms.Ref("LiftBRest"), "posR2": ms.Ref("LiftBOpen")})
+    # Hung a little lower than usual, so that a walking head meets its end
+    # side on and swings it to the right.
+    mech.hanging_lever(m, "Lever", 14.5, pivot_y=one + 2.45, gate_name="LiftC")
+    # The updraft's gate reaches from floor to ceiling and sinks through the
+    # floor into the ground storey, long empty by then.
+    mech.gate(m, "GateDraft", 17.3, floor=one, height=two - 0.5 - one, lift=-(two - 0.5 - one) - 0.25)
+    mech.updraft(m, "Draft", 17.5, ms.ROOM_W, one, two + 1.0)
+    floor(m, "TwoR", 10.0, 17.5, two)
+
+    ms.sign(m, "SignWaterL", "water", 3.5, 1.0)
+    ms.sign(m, "SignFireL", "fire", 2.5, one + 1.35)
+    ms.sign(m, "SignWaterR", "water", 15.25, 1.3)
+    ms.torches(m, [5.5, 13.0], two + 0.9)
+
+    ms.diamond(m, "DiamondWhite", 2, 8.0, one + 0.8)
+    ms.diamond(m, "DiamondRed", 1, 2.5, one + 0.35)
+    ms.diamond(m, "DiamondBlue", 0, 15.25, 0.6)
+    ms.diamond(m, "DiamondWhite2", 2, 16.0, one + 0.9)
+
+    ms.door(m, True, 3.5, two)
+    ms.door(m, False, 14.0, two)
+    m.design = {
+        "idea": "the tower: a wall parts the room into two shafts, one for each character, and every way up "
+                "a storey is driven by the other character from the other shaft",
+        "favourForFire": "the ice character holds the button that raises the fire character's first lift, "
+                         "and walks under the lever that raises its second",
+        "favourForIce": "the fire character pushes the knob that lays the mirror flat, so the lamp's light "
+                        "through the wall raises the ice character's lift, and holds the button at the top "
+                        "that sinks the gate before the ice character's updraft",
+    }
+    return finish(m, "forge", 1.0, 18.0, 20)
+
+
 LEVELS = {
     "15": level15,
     "16": level16,
     "17": level17,
     "18": level18,
     "19": level19,
+    "20": level20,
 }
