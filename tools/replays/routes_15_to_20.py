@@ -30,18 +30,19 @@ PLANS["15"] = [
 
 PLANS["16"] = [
     # Ice wades the pond (the blue diamond) and pushes the low knob to the end
-    # of its rail: the low mirror lies flat and the updraft's gate sinks.
-    ("left",), ("stop_when_blocked", "Ice"),
-    # Back through the pond, over the fire character, into the updraft (the
-    # white diamond) and out on the upper floor's right end.
-    ("right",), ("jump_at", "Ice", 9.6), ("stop_at", "Ice", 13.2), ("wait_above", "Ice", 4.25),
-    ("right",), ("stop_at", "Ice", 15.9),
+    # of its rail: the low mirror lies flat and the updraft's gate sinks. Back
+    # through the pond.
+    ("left",), ("stop_when_blocked", "Ice"), ("right",), ("stop_at", "Ice", 10.4),
     ("swap",),
-    # Fire through the sunk gate into the updraft, out on the landing to the
-    # left, through the lava (the red diamond), and pushes the high knob to
-    # the end of its rail: the high mirror stands up in the light.
-    ("right",), ("stop_at", "Fire", 13.2), ("wait_above", "Fire", 4.25), ("left",),
-    ("stop_when_blocked", "Fire"),
+    # Fire into the updraft (the white diamond), out on the landing to the left.
+    ("right",), ("stop_at", "Fire", 13.2), ("wait_above", "Fire", 3.9), ("left",), ("stop_at", "Fire", 12.1),
+    ("swap",),
+    # Ice into the updraft, out on the upper floor's right end.
+    ("right",), ("stop_at", "Ice", 13.2), ("wait_above", "Ice", 3.9), ("right",), ("stop_at", "Ice", 15.9),
+    ("swap",),
+    # Fire through the lava (the red diamond) and pushes the high knob to the
+    # end of its rail: the high mirror stands up in the light.
+    ("left",), ("stop_when_blocked", "Fire"),
     ("swap",),
     # Ice through the risen gate to its door.
     ("wait_above", "GateIce", 6.0), ("right",), ("stop_at", "Ice", 18.0),
@@ -52,21 +53,26 @@ PLANS["16"] = [
 
 PLANS["17"] = [
     # Fire goes first: over the ice character into the lava at the foot of
-    # the shelf (the red diamond), and stands there.
-    ("swap",), ("left",), ("jump_at", "Fire", 9.7), ("stop_at", "Fire", 4.8), ("settle", "Fire"),
+    # the shelf (the red diamond), and waits near its far edge.
+    ("swap",), ("left",), ("jump_at", "Fire", 11.5), ("stop_at", "Fire", 9.4), ("settle", "Fire"),
     ("swap",),
-    # Ice wades into the pond for the blue diamond and comes back; jumps
-    # beside the fire character, steps on to its head and from there up on to
-    # the shelf.
-    ("right",), ("stop_at", "Ice", 12.1), ("left",), ("stop_at", "Ice", 5.75), ("settle", "Ice"),
-    ("jump",), ("left_above", "Ice", 1.45), ("stop_at", "Ice", 4.85), ("settle", "Ice"),
+    # Ice wades into the pond for the blue diamond and comes back, and jumps
+    # on to the fire character's head.
+    ("right",), ("stop_at", "Ice", 13.6), ("left",), ("stop_at", "Ice", 10.4), ("settle", "Ice"),
+    ("jump",), ("left_above", "Ice", 1.45), ("stop_at", "Ice", 9.5), ("settle", "Ice"),
+    ("swap",),
+    # Fire carries it through the lava to the shelf's foot.
+    ("left",), ("stop_at", "Fire", 4.45), ("settle", "Fire"),
+    ("swap",),
+    # Ice jumps up on to the shelf and pushes the weight off its plinth (the
+    # white diamond): the chain draws up and the beam freezes the pond. Back
+    # to its door.
     ("jump",), ("left_above", "Ice", 3.0), ("stop_at", "Ice", 3.6), ("settle", "Ice"),
-    # It pushes the weight off its plinth (the white diamond): the chain
-    # draws up and the beam freezes the pond. Back to its door.
     ("left",), ("stop_when_blocked", "Ice"), ("right",), ("stop_at", "Ice", 3.3),
     ("swap",),
-    # Fire climbs out of the lava and runs over the frozen pond to its door.
-    ("wait", 120), ("right",), ("stop_at", "Fire", 18.2),
+    # Once the pond has frozen, fire climbs out of the lava and runs over the
+    # ice to its door.
+    ("wait", 300), ("right",), ("stop_at", "Fire", 18.4),
 ]
 
 PLANS["18"] = [

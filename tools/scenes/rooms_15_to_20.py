@@ -162,7 +162,7 @@ def sunk_gate(m, name, x, height, floor=0.0):
     ms.static_block(m, name + "Cover", x - 0.3, floor - height - 0.35, x + 0.3, floor, order=4)
 
 
-L16_TOP = 3.5    # the upper floor: the updraft lifts a character to about 3.8
+L16_TOP = 2.7    # the upper floor; under it a ceiling too low for one character on the other's head
 L16_BEAM = 6.8   # the height of the light across the room
 
 
@@ -219,9 +219,9 @@ def level16():
     knob(m, "KnobLow", 3.0, 0.8, -2.0, 45.0, "MirrorLow", rest_offset=2.0)
     knob(m, "KnobHigh", 6.4, top + 0.8, -2.0, -45.0, "MirrorHigh")
 
-    ms.sign(m, "SignWater", "water", 6.0, 2.6)
+    ms.sign(m, "SignWater", "water", 6.0, 1.6)
     ms.sign(m, "SignFire", "fire", 9.25, top + 1.9)
-    ms.torches(m, [10.25, 18.2], 2.3)
+    ms.torches(m, [15.5, 18.2], 4.6)
 
     ms.diamond(m, "DiamondBlue", 0, 6.0, 0.6)
     ms.diamond(m, "DiamondRed", 1, 9.25, top + 0.6)
@@ -237,7 +237,9 @@ def level16():
         "favourForIce": "the fire character wades the lava up on the upper floor and pushes the high knob, "
                         "so the light opens the gate before the ice door",
     }
-    return finish(m, "forest-ruin", 10.5, 9.0, 16)
+    # The fire character waits at the updraft's gate, so that neither has to
+    # pass the other under the low ceiling.
+    return finish(m, "forest-ruin", 11.6, 9.0, 16)
 
 
 # -- 17 ------------------------------------------------------------------------
@@ -260,40 +262,44 @@ def level17():
     shelf, tunnel = L17_SHELF, L17_TUNNEL
     m = ms.room(-1)
     ms.static_block(m, "Shelf", 0, -1, 4.0, shelf)
-    ms.pool(m, "Lava", "Fire", "pool.fire", 4.0, 5.5)
-    ms.static_block(m, "FloorA", 5.5, -1, 11.0, 0)
-    mech.freezable_pool(m, "Pond", 11.0, 17.0)
-    ms.static_block(m, "FloorB", 17.0, -1, ms.ROOM_W, 0)
-    ms.static_block(m, "Tunnel", 10.5, tunnel, 17.5, 4.5)
+    # The lava at the shelf's foot is wide enough that an idle ice character,
+    # pushed to its edge, is no step to the shelf (a walk off its head and a
+    # jump in the air carry about 4 units): the fire character stands in it
+    # and carries the ice character on its head to the foot.
+    ms.pool(m, "Lava", "Fire", "pool.fire", 4.0, 10.0)
+    ms.static_block(m, "FloorA", 10.0, -1, 12.5, 0)
+    mech.freezable_pool(m, "Pond", 12.5, 17.5)
+    ms.static_block(m, "FloorB", 17.5, -1, ms.ROOM_W, 0)
+    ms.static_block(m, "Tunnel", 12.0, tunnel, 18.0, 4.5)
 
     # The weight overhangs its plinth on the right, where the ice character
     # meets it; pushed left it drops off on to the shelf.
     mech.support(m, "Plinth", 1.5, shelf, 1.9, shelf + 0.25)
     mech.chain_head(m, "Weight", 1.5, shelf + 0.25)
-    # The lamp's light crosses the curtain at about 3.3; drawn up, the
+    # The lamp's light crosses the curtain at about 3.75; drawn up, the
     # curtain's collider shrinks about its middle at 5 to 4.5..5.5.
-    mech.beam_straight(m, "ColdLamp", 0.5, 6.8, (13.0, 0.0), red=False)
+    mech.beam_straight(m, "ColdLamp", 0.5, 6.8, (15.0, 0.0), red=False)
     mech.chain(m, "Curtain", 7.0, 5.0, 5.0, shortens=True)
 
-    ms.sign(m, "SignFire", "fire", 4.75, 2.0)
-    ms.sign(m, "SignWater", "water", 14.5, 1.5)
-    ms.torches(m, [9.0, 18.2], 3.2)
+    ms.sign(m, "SignFire", "fire", 5.75, 1.8)
+    ms.sign(m, "SignWater", "water", 16.0, 1.5)
+    ms.torches(m, [11.0, 18.5], 3.2)
 
-    ms.diamond(m, "DiamondRed", 1, 4.75, 0.6)
-    ms.diamond(m, "DiamondBlue", 0, 12.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 8.0, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 13.5, 0.6)
     ms.diamond(m, "DiamondWhite", 2, 2.6, shelf + 0.6)
 
     ms.door(m, False, 3.3, shelf)
-    ms.door(m, True, 18.2)
+    ms.door(m, True, 18.4)
     m.design = {
         "idea": "the chain in the cold light: a curtain of chain keeps a blue beam off the pond until its weight, "
                 "up on the ice door's shelf, is pushed off its plinth",
         "favourForFire": "the ice character pushes the curtain's weight off its plinth, so the curtain draws up "
                          "and the beam freezes the pond for the fire character",
-        "favourForIce": "the fire character stands in the lava at the foot of the ice door's shelf, and the ice "
-                        "character climbs up from its head",
+        "favourForIce": "the fire character wades the lava at the foot of the ice door's shelf with the ice "
+                        "character on its head, and the ice character climbs up from there",
     }
-    return finish(m, "ice-cavern", 10.0, 8.5, 17)
+    return finish(m, "ice-cavern", 11.7, 10.6, 17)
 
 
 # -- 18 ------------------------------------------------------------------------
