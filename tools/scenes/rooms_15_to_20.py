@@ -254,8 +254,9 @@ def level17():
     jump, which lies in a tunnel too low to cross it on the ice character's
     head; a curtain of chain hangs in the light and keeps it off the pond.
     The curtain's weight stands on a plinth up on the shelf of the ice door,
-    whose foot is a trough of lava: only the fire character stands there,
-    and only from its head does the ice character reach the shelf. Pushed
+    whose foot is a wide trough of lava: the ice character climbs on to the
+    fire character's head at its edge, rides through the lava to the shelf's
+    foot and climbs up from there. Pushed
     off its plinth, the weight sets the chain running; the curtain draws
     itself up out of the light, the beam freezes the pond, and the fire
     character runs over the ice to its door."""
