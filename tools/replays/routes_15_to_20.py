@@ -97,8 +97,9 @@ PLANS["18"] = [
     # Ice crosses the frozen pond slowly and wades the meltwater to its door.
     ("left",), ("stop_at", "Ice", 0.65),
     ("swap",),
-    # Fire back through the lava to its door.
-    ("left",), ("stop_at", "Fire", 12.3),
+    # Fire climbs on to the box and from there up on to the balcony, to its door.
+    ("right",), ("stop_at", "Fire", 17.4), ("settle", "Fire"), ("jump",), ("right_above", "Fire", 1.5),
+    ("stop_at", "Fire", 18.5), ("settle", "Fire"), ("jump",), ("left",), ("stop_at", "Fire", 15.3),
 ]
 
 PLANS["19"] = [

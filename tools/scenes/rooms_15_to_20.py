@@ -325,7 +325,9 @@ def level18():
     and freezes it. Past lava too wide for the ice character a red lamp
     shines down by the right wall; the box pushed through the lava under that
     lamp sends its light to a mirror high up, which sends it back over the
-    room to the wall of ice, and the wall melts. A box sends the light on
+    room to the wall of ice, and the wall melts. The fire door stands on a
+    balcony over the lava, and the box, left under the red lamp, is the fire
+    character's step up to it. A box sends the light on
     from its lower left corner, where whoever pushes it from the left stands:
     the blue lamp's box is pushed from the right, the red lamp's shines once
     the fire character steps back."""
@@ -346,8 +348,12 @@ def level18():
     lamp_down(m, "HotLamp", 18.625, 6.5, False, (16.0, 5.5), (1.7, 2.5))
     mech.mirror(m, "MirrorHot", 16.0, 5.5, -27)
 
+    # The balcony over the lava: out of a jump's reach from the lava, in
+    # reach from the box against the right wall.
+    floor(m, "Balcony", 14.0, 17.0, 2.5)
+
     ms.sign(m, "SignWater", "water", 6.75, 2.0)
-    ms.sign(m, "SignFire", "fire", 15.3, 3.2)
+    ms.sign(m, "SignFire", "fire", 13.0, 1.4)
     ms.torches(m, [3.0, 12.0], 4.6)
 
     ms.diamond(m, "DiamondBlue", 0, 5.5, 0.6)
@@ -355,7 +361,7 @@ def level18():
     ms.diamond(m, "DiamondWhite", 2, 16.3, 0.9)
 
     ms.door(m, False, 0.65)
-    ms.door(m, True, 12.3)
+    ms.door(m, True, 15.3, 2.5)
     m.design = {
         "idea": "one box, two lamps: the box under the blue lamp freezes the pond, pushed on through the lava "
                 "under the red lamp it melts the wall of ice",
