@@ -14,3 +14,15 @@ PLANS = {
         ("right",), ("stop_at", "Ice", 17.95),
     ],
 }
+
+PLANS["22"] = [
+    # Fire pushes the box through the lava against the kerb, then wades back
+    # (the red diamond, the white one over the lava in a jump) to its door.
+    ("swap",), ("right",), ("stop_when_blocked", "Fire"),
+    ("left",), ("jump_at", "Fire", 8.4), ("stop_at", "Fire", 1.05),
+    ("swap",),
+    # Ice over the kerb on to the box, from the box up on to the balcony
+    # (the blue diamond) and to its door.
+    ("left",), ("jump_at", "Ice", 13.6), ("stop_at", "Ice", 12.1), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 3.4),
+    ("stop_at", "Ice", 17.75),
+]

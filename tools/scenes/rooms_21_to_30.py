@@ -98,7 +98,7 @@ def level22():
     ms.torches(m, [1.5, 11.5, 16.0], 4.75)
 
     ms.diamond(m, "DiamondRed", 1, 7.75, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 7.75, 2.0)
+    ms.diamond(m, "DiamondWhite", 2, 7.75, 1.8)
     ms.diamond(m, "DiamondBlue", 0, 15.5, LEDGE + 0.6)
 
     ms.door(m, True, 1.0)
