@@ -26,3 +26,17 @@ PLANS["22"] = [
     ("left",), ("jump_at", "Ice", 13.6), ("stop_at", "Ice", 12.1), ("settle", "Ice"), ("jump",), ("right_above", "Ice", 3.4),
     ("stop_at", "Ice", 17.75),
 ]
+
+PLANS["23"] = [
+    # Ice jumps for the white diamond and stands on the middle button.
+    ("jump",), ("settle", "Ice"), ("right",), ("stop_at", "Ice", 10.55), ("wait_above", "GateFire", 2.05),
+    ("swap",),
+    # Fire slides over the frost under its gate and stands on the button by its door.
+    ("left",), ("stop_at", "Fire", 2.25), ("wait_above", "GateIce", 2.05),
+    ("swap",),
+    # Ice crawls over the frost under its gate (the blue diamond) to its door.
+    ("right",), ("stop_at", "Ice", 18.15),
+    ("swap",),
+    # Fire steps off the button into its door (the red diamond).
+    ("left",), ("stop_at", "Fire", 0.85),
+]

@@ -142,7 +142,7 @@ def level23():
     ms.torches(m, [1.5, 9.5, 17.5], 4.75)
 
     ms.diamond(m, "DiamondRed", 1, 1.5, 1.2)
-    ms.diamond(m, "DiamondWhite", 2, 9.0, 2.0)
+    ms.diamond(m, "DiamondWhite", 2, 9.4, 2.0)
     ms.diamond(m, "DiamondBlue", 0, 17.2, 1.2)
 
     ms.door(m, True, 0.8)
