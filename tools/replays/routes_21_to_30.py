@@ -40,3 +40,21 @@ PLANS["23"] = [
     # Fire steps off the button into its door (the red diamond).
     ("left",), ("stop_at", "Fire", 0.85),
 ]
+
+PLANS["24"] = [
+    # Ice walks (the white diamond) on to the lowered lift at the shelf's foot.
+    ("right",), ("stop_at", "Ice", 10.2), ("settle", "Ice"),
+    ("swap",),
+    # Fire jumps on to the ice character's head, from there on to the shelf
+    # (the red diamond), and stands on the lift's button.
+    ("right",), ("jump_at", "Fire", 8.7), ("stop_at", "Fire", 10.1), ("settle", "Fire"),
+    ("jump",), ("right_above", "Fire", 3.45), ("stop_at", "Fire", 12.95),
+    ("wait_above", "Lift", 2.6),
+    ("swap",),
+    # Ice rides up, jumps over the fire character, wades the water (the blue
+    # diamond) to its door.
+    ("right",), ("jump_at", "Ice", 11.6), ("stop_at", "Ice", 17.95),
+    ("swap",),
+    # Fire steps off the button into its door.
+    ("right",), ("stop_at", "Fire", 14.15),
+]
