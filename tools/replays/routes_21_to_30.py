@@ -58,3 +58,12 @@ PLANS["24"] = [
     # Fire steps off the button into its door.
     ("right",), ("stop_at", "Fire", 14.15),
 ]
+
+PLANS["25"] = [
+    # Fire wades the lava (the red diamond), jumps out and walks under the
+    # lever (the white diamond), which lowers the bridge; up the step to its door.
+    ("swap",), ("right",), ("jump_at", "Fire", 10.0), ("jump_at", "Fire", 14.6), ("stop_at", "Fire", 18.15),
+    ("swap",),
+    # Ice waits for the bridge, crosses it (the blue diamond), up the step to its door.
+    ("wait_below", "Bridge", -0.1), ("right",), ("jump_at", "Ice", 14.6), ("stop_at", "Ice", 16.45),
+]

@@ -215,8 +215,8 @@ def level25():
     ms.diamond(m, "DiamondWhite", 2, 14.5, 0.6)
     ms.diamond(m, "DiamondBlue", 0, 6.5, 0.6)
 
-    ms.door(m, True, 16.5, 1.0)
-    ms.door(m, False, 18.2, 1.0)
+    ms.door(m, False, 16.5, 1.0)
+    ms.door(m, True, 18.2, 1.0)
     return finish(m, "temple", 2.5, 1.2, 25,
                   "the lever past the lava: the fire character wades the lava and swings a hanging lever on "
                   "the far side, which lowers a bridge over the lava for the ice character",
