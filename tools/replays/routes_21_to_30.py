@@ -67,3 +67,21 @@ PLANS["25"] = [
     # Ice waits for the bridge, crosses it (the blue diamond), up the step to its door.
     ("wait_below", "Bridge", -0.1), ("right",), ("jump_at", "Ice", 14.6), ("stop_at", "Ice", 16.45),
 ]
+
+PLANS["26"] = [
+    # Ice walks ahead past the lift (the white diamond).
+    ("right",), ("stop_at", "Ice", 9.5),
+    ("swap",),
+    # Fire walks on to the lowered lift.
+    ("right",), ("stop_at", "Fire", 7.25), ("settle", "Fire"),
+    ("swap",),
+    # Ice wades in under the chimney's wall, rides the updraft (the blue
+    # diamond) and steps on to the balcony's button.
+    ("right",), ("stop_at", "Ice", 12.9), ("right_above", "Ice", 3.0), ("stop_at", "Ice", 15.45), ("wait_above", "Lift", 3.3),
+    ("swap",),
+    # Fire steps off the risen lift on to the left balcony (the red diamond) to its door.
+    ("left",), ("stop_at", "Fire", 1.55),
+    ("swap",),
+    # Ice steps off the button into its door.
+    ("right",), ("stop_at", "Ice", 17.95),
+]

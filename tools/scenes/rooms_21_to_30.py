@@ -224,7 +224,7 @@ def level25():
                   "the fire character wades the lava and walks under the lever past it, which lowers the bridge")
 
 
-BALCONY = 4.5
+BALCONY = 3.5   # an updraft lifts a character about 3.8 units over its foot
 
 
 def level26():
@@ -244,14 +244,14 @@ def level26():
     # The chimney's wall: a character walks under it only over the water.
     ms.static_block(m, "Chimney", 10.5, 1.4, 11.0, BALCONY + 0.75)
 
-    mech.updraft(m, "Draft", 11.75, 13.25, 0, BALCONY + 1)
+    mech.updraft(m, "Draft", 12.25, 13.5, 0.25, BALCONY + 1)
     mech.slab(m, "Lift", 6.5, -0.25, 8, 0, open_dy=BALCONY)
     mech.button(m, "Button", 15.5, "Lift", floor=BALCONY)
 
-    ms.sign(m, "SignWater", "water", 12.5, 6.4)
-    ms.torches(m, [3.0, 9.5], 3.0)
+    ms.sign(m, "SignWater", "water", 12.5, 5.6)
+    ms.torches(m, [3.0, 9.5], 2.3)
 
-    ms.diamond(m, "DiamondBlue", 0, 12.5, 2.5)
+    ms.diamond(m, "DiamondBlue", 0, 12.9, 2.5)
     ms.diamond(m, "DiamondRed", 1, 4.5, BALCONY + 0.6)
     ms.diamond(m, "DiamondWhite", 2, 9.5, 0.6)
 
