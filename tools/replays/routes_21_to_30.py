@@ -28,11 +28,14 @@ PLANS["22"] = [
 ]
 
 PLANS["23"] = [
-    # Ice jumps for the white diamond and stands on the middle button.
-    ("jump",), ("settle", "Ice"), ("right",), ("stop_at", "Ice", 10.55), ("wait_above", "GateFire", 2.05),
+    # Ice jumps out of its hollow on to the pedestal (the white diamond) and
+    # stands on the middle button.
+    ("right",), ("jump",), ("stop_at", "Ice", 10.5), ("settle", "Ice"),
+    ("wait_above", "GateFire", 2.05),
     ("swap",),
-    # Fire slides over the frost under its gate and stands on the button by its door.
-    ("left",), ("stop_at", "Fire", 2.25), ("wait_above", "GateIce", 2.05),
+    # Fire jumps out of its hollow, slides over the frost under its gate and
+    # stands on the button by its door.
+    ("left",), ("jump",), ("stop_at", "Fire", 2.25), ("wait_above", "GateIce", 2.05),
     ("swap",),
     # Ice crawls over the frost under its gate (the blue diamond) to its door.
     ("right",), ("stop_at", "Ice", 18.15),
@@ -42,12 +45,13 @@ PLANS["23"] = [
 ]
 
 PLANS["24"] = [
-    # Ice walks (the white diamond) on to the lowered lift at the shelf's foot.
-    ("right",), ("stop_at", "Ice", 10.2), ("settle", "Ice"),
+    # Ice jumps out of its hollow, walks (the white diamond) on to the
+    # lowered lift at the shelf's foot.
+    ("right",), ("jump",), ("stop_at", "Ice", 10.2), ("settle", "Ice"),
     ("swap",),
     # Fire jumps on to the ice character's head, from there on to the shelf
     # (the red diamond), and stands on the lift's button.
-    ("right",), ("jump_at", "Fire", 8.7), ("stop_at", "Fire", 10.1), ("settle", "Fire"),
+    ("right",), ("jump",), ("jump_at", "Fire", 8.7), ("stop_at", "Fire", 10.1), ("settle", "Fire"),
     ("jump",), ("right_above", "Fire", 3.45), ("stop_at", "Fire", 12.95),
     ("wait_above", "Lift", 2.6),
     ("swap",),
@@ -60,12 +64,13 @@ PLANS["24"] = [
 ]
 
 PLANS["25"] = [
-    # Fire wades the lava (the red diamond), jumps out and walks under the
+    # Fire jumps out of its hollow, wades the lava (the red diamond), jumps
+    # out and walks under the
     # lever (the white diamond), which lowers the bridge; up the step to its door.
-    ("swap",), ("right",), ("jump_at", "Fire", 10.0), ("jump_at", "Fire", 14.6), ("stop_at", "Fire", 18.15),
+    ("swap",), ("right",), ("jump",), ("jump_at", "Fire", 10.0), ("jump_at", "Fire", 14.6), ("stop_at", "Fire", 18.15),
     ("swap",),
-    # Ice waits for the bridge, crosses it (the blue diamond), up the step to its door.
-    ("wait_below", "Bridge", -0.1), ("right",), ("jump_at", "Ice", 14.6), ("stop_at", "Ice", 16.45),
+    # Ice waits for the bridge, jumps the hollow, crosses the bridge (the blue diamond), up the step to its door.
+    ("wait_below", "Bridge", -0.1), ("right",), ("jump_at", "Ice", 1.6), ("jump_at", "Ice", 14.6), ("stop_at", "Ice", 16.45),
 ]
 
 PLANS["26"] = [

@@ -41,6 +41,26 @@ def lift_character(m, fire, dy):
         m.by_name[name]["y"] -= dy * m.ppu
 
 
+HOLLOW = 0.5   # deep enough that a character standing in it cannot be pushed out
+
+
+def floor_with_hollows(m, name, x0, x1, hollows, bottom=-1.0):
+    """A floor from x0 to x1 with a hollow HOLLOW deep and 1 unit wide
+    centred on each x of `hollows`. A character that starts in a hollow
+    jumps out of it, but the other character cannot push it out while it
+    stands idle, and so cannot push it to where it would be a step or a
+    weight for free."""
+    edges = [x0]
+    for cx in sorted(hollows):
+        edges += [cx - 0.5, cx + 0.5]
+    edges.append(x1)
+    for i in range(0, len(edges), 2):
+        if edges[i + 1] > edges[i]:
+            ms.static_block(m, "%s%d" % (name, i // 2 + 1), edges[i], bottom, edges[i + 1], 0)
+    for i, cx in enumerate(sorted(hollows)):
+        ms.static_block(m, "%sHollow%d" % (name, i + 1), cx - 0.5, bottom, cx + 0.5, -HOLLOW)
+
+
 def level21():
     """The gate held from across the water. The fire door stands in a roofed
     nook at the left wall behind a gate too high to jump; the gate's only
@@ -120,13 +140,17 @@ def level23():
     middle of the room. To the left a stretch of frost leads to the fire
     door, to the right another to the ice door, and on each stands a low
     gate that anyone would jump from stone, but on frost nobody can jump.
-    The ice character stands on the middle button while the fire character
-    slides under its gate; from the button by the fire door the fire
+    The ice character stands on the middle button (up on a pedestal)
+    while the fire character slides under its gate; from the button by the fire door the fire
     character holds the other gate for the slow ice character."""
     m = ms.room(-1)
     ms.static_block(m, "FloorA", 0, -1, 3, 0)
     mech.snow_floor(m, "FrostLeft", 3, -1, 7.5, 0, tag="freeze")
-    ms.static_block(m, "FloorB", 7.5, -1, 11.5, 0)
+    # Each character starts in a hollow, so that the other cannot push it
+    # about (on to the frost as a step, on to a button); the middle button
+    # stands on a pedestal for the same reason.
+    floor_with_hollows(m, "FloorB", 7.5, 11.5, [8.0, 9.25])
+    ms.static_block(m, "Pedestal", 10.0, 0, 11.0, 0.5)
     mech.snow_floor(m, "FrostRight", 11.5, -1, 16, 0, tag="freeze")
     ms.static_block(m, "FloorC", 16, -1, W, 0)
 
@@ -136,23 +160,26 @@ def level23():
     # opens only its own gate.
     mech.gate(m, "GateFire", 3.6, height=FROST_GATE_H, lift=FROST_GATE_LIFT)
     mech.gate(m, "GateIce", 15.4, height=FROST_GATE_H, lift=FROST_GATE_LIFT)
-    mech.button(m, "ButtonFire", 10.6, "GateFire", boxes=True)
+    mech.button(m, "ButtonFire", 10.5, "GateFire", floor=0.5, boxes=True)
     mech.button(m, "ButtonIce", 2.2, "GateIce", boxes=True)
 
     ms.torches(m, [1.5, 9.5, 17.5], 4.75)
 
     ms.diamond(m, "DiamondRed", 1, 1.5, 1.2)
-    ms.diamond(m, "DiamondWhite", 2, 9.4, 2.0)
+    ms.diamond(m, "DiamondWhite", 2, 10.5, 2.5)
     ms.diamond(m, "DiamondBlue", 0, 17.2, 1.2)
 
     ms.door(m, True, 0.8)
     ms.door(m, False, 18.2)
-    return finish(m, "ice-cavern", 8.4, 9.4, 23,
+    finish(m, "ice-cavern", 8.0, 9.25, 23,
                   "no jumping on frost: a low gate stands on each stretch of frost, where nobody can jump it, "
                   "and each character holds the other's gate open",
                   "the ice character stands on the middle button while the fire character slides under its gate",
                   "the fire character, past its gate, stands on the button by its door that raises the ice "
                   "character's gate")
+    lift_character(m, True, -HOLLOW)
+    lift_character(m, False, -HOLLOW)
+    return m
 
 
 def level24():
@@ -162,7 +189,7 @@ def level24():
     and from there on to the shelf, and holds the shelf's button, which
     raises the lift with the ice character on it."""
     m = ms.room(-1)
-    ms.static_block(m, "FloorA", 0, -1, 9.5, 0)
+    floor_with_hollows(m, "FloorA", 0, 9.5, [1.2, 2.6])
     ms.static_block(m, "LiftWell", 9.5, -1, 11, -0.5)
     ms.static_block(m, "Shelf", 11, -1, W, LEDGE)
     # Lowered, the lift is flush with the floor; raised, with the shelf.
@@ -180,12 +207,15 @@ def level24():
 
     ms.door(m, True, 14.2, LEDGE)
     ms.door(m, False, 18.0, LEDGE)
-    return finish(m, "forge", 1.2, 2.4, 24,
+    finish(m, "forge", 1.2, 2.6, 24,
                   "the lift with a passenger: the fire character climbs the ice character's head on a lift up "
                   "to a shelf, whose button raises the lift with the ice character",
                   "the ice character stands on the lift at the shelf's foot so the fire character climbs its head",
                   "the fire character, up on the shelf, stands on the button that raises the lift with the ice "
                   "character on it")
+    lift_character(m, True, -HOLLOW)
+    lift_character(m, False, -HOLLOW)
+    return m
 
 
 BRIDGE = 3.5   # how high the bridge hangs over the lava: out of a jump's reach
@@ -198,7 +228,9 @@ def level25():
     the far side; swung off, the lever lowers the bridge for the ice
     character."""
     m = ms.room(-1.5)
-    ms.static_block(m, "FloorA", 0, -1.5, 5, 0)
+    # The fire character starts in a hollow: the ice character cannot push
+    # it into the lava as a stepping stone.
+    floor_with_hollows(m, "FloorA", 0, 5, [2.5], bottom=-1.5)
     # The lava lies half a unit down: on the lowered bridge a character
     # stands clear of its surface.
     ms.pool(m, "Lava", "Fire", "pool.fire", 5, 10.5, top=-0.5)
@@ -217,11 +249,13 @@ def level25():
 
     ms.door(m, False, 16.5, 1.0)
     ms.door(m, True, 18.2, 1.0)
-    return finish(m, "temple", 2.5, 1.2, 25,
+    finish(m, "temple", 2.5, 1.2, 25,
                   "the lever past the lava: the fire character wades the lava and swings a hanging lever on "
                   "the far side, which lowers a bridge over the lava for the ice character",
                   "",
                   "the fire character wades the lava and walks under the lever past it, which lowers the bridge")
+    lift_character(m, True, -HOLLOW)
+    return m
 
 
 BALCONY = 3.5   # an updraft lifts a character about 3.8 units over its foot
