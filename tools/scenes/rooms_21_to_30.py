@@ -76,11 +76,15 @@ def level21():
     ms.static_block(m, "Step", 5, -1, 6.5, 1.0)
     # The nook's roof: nobody gets over the gate, not even from a head.
     ms.static_block(m, "NookRoof", 0, 2.5, 3.6, 3.0, order=4)
+    # A low vault over the water: the ice character wades under it, but not
+    # with the fire character riding on its head; its top is out of reach of
+    # a jump, even from a head.
+    ms.static_block(m, "Vault", 9.25, 1.5, 14.25, 3.3)
 
     mech.gate(m, "Gate", 3.3, lift=2.0)
     mech.button(m, "Button", 16.0, "Gate")
 
-    ms.sign(m, "SignWater", "water", 11.75, 3.25)
+    ms.sign(m, "SignWater", "water", 11.75, 4.25)
     ms.torches(m, [1.8, 7.5, 16.5], 4.75)
 
     ms.diamond(m, "DiamondRed", 1, 2.3, 0.6)
@@ -238,6 +242,12 @@ def level25():
     ms.static_block(m, "Step", 15.5, -1.5, W, 1.0)
 
     mech.slab(m, "Bridge", 5, BRIDGE - 0.25, 10.5, BRIDGE, open_dy=-BRIDGE)
+    # A lintel low over the middle of the lava: the fire character wades
+    # under it and the ice character walks under it on the lowered bridge,
+    # but the fire character cannot carry the ice character under it on its
+    # head. It reaches up to the raised bridge, so nobody stands on it, and
+    # the bridge comes down behind it.
+    ms.static_block(m, "Lintel", 6.0, 1.3, 9.5, BRIDGE - 0.25, order=4)
     mech.hanging_lever(m, "Lever", 12.5, gate_name="Bridge")
 
     ms.sign(m, "SignFire", "fire", 7.75, 5.5)
