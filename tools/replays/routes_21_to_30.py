@@ -90,3 +90,24 @@ PLANS["26"] = [
     # Ice steps off the button into its door.
     ("right",), ("stop_at", "Ice", 17.95),
 ]
+
+PLANS["27"] = [
+    # Ice drops off its shelf and stands on the near button under it.
+    ("right",), ("stop_at", "Ice", 2.6), ("settle", "Ice"), ("left",), ("stop_at", "Ice", 1.0),
+    ("wait_above", "Gate", 4.7),
+    ("swap",),
+    # Fire jumps out of its hollow, waits for the ferry, rides it over the
+    # pit (the white diamond) and under the gate to the far button.
+    ("jump",), ("right_above", "Fire", 0.7), ("stop_at", "Fire", 4.6), ("settle", "Fire"),
+    ("wait_near", "Ferry", 5.75), ("right",), ("stop_at", "Fire", 5.75),
+    ("wait_near", "Ferry", 10.25), ("right",), ("stop_at", "Fire", 14.45),
+    ("swap",),
+    # Ice over the empty hollow, rides the ferry over, jumps over the fire
+    # character (the blue diamond) to its door.
+    ("right",), ("jump_at", "Ice", 2.9), ("stop_at", "Ice", 4.6), ("settle", "Ice"),
+    ("wait_near", "Ferry", 5.75), ("right",), ("stop_at", "Ice", 5.75),
+    ("wait_near", "Ferry", 10.25), ("right",), ("jump_at", "Ice", 13.3), ("stop_at", "Ice", 18.15),
+    ("swap",),
+    # Fire steps off the far button (the red diamond) into its door.
+    ("right",), ("stop_at", "Fire", 16.45),
+]

@@ -309,6 +309,84 @@ def level26():
                   "")
 
 
+def level27():
+    """The slow ferry. An endless ferry is the only way over a black pit,
+    and it is too slow for anyone to let go of the gate's button by the
+    start and reach the gate past the pit before it falls. The gate has a
+    second button past it: the ice character holds the first while the fire
+    character rides over and passes, the fire character the second while
+    the ice character rides over."""
+    m = ms.room(-2)
+    # The fire character starts in a hollow and the ice character up on a
+    # shelf: neither can push the other on to the button, on to the ferry
+    # or to the gate's foot as a step.
+    floor_with_hollows(m, "FloorA", 0, 5, [3.6], bottom=-2.0)
+    ms.static_block(m, "Shelf", 0, 2.125, 2.0, 2.5)
+    ms.pool(m, "Pit", "black", "pool.black", 5, 11, top=-1.0, depth=1.0)
+    ms.static_block(m, "FloorB", 11, -2, W, 0)
+
+    mech.moving_ground(m, "Ferry", 5, 6.5, 0, (5.75, -0.1875), (10.25, -0.1875))
+    # The gate stands right at the pit's far edge.
+    mech.gate(m, "Gate", 11.25)
+    mech.button(m, "ButtonNear", 1.0, "Gate")
+    # Every plain button shares one pressed state: the far one only sinks
+    # its plate (two buttons moving the gate would raise it twice as fast).
+    ms.rope_button(m, "ButtonFar", 14.5, "Gate", moves_gate=False)
+
+    ms.sign(m, "SignPit", "black", 8.0, 3.25)
+    ms.torches(m, [2.5, 8.0, 15.5], 4.75)
+
+    ms.diamond(m, "DiamondWhite", 2, 8.0, 0.9)
+    ms.diamond(m, "DiamondRed", 1, 15.6, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 17.4, 0.6)
+
+    ms.door(m, True, 16.5)
+    ms.door(m, False, 18.2)
+    finish(m, "forest-ruin", 3.6, 1.0, 27,
+           "the slow ferry: an endless ferry is the only way over a black pit and too slow to beat the gate "
+           "past it, which has a button on each shore",
+           "the ice character stands on the button by the start while the fire character rides the ferry over "
+           "and passes the gate",
+           "the fire character, past the gate, stands on the far button while the ice character rides over "
+           "and passes")
+    lift_character(m, True, -HOLLOW)
+    lift_character(m, False, 2.5)
+    return m
+
+
+def level28():
+    """Carried over the pool. Water and then lava lie between the start and
+    the doors, each wider than any jump, with an island between them. A
+    character stands clear of a pool on its partner's head: the ice
+    character wades the water with the fire character riding on its head,
+    and the fire character wades the lava with the ice character on its."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorA", 0, -1, 3, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 3, 8.5)
+    ms.static_block(m, "Island", 8.5, -1, 10.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 10.5, 16)
+    ms.static_block(m, "FloorC", 16, -1, W, 0)
+
+    ms.sign(m, "SignWater", "water", 5.75, 4.0)
+    ms.sign(m, "SignFire", "fire", 13.25, 4.0)
+    ms.torches(m, [1.5, 9.5, 17.5], 4.75)
+
+    # The rider takes the white diamond, high over the water.
+    ms.diamond(m, "DiamondWhite", 2, 5.75, 1.9)
+    ms.diamond(m, "DiamondBlue", 0, 5.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 13.25, 0.6)
+
+    ms.door(m, True, 17.0)
+    ms.door(m, False, 18.4)
+    return finish(m, "temple", 1.0, 2.2, 28,
+                  "carried over the pool: the ice character carries the fire character over the water on its head, "
+                  "and the fire character carries the ice character over the lava",
+                  "the ice character stands at the water's edge for the fire character to climb on to its head, "
+                  "and wades the water with it",
+                  "the fire character stands at the lava's edge on the island for the ice character to climb on to "
+                  "its head, and wades the lava with it")
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -316,4 +394,6 @@ LEVELS = {
     "24": level24,
     "25": level25,
     "26": level26,
+    "27": level27,
+    "28": level28,
 }
