@@ -361,7 +361,9 @@ def level28():
     character wades the water with the fire character riding on its head,
     and the fire character wades the lava with the ice character on its."""
     m = ms.room(-1)
-    ms.static_block(m, "FloorA", 0, -1, 3, 0)
+    # The ice character starts in a hollow: the fire character cannot push
+    # it into the water as a stepping stone.
+    floor_with_hollows(m, "FloorA", 0, 3, [2.3])
     ms.pool(m, "Water", "watter", "pool.water", 3, 8.5)
     ms.static_block(m, "Island", 8.5, -1, 10.5, 0)
     ms.pool(m, "Lava", "Fire", "pool.fire", 10.5, 16)
@@ -378,13 +380,15 @@ def level28():
 
     ms.door(m, True, 17.0)
     ms.door(m, False, 18.4)
-    return finish(m, "temple", 1.0, 2.2, 28,
+    finish(m, "temple", 0.8, 2.3, 28,
                   "carried over the pool: the ice character carries the fire character over the water on its head, "
                   "and the fire character carries the ice character over the lava",
                   "the ice character stands at the water's edge for the fire character to climb on to its head, "
                   "and wades the water with it",
                   "the fire character stands at the lava's edge on the island for the ice character to climb on to "
                   "its head, and wades the lava with it")
+    lift_character(m, False, -HOLLOW)
+    return m
 
 
 LEVELS = {
