@@ -133,3 +133,25 @@ PLANS["28"] = [
     # Ice jumps down into its own door.
     ("jump",), ("right_above", "Ice", 2.0), ("stop_at", "Ice", 18.35),
 ]
+
+PLANS["29"] = [
+    # Fire jumps out of its hollow (the white diamond) and stands at the shelf's foot.
+    ("swap",), ("right",), ("jump",), ("stop_when_blocked", "Fire"), ("settle", "Fire"),
+    ("swap",),
+    # Ice jumps out of its hollow, over the fire character's, on to the fire
+    # character's head and up on to the shelf.
+    ("right",), ("jump",), ("jump_at", "Ice", 2.4), ("jump_at", "Ice", 9.7), ("stop_at", "Ice", 11.35), ("settle", "Ice"),
+    ("jump",), ("right_above", "Ice", 3.45), ("stop_at", "Ice", 12.6), ("settle", "Ice"),
+    ("swap",),
+    # Fire steps back out of the way.
+    ("left",), ("stop_at", "Fire", 9.0),
+    ("swap",),
+    # Ice jumps over the box and pushes it off the edge, then goes to its
+    # door (the blue diamond).
+    ("right",), ("jump",), ("stop_at", "Ice", 15.3), ("settle", "Ice"), ("left",), ("stop_at", "Ice", 12.8),
+    ("right",), ("stop_at", "Ice", 18.15),
+    ("swap",),
+    # Fire climbs the box and the shelf (the red diamond) to its door.
+    ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 10.9), ("settle", "Fire"),
+    ("jump",), ("right_above", "Fire", 3.45), ("stop_at", "Fire", 16.35),
+]

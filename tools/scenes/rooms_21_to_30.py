@@ -391,6 +391,37 @@ def level28():
     return m
 
 
+def level29():
+    """A head for a box. The doors stand on a shelf too high to jump on to,
+    and the room's only box stands up on the shelf. One character stands at
+    the shelf's foot and the other climbs its head on to the shelf, jumps
+    over the box and pushes it off the edge: down at the foot it is the
+    step for the one below. Both start in hollows, so neither is pushed to
+    the shelf's foot as a step for free."""
+    m = ms.room(-1)
+    floor_with_hollows(m, "FloorA", 0, 12, [1.5, 3.0])
+    ms.static_block(m, "Shelf", 12, -1, W, LEDGE)
+    ms.box(m, "Box", 13.5, 1.0, floor=LEDGE)
+
+    ms.torches(m, [2.5, 8.0, 15.0], 5.0)
+
+    ms.diamond(m, "DiamondWhite", 2, 5.0, 1.9)
+    ms.diamond(m, "DiamondRed", 1, 15.6, LEDGE + 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 17.3, LEDGE + 0.6)
+
+    ms.door(m, True, 16.4, LEDGE)
+    ms.door(m, False, 18.2, LEDGE)
+    finish(m, "forest-ruin", 3.0, 1.5, 29,
+           "a head for a box: one character climbs the other's head on to the doors' shelf and pushes the box "
+           "off it, which is the other's step up",
+           "the ice character, up on the shelf from the fire character's head, pushes the box off the shelf's "
+           "edge for the fire character to climb",
+           "the fire character stands at the shelf's foot so the ice character climbs its head on to the shelf")
+    lift_character(m, True, -HOLLOW)
+    lift_character(m, False, -HOLLOW)
+    return m
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -400,4 +431,5 @@ LEVELS = {
     "26": level26,
     "27": level27,
     "28": level28,
+    "29": level29,
 }
