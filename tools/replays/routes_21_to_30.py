@@ -155,3 +155,15 @@ PLANS["29"] = [
     ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 10.9), ("settle", "Fire"),
     ("jump",), ("right_above", "Fire", 3.45), ("stop_at", "Fire", 16.35),
 ]
+
+PLANS["30"] = [
+    # Ice jumps over the fire character, wades the water (the blue diamond)
+    # for the white diamond in the left alcove, and comes back to its door.
+    ("left",), ("jump_at", "Ice", 9.7), ("stop_at", "Ice", 0.8),
+    ("right",), ("stop_at", "Ice", 7.15),
+    ("swap",),
+    # Fire wades the lava (the red diamond) for the white diamond in the right
+    # alcove, and comes back to its door.
+    ("right",), ("stop_at", "Fire", 18.2),
+    ("left",), ("stop_at", "Fire", 11.85),
+]
