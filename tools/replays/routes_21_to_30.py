@@ -135,11 +135,12 @@ PLANS["28"] = [
 ]
 
 PLANS["29"] = [
-    # Fire jumps out of its hollow (the white diamond) and stands at the shelf's foot.
-    ("swap",), ("right",), ("jump",), ("stop_when_blocked", "Fire"), ("settle", "Fire"),
+    # Fire jumps out of its hollow (the white diamond), jumps the water and
+    # stands at the shelf's foot.
+    ("swap",), ("right",), ("jump",), ("jump_at", "Fire", 6.2), ("stop_when_blocked", "Fire"), ("settle", "Fire"),
     ("swap",),
-    # Ice jumps out of its hollow, over the fire character's, on to the fire
-    # character's head and up on to the shelf.
+    # Ice jumps out of its hollow, over the fire character's, wades the
+    # water, climbs on to the fire character's head and up on to the shelf.
     ("right",), ("jump",), ("jump_at", "Ice", 2.4), ("jump_at", "Ice", 9.7), ("stop_at", "Ice", 11.35), ("settle", "Ice"),
     ("jump",), ("right_above", "Ice", 3.45), ("stop_at", "Ice", 12.6), ("settle", "Ice"),
     ("swap",),

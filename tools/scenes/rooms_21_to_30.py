@@ -44,9 +44,10 @@ def lift_character(m, fire, dy):
 HOLLOW = 0.5   # deep enough that a character standing in it cannot be pushed out
 
 
-def floor_with_hollows(m, name, x0, x1, hollows, bottom=-1.0):
+def floor_with_hollows(m, name, x0, x1, hollows, bottom=-1.0, puddles=()):
     """A floor from x0 to x1 with a hollow HOLLOW deep and 1 unit wide
-    centred on each x of `hollows`. A character that starts in a hollow
+    centred on each x of `hollows` (with a puddle of water in it for each x
+    also in `puddles`). A character that starts in a hollow
     jumps out of it, but the other character cannot push it out while it
     stands idle, and so cannot push it to where it would be a step or a
     weight for free."""
@@ -58,7 +59,13 @@ def floor_with_hollows(m, name, x0, x1, hollows, bottom=-1.0):
         if edges[i + 1] > edges[i]:
             ms.static_block(m, "%s%d" % (name, i // 2 + 1), edges[i], bottom, edges[i + 1], 0)
     for i, cx in enumerate(sorted(hollows)):
-        ms.static_block(m, "%sHollow%d" % (name, i + 1), cx - 0.5, bottom, cx + 0.5, -HOLLOW)
+        if cx in puddles:
+            # A hollow that holds a puddle of water, a quarter deep.
+            ms.static_block(m, "%sHollow%d" % (name, i + 1), cx - 0.5, bottom, cx + 0.5, -HOLLOW - 0.25)
+            ms.pool(m, "%sPuddle%d" % (name, i + 1), "watter", "pool.water", cx - 0.5, cx + 0.5, top=-HOLLOW,
+                    depth=0.25)
+        else:
+            ms.static_block(m, "%sHollow%d" % (name, i + 1), cx - 0.5, bottom, cx + 0.5, -HOLLOW)
 
 
 def level21():
@@ -153,8 +160,11 @@ def level23():
     # Each character starts in a hollow, so that the other cannot push it
     # about (on to the frost as a step, on to a button); the middle button
     # stands on a pedestal for the same reason.
-    floor_with_hollows(m, "FloorB", 7.5, 11.5, [8.0, 9.25])
+    # The ice character's hollow holds a puddle: once the ice character has
+    # left it, the fire character must not walk into it.
+    floor_with_hollows(m, "FloorB", 7.5, 11.5, [8.0, 9.5], puddles=[9.5])
     ms.static_block(m, "Pedestal", 10.0, 0, 11.0, 0.5)
+
     mech.snow_floor(m, "FrostRight", 11.5, -1, 16, 0, tag="freeze")
     ms.static_block(m, "FloorC", 16, -1, W, 0)
 
@@ -175,7 +185,7 @@ def level23():
 
     ms.door(m, True, 0.8)
     ms.door(m, False, 18.2)
-    finish(m, "ice-cavern", 8.0, 9.25, 23,
+    finish(m, "ice-cavern", 8.0, 9.5, 23,
                   "no jumping on frost: a low gate stands on each stretch of frost, where nobody can jump it, "
                   "and each character holds the other's gate open",
                   "the ice character stands on the middle button while the fire character slides under its gate",
@@ -242,12 +252,12 @@ def level25():
     ms.static_block(m, "Step", 15.5, -1.5, W, 1.0)
 
     mech.slab(m, "Bridge", 5, BRIDGE - 0.25, 10.5, BRIDGE, open_dy=-BRIDGE)
-    # A lintel low over the middle of the lava: the fire character wades
-    # under it and the ice character walks under it on the lowered bridge,
-    # but the fire character cannot carry the ice character under it on its
-    # head. It reaches up to the raised bridge, so nobody stands on it, and
-    # the bridge comes down behind it.
-    ms.static_block(m, "Lintel", 6.0, 1.3, 9.5, BRIDGE - 0.25, order=4)
+    # A pillar hangs low over the middle of the lava: the fire character
+    # wades under it and the ice character walks under it on the lowered
+    # bridge, but the fire character cannot carry the ice character under it
+    # on its head. It reaches up to the raised bridge and is narrower than a
+    # character, so nobody stands on it; the bridge comes down behind it.
+    ms.static_block(m, "Lintel", 7.45, 1.3, 8.05, BRIDGE - 0.25, order=4)
     mech.hanging_lever(m, "Lever", 12.5, gate_name="Bridge")
 
     ms.sign(m, "SignFire", "fire", 7.75, 5.5)
@@ -363,7 +373,7 @@ def level28():
     m = ms.room(-1)
     # The ice character starts in a hollow: the fire character cannot push
     # it into the water as a stepping stone.
-    floor_with_hollows(m, "FloorA", 0, 3, [2.3])
+    floor_with_hollows(m, "FloorA", 0, 3, [2.0])
     ms.pool(m, "Water", "watter", "pool.water", 3, 8.5)
     ms.static_block(m, "Island", 8.5, -1, 10.5, 0)
     ms.pool(m, "Lava", "Fire", "pool.fire", 10.5, 16)
@@ -380,7 +390,7 @@ def level28():
 
     ms.door(m, True, 17.0)
     ms.door(m, False, 18.4)
-    finish(m, "temple", 0.8, 2.3, 28,
+    finish(m, "temple", 0.8, 2.0, 28,
                   "carried over the pool: the ice character carries the fire character over the water on its head, "
                   "and the fire character carries the ice character over the lava",
                   "the ice character stands at the water's edge for the fire character to climb on to its head, "
@@ -399,8 +409,12 @@ def level29():
     step for the one below. Both start in hollows, so neither is pushed to
     the shelf's foot as a step for free."""
     m = ms.room(-1)
-    floor_with_hollows(m, "FloorA", 0, 12, [1.5, 3.0])
+    floor_with_hollows(m, "FloorA", 0, 7, [1.5, 3.0])
+    # A narrow pool that the ice character wades and the fire character jumps.
+    ms.pool(m, "Water", "watter", "pool.water", 7, 8.25)
+    ms.static_block(m, "FloorB", 8.25, -1, 12, 0)
     ms.static_block(m, "Shelf", 12, -1, W, LEDGE)
+    ms.sign(m, "SignWater", "water", 7.625, 3.5)
     ms.box(m, "Box", 13.5, 1.0, floor=LEDGE)
 
     ms.torches(m, [2.5, 8.0, 15.0], 5.0)
