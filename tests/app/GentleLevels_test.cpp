@@ -3,7 +3,7 @@
 // the shortcuts that the rooms' shapes are meant to stop, with the real
 // scenes and rules: a jump on to a shelf or balcony, a run under a gate
 // whose button was just let go, and one character carrying the other over a
-// pool on its head (which level 28 is built round and the others stop).
+// pool on its head (which the vaults and pillars over some pools stop).
 
 #include <gtest/gtest.h>
 
@@ -141,10 +141,11 @@ TEST(GentleLevels, Level23sFireGateFallsBeforeTheFireCharacterRunsFromItsButton)
   }
 }
 
-TEST(GentleLevels, ACharacterCarriesTheOtherOverAPoolOnlyWhereTheRoomAllowsIt) {
+TEST(GentleLevels, ACharacterCarriesTheOtherOverAPoolUnlessSomethingHangsOverIt) {
   // The rider stands on the carrier's head at the pool's edge; the carrier,
-  // in control, walks over the pool. Level 28 is built round this; the
-  // vaults of levels 21 and 30 and the lintel of level 25 knock the rider off.
+  // in control, walks over the pool. Where nothing hangs over a pool the
+  // rider gets over alive; the vaults of levels 21 and 30 and the pillar of
+  // level 25 knock it off.
   struct Case {
     const char* level;
     const char* carrier;
@@ -155,8 +156,7 @@ TEST(GentleLevels, ACharacterCarriesTheOtherOverAPoolOnlyWhereTheRoomAllowsIt) {
     bool carried;      // the rider gets over alive
   };
   const Case cases[] = {
-      {"28", "Ice", "Fire", 3.2f, 0.0f, true, 8.5f, true},
-      {"28", "Fire", "Ice", 10.1f, 0.0f, true, 16.0f, true},
+      {"28", "Ice", "Fire", 4.0f, 0.0f, true, 8.0f, true},
       {"21", "Ice", "Fire", 8.6f, 0.0f, true, 14.5f, false},
       {"30", "Ice", "Fire", 6.9f, 0.0f, false, 1.5f, false},
       {"30", "Fire", "Ice", 12.1f, 0.0f, true, 17.5f, false},

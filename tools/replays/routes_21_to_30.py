@@ -113,25 +113,16 @@ PLANS["27"] = [
 ]
 
 PLANS["28"] = [
-    # Ice jumps out of its hollow to the water's edge; fire climbs on to its head.
-    ("right",), ("jump",), ("stop_at", "Ice", 3.3), ("settle", "Ice"),
+    # Ice pushes the box over the water (the blue diamond) until it drops
+    # into the trough on to the button (the white diamond over it), climbs out.
+    ("right",), ("stop_at", "Ice", 8.3), ("settle", "Ice"), ("wait_above", "Gate", 4.7),
+    ("jump",), ("right_above", "Ice", 0.2), ("stop_at", "Ice", 10.2),
     ("swap",),
-    ("right",), ("jump_at", "Fire", 1.5), ("stop_at", "Fire", 3.25), ("settle", "Fire"),
+    # Fire jumps for the red diamond and goes through the gate to its door.
+    ("right",), ("jump_at", "Fire", 11.7), ("stop_at", "Fire", 17.15),
     ("swap",),
-    # Ice wades the water (the blue diamond) with the fire character on its
-    # head (the white diamond) to the island.
-    ("right",), ("stop_at", "Ice", 9.2), ("settle", "Ice"),
-    ("swap",),
-    # Fire jumps down to the lava's edge; ice climbs on to its head.
-    ("jump",), ("right_above", "Fire", 2.5), ("stop_at", "Fire", 10.1), ("settle", "Fire"),
-    ("swap",),
-    ("jump",), ("right_above", "Ice", 1.9), ("stop_at", "Ice", 10.05), ("settle", "Ice"),
-    ("swap",),
-    # Fire wades the lava (the red diamond) with the ice character on its head, into its door.
-    ("right",), ("stop_at", "Fire", 16.95), ("settle", "Fire"),
-    ("swap",),
-    # Ice jumps down into its own door.
-    ("jump",), ("right_above", "Ice", 2.0), ("stop_at", "Ice", 18.35),
+    # Ice follows, jumps over the fire character, to its door.
+    ("right",), ("jump_at", "Ice", 15.6), ("stop_at", "Ice", 18.35),
 ]
 
 PLANS["29"] = [

@@ -365,40 +365,40 @@ def level27():
 
 
 def level28():
-    """Carried over the pool. Water and then lava lie between the start and
-    the doors, each wider than any jump, with an island between them. A
-    character stands clear of a pool on its partner's head: the ice
-    character wades the water with the fire character riding on its head,
-    and the fire character wades the lava with the ice character on its."""
-    m = ms.room(-1)
-    # The ice character starts in a hollow: the fire character cannot push
-    # it into the water as a stepping stone.
-    floor_with_hollows(m, "FloorA", 0, 3, [2.0])
-    ms.pool(m, "Water", "watter", "pool.water", 3, 8.5)
-    ms.static_block(m, "Island", 8.5, -1, 10.5, 0)
-    ms.pool(m, "Lava", "Fire", "pool.fire", 10.5, 16)
-    ms.static_block(m, "FloorC", 16, -1, W, 0)
+    """The box on the button. Both doors stand past a gate too high to jump.
+    Its only button lies at the bottom of a trough of water at the end of a
+    pool too wide for the fire character, which waits between the trough and
+    the gate. The ice character starts on the far side of the pool with the
+    box, pushes it over the water and down into the trough on to the button,
+    and the gate stays open for both."""
+    m = ms.room(-2)
+    ms.static_block(m, "FloorA", 0, -2, 3.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 3.5, 8)
+    # The trough: a deeper pool a box falls into, its button at the bottom.
+    ms.static_block(m, "TroughBed", 8, -2, 9.5, -1.5)
+    ms.pool(m, "Trough", "watter", "pool.water", 8, 9.5, top=-1.0, depth=0.5)
+    ms.static_block(m, "FloorB", 9.5, -2, W, 0)
 
-    ms.sign(m, "SignWater", "water", 5.75, 4.0)
-    ms.sign(m, "SignFire", "fire", 13.25, 4.0)
-    ms.torches(m, [1.5, 9.5, 17.5], 4.75)
+    ms.box(m, "Box", 2.6, 0.75)
+    # Taller than a jump from a head reaches, so nobody hops over it.
+    mech.gate(m, "Gate", 15.5, height=3.5, lift=3.0)
+    mech.button(m, "Button", 8.75, "Gate", floor=-1.0, boxes=True)
 
-    # The rider takes the white diamond, high over the water.
-    ms.diamond(m, "DiamondWhite", 2, 5.75, 1.9)
-    ms.diamond(m, "DiamondBlue", 0, 5.0, 0.6)
-    ms.diamond(m, "DiamondRed", 1, 13.25, 0.6)
+    ms.sign(m, "SignWater", "water", 6.0, 3.5)
+    ms.torches(m, [1.5, 9.0, 14.0, 17.8], 4.75)
 
-    ms.door(m, True, 17.0)
+    ms.diamond(m, "DiamondBlue", 0, 5.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 8.75, 0.4)
+    ms.diamond(m, "DiamondRed", 1, 12.5, 2.3)
+
+    ms.door(m, True, 17.2)
     ms.door(m, False, 18.4)
-    finish(m, "temple", 0.8, 2.0, 28,
-                  "carried over the pool: the ice character carries the fire character over the water on its head, "
-                  "and the fire character carries the ice character over the lava",
-                  "the ice character stands at the water's edge for the fire character to climb on to its head, "
-                  "and wades the water with it",
-                  "the fire character stands at the lava's edge on the island for the ice character to climb on to "
-                  "its head, and wades the lava with it")
-    lift_character(m, False, -HOLLOW)
-    return m
+    return finish(m, "temple", 11.5, 1.2, 28,
+                  "the box on the button: the gate before both doors has its only button at the bottom of a trough "
+                  "of water past a wide pool, and only the ice character can bring the box to it",
+                  "the ice character pushes the box over the water and down into the trough on to the button, which "
+                  "holds the gate open",
+                  "")
 
 
 def level29():
