@@ -74,7 +74,7 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
       {"25", "Ice", "lava", {"Bridge"}, 3.2f, 5.0f, 10.5f},
       {"26", "Fire", "water", {}, 9.0f, 11.0f, 14.0f},
       {"27", "Ice", "black pit", {"Ferry"}, 4.3f, 5.0f, 11.0f},
-      {"30", "Ice", "lava", {}, 10.7f, 12.5f, 17.5f},
+      {"30", "Ice", "lava", {"Ferry"}, 4.5f, 8.0f, 16.0f},
       {"31", "Fire", "pond", {}, 5.8f, 9.0f, 15.0f},
       {"35", "Ice", "black pit", {"Ferry"}, 6.6f, 10.0f, 16.0f},
   };

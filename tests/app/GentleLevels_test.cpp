@@ -1,4 +1,4 @@
-// The easy series' gentle start (levels 21 to 30) is built so that one
+// The easy series' gentle start (levels 21 to 29) is built so that one
 // character alone cannot do what the other is needed for. These tests try
 // the shortcuts that the rooms' shapes are meant to stop, with the real
 // scenes and rules: a jump on to a shelf or balcony, a run under a gate
@@ -144,8 +144,8 @@ TEST(GentleLevels, Level23sFireGateFallsBeforeTheFireCharacterRunsFromItsButton)
 TEST(GentleLevels, ACharacterCarriesTheOtherOverAPoolUnlessSomethingHangsOverIt) {
   // The rider stands on the carrier's head at the pool's edge; the carrier,
   // in control, walks over the pool. Where nothing hangs over a pool the
-  // rider gets over alive; the vaults of levels 21 and 30 and the pillar of
-  // level 25 knock it off.
+  // rider gets over alive; the vault of level 21 and the pillar of level 25
+  // knock it off.
   struct Case {
     const char* level;
     const char* carrier;
@@ -158,8 +158,6 @@ TEST(GentleLevels, ACharacterCarriesTheOtherOverAPoolUnlessSomethingHangsOverIt)
   const Case cases[] = {
       {"28", "Ice", "Fire", 4.0f, 0.0f, true, 8.0f, true},
       {"21", "Ice", "Fire", 8.6f, 0.0f, true, 14.5f, false},
-      {"30", "Ice", "Fire", 6.9f, 0.0f, false, 1.5f, false},
-      {"30", "Fire", "Ice", 12.1f, 0.0f, true, 17.5f, false},
       {"25", "Fire", "Ice", 4.6f, 0.0f, true, 10.5f, false},
   };
   for (const Case& k : cases) {

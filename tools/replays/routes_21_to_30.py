@@ -1,4 +1,4 @@
-"""Winning plans of levels "21" to "30" for tune.py: steps that wait for
+"""Winning plans of levels "21" to "29" for tune.py: steps that wait for
 positions, the ice character first (it has control at the start)."""
 
 PLANS = {
@@ -146,16 +146,4 @@ PLANS["29"] = [
     # Fire climbs the box and the shelf (the red diamond) to its door.
     ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 10.9), ("settle", "Fire"),
     ("jump",), ("right_above", "Fire", 3.45), ("stop_at", "Fire", 16.35),
-]
-
-PLANS["30"] = [
-    # Ice jumps over the fire character, wades the water (the blue diamond)
-    # for the white diamond in the left alcove, and comes back to its door.
-    ("left",), ("jump_at", "Ice", 9.7), ("stop_at", "Ice", 0.8),
-    ("right",), ("stop_at", "Ice", 7.15),
-    ("swap",),
-    # Fire wades the lava (the red diamond) for the white diamond in the right
-    # alcove, and comes back to its door.
-    ("right",), ("stop_at", "Fire", 18.2),
-    ("left",), ("stop_at", "Fire", 11.85),
 ]

@@ -1,4 +1,4 @@
-"""Levels "21" to "30", the gentle start of the easy series: small one-screen
+"""Levels "21" to "29", the gentle start of the easy series: small one-screen
 rooms, each built round one simple favour that one character does for the
 other (a button held from across a pool, a box pushed through lava, a head
 lent as a step, a lever swung, an updraft ridden). make_scenes.py writes them
@@ -436,41 +436,6 @@ def level29():
     return m
 
 
-def level30():
-    """The errand. Both doors stand on the stone in the middle of the room,
-    each across it from its character's start. To the left lies water too
-    wide for the fire character, with a white diamond in the alcove past it;
-    to the right lava too wide for the ice character, with the other white
-    diamond past it. A door opens only once every white diamond is taken:
-    the ice character wades over for one, the fire character for the other."""
-    m = ms.room(-1)
-    ms.static_block(m, "AlcoveLeft", 0, -1, 1.5, 0)
-    ms.pool(m, "Water", "watter", "pool.water", 1.5, 6.5)
-    ms.static_block(m, "Middle", 6.5, -1, 12.5, 0)
-    ms.pool(m, "Lava", "Fire", "pool.fire", 12.5, 17.5)
-    ms.static_block(m, "AlcoveRight", 17.5, -1, W, 0)
-    # Low vaults over the pools: nobody carries the other over on its head.
-    ms.static_block(m, "VaultLeft", 1.75, 1.5, 6.25, 3.3)
-    ms.static_block(m, "VaultRight", 12.75, 1.5, 17.25, 3.3)
-
-    ms.sign(m, "SignWater", "water", 4.0, 4.25)
-    ms.sign(m, "SignFire", "fire", 15.0, 4.25)
-    ms.torches(m, [0.75, 9.5, 18.25], 4.75)
-
-    ms.diamond(m, "DiamondWhiteLeft", 2, 0.75, 0.6)
-    ms.diamond(m, "DiamondWhiteRight", 2, 18.25, 0.6)
-    ms.diamond(m, "DiamondBlue", 0, 4.0, 0.6)
-    ms.diamond(m, "DiamondRed", 1, 15.0, 0.6)
-
-    ms.door(m, True, 11.8)
-    ms.door(m, False, 7.2)
-    return finish(m, "ice-cavern", 8.0, 11.0, 30,
-                  "the errand: each door needs both white diamonds, and each lies past the pool only the other "
-                  "character can cross",
-                  "the ice character wades the water and takes the white diamond past it",
-                  "the fire character wades the lava and takes the white diamond past it")
-
-
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -481,5 +446,4 @@ LEVELS = {
     "27": level27,
     "28": level28,
     "29": level29,
-    "30": level30,
 }
