@@ -373,7 +373,7 @@ def level28():
     and the gate stays open for both."""
     m = ms.room(-2)
     ms.static_block(m, "FloorA", 0, -2, 3.5, 0)
-    ms.pool(m, "Water", "watter", "pool.water", 3.5, 8)
+    ms.pool(m, "Water", "watter", "pool.water", 3.5, 8, depth=2.0)
     # The trough: a deeper pool a box falls into, its button at the bottom.
     ms.static_block(m, "TroughBed", 8, -2, 9.5, -1.5)
     ms.pool(m, "Trough", "watter", "pool.water", 8, 9.5, top=-1.0, depth=0.5)
