@@ -1,7 +1,8 @@
 // The helping in the easy series cannot be skipped. Each character stops at
 // something only the other one's help takes away: water, lava or a black pit
-// too wide for it to jump (levels 22, 25, 26, 28 to 31, 37, 38), a shelf too high
-// (24, 35), a timed gate too far over frost for the slow ice character (23).
+// too wide for it to jump (levels 25 to 27, 30, 31, 37, 38), a shelf too high
+// (35; GentleLevels_test.cpp tries those of 22, 24 and 29, the vaulted pool
+// of 21, and level 23's gates on the frost).
 // Each is tried with the real scene and the real rules from a table of
 // run-ups and moments to jump, the help left out.
 
@@ -70,11 +71,9 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
     float startX, nearEdge, farEdge;
   };
   const Case cases[] = {
-      {"22", "Fire", "water", {"Plank"}, 5.0f, 8.0f, 13.0f},
-      {"25", "Ice", "lava", {"Bridge"}, 5.5f, 9.0f, 14.5f},
-      {"26", "Fire", "pond", {}, 6.5f, 10.0f, 16.0f},
-      {"28", "Fire", "water", {}, 12.5f, 16.0f, 21.0f},
-      {"29", "Fire", "black pit", {"Plank"}, 2.5f, 6.0f, 11.0f},
+      {"25", "Ice", "lava", {"Bridge"}, 3.2f, 5.0f, 10.5f},
+      {"26", "Fire", "water", {}, 9.0f, 11.0f, 14.0f},
+      {"27", "Ice", "black pit", {"Ferry"}, 4.3f, 5.0f, 11.0f},
       {"30", "Ice", "lava", {"Ferry"}, 4.5f, 8.0f, 16.0f},
       {"31", "Fire", "black pit", {"Plank"}, 2.0f, 5.0f, 10.5f},
       {"37", "Ice", "lava", {"Box"}, 4.5f, 8.0f, 14.0f},
@@ -99,44 +98,19 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
 }
 
 TEST(EasyLevelDesign, ShelvesAreOutOfReachOfAJumpFromTheFloor) {
-  // Level 24's shelf starts at x = 14 and level 35's at 13, both 2.75 high.
+  // Level 35's shelf starts at 13, 2.75 high.
   // The fire character jumps alone, far from the ice character's head, and
   // walks on: it ends on the floor (its centre 0.6 high), not up on the shelf.
   struct Case {
     const char* level;
     float startX, shelfX;
   };
-  for (const Case& k : {Case{"24", 9.0f, 14.0f}, Case{"35", 9.5f, 13.0f}}) {
+  for (const Case& k : {Case{"35", 9.5f, 13.0f}}) {
     for (float jumpX = k.shelfX - 3.0f; jumpX < k.shelfX; jumpX += 0.25f) {
       const Outcome o = jumpRight(k.level, "Fire", {}, k.startX, jumpX, 0);
       EXPECT_LT(o.endY, 1.5f) << "level " << k.level << ": jump at " << jumpX << " gets on to the shelf";
     }
   }
-}
-
-TEST(EasyLevelDesign, Level23sTimedGateFallsBeforeTheSlowIceCharacterReachesIt) {
-  // The ice character holds the timed button (x = 5) until the gate (x = 18)
-  // is fully up, then lets go and walks on over the frost: the gate is down
-  // again before it gets there. The fire character waits out of the way.
-  ef::Engine engine;
-  ASSERT_TRUE(ef::prepareEngine(engine) && ef::startFirstScene(engine, "23"));
-  engine.frame(kFrame);
-  InputManager::fire = false;
-  ef::SceneObject* ice = engine.find("Ice");
-  ef::SceneObject* fire = engine.find("Fire");
-  const ef::Vec3 at = ice->transform().position();
-  fire->transform().setPosition({0.6f, at.y, at.z});
-  ice->transform().setPosition({5.0f, at.y, at.z});
-  ef::SceneObject* gate = engine.find("Gate");
-  const float shut = gate->transform().position().y;
-  for (int f = 0; f < 300; ++f) engine.frame(kFrame);
-  ASSERT_GT(gate->transform().position().y, shut + 3.0f) << "the gate rises while the button is held";
-  const int deaths = PlayerCharacter::deaths;
-  engine.input().pressKey(ef::Key::Right);
-  for (int f = 0; f < 1200; ++f) engine.frame(kFrame);
-  EXPECT_EQ(PlayerCharacter::deaths, deaths);
-  EXPECT_LT(ice->transform().position().x, 18.0f) << "the ice character got through the gate alone";
-  EXPECT_LT(gate->transform().position().y, shut + 0.5f);
 }
 
 }  // namespace

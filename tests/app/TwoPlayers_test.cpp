@@ -261,11 +261,12 @@ bool inView(Engine& e, Vec3 world) {
 }
 
 TEST(TwoPlayerCamera, TheCameraZoomsOutToShowBothCharactersApart) {
-  // Level "21" is two screens wide. The ice character is carried 30 units to
-  // the right (it falls onto the floor there); then the camera has time to settle.
+  // Level "50" is several screens wide (the rooms of levels 21 to 30 are one
+  // screen each, with a still camera). The ice character is carried 30 units
+  // to the right (it falls onto the floor there); then the camera has time to settle.
   for (bool two : {false, true}) {
     SCOPED_TRACE(two ? "two players" : "one player");
-    Level level("21", two);
+    Level level("50", two);
     const float size0 = Camera::main()->orthographicSize;
     Vec3 at = level.ice().transform().position();
     at.x += 30;
