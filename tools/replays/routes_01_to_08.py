@@ -1,0 +1,23 @@
+"""Winning plans of levels "4" to "8" for tune.py: steps that wait for
+positions, the ice character first (it has control at the start)."""
+
+PLANS = {}
+
+PLANS["4"] = [
+    # Ice jumps over the fire character, walks to the foot of the bridge and
+    # waits there.
+    ("left",), ("jump_at", "Ice", 17.4), ("stop_at", "Ice", 12.85),
+    ("swap",),
+    # Fire climbs the ice character's head, jumps from it on to the bridge,
+    # takes the red diamond over the water and drops off the far end to the
+    # foot of the shelf.
+    ("left",), ("jump_at", "Fire", 15.5), ("stop_at", "Fire", 12.95),
+    ("settle", "Fire"), ("jump",), ("left_above", "Fire", 2.7), ("stop_when_blocked", "Fire"),
+    ("swap",),
+    # Ice wades the pool under the bridge (the blue diamond), climbs the fire
+    # character's head and jumps from it on to the shelf (the white diamond).
+    ("left",), ("stop_when_blocked", "Ice"), ("jump",), ("left_above", "Ice", 1.4), ("stop_at", "Ice", 2.85),
+    ("settle", "Ice"), ("jump",), ("left_above", "Ice", 3.1), ("stop_at", "Ice", 1.05),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 5.45),
+]
