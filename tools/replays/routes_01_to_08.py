@@ -21,3 +21,23 @@ PLANS["4"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 5.45),
 ]
+
+PLANS["5"] = [
+    # Ice jumps the lava (the white diamond), waits for the lift at the foot
+    # of the shaft, rides up (the blue diamond), jumps over the fire
+    # character and stands on the upper button: the fire door's gate rises.
+    ("left",), ("jump_at", "Ice", 13.9), ("stop_at", "Ice", 11.0), ("settle", "Ice"),
+    ("left",), ("stop_at", "Ice", 10.4), ("wait_above", "Lift", 1.0), ("wait_below", "Lift", -0.15),
+    ("left",), ("stop_at", "Ice", 9.3),
+    ("wait_above", "Lift", 3.5), ("left",), ("jump_at", "Ice", 8.4), ("stop_at", "Ice", 4.5),
+    ("swap",),
+    # Fire waits for the lift at the top, rides down, wades the lava (the red
+    # diamond), passes the gate and stands on the lower button: the ice
+    # door's gate rises.
+    ("right",), ("stop_at", "Fire", 8.0), ("wait_above", "Lift", 3.8), ("wait_below", "Lift", 3.75),
+    ("right",), ("stop_at", "Fire", 9.25), ("wait_below", "Lift", -0.15), ("right",), ("stop_at", "Fire", 17.1),
+    ("swap",),
+    ("wait", 120), ("left",), ("stop_at", "Ice", 1.05),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 18.25),
+]

@@ -87,6 +87,65 @@ def level4():
     })
 
 
+# -- level 5: the lift between the two floors ------------------------------------
+
+L5_UP = 4.0          # the upper floor on the left: out of every jump's reach
+L5_SHAFT = (8.5, 10.0)
+
+
+def level5():
+    """A lift shuttles without end between the floor on the right and the
+    upper floor on the left; when it is up, its well is a black pit. The fire
+    character starts up, the ice character down: they cross at the lift. The
+    fire door stands on the floor behind a gate whose button is up on the
+    upper floor; the ice door stands up by the left wall behind a gate whose
+    button is down on the floor past the first gate. The ice character rides
+    up and holds the first gate open; the fire character, ridden down, passes
+    it and holds the second gate open for the ice character. Both buttons are
+    a lift's ride and more from their gates, so nobody holds a gate open and
+    then runs through it, and the first gate is taller than a jump from the
+    partner's head, the second vaulted over."""
+    m = ms.room(-1)
+    sx0, sx1 = L5_SHAFT
+    ms.static_block(m, "Upper", 0, -1, sx0, L5_UP)
+    ms.pool(m, "Well", "black", "pool.black", sx0, sx1, top=-0.375, depth=0.625)
+    ms.static_block(m, "FloorA", sx1, -1, 12.0, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 12.0, 13.5)
+    ms.static_block(m, "FloorB", 13.5, -1, ms.ROOM_W, 0)
+    # At the bottom of its run the lift's top is flush with the floor; at the
+    # top it stands a hair over the upper floor, so what walks off meets no side.
+    mid = (sx0 + sx1) / 2
+    mech.moving_ground(m, "Lift", sx0, sx1, 0, (mid, -0.1875), (mid, L5_UP + ms.REST - 0.1875))
+
+    mech.gate(m, "GateFire", 15.8, height=3.75, lift=3.75)
+    mech.button(m, "ButtonUp", 4.5, "GateFire", floor=L5_UP, boxes=True)
+    mech.gate(m, "GateIce", 2.3, floor=L5_UP)
+    # A low vault over the ice door's alcove: from the fire character's head
+    # the ice character would clear the gate, but not with the vault over it.
+    ms.static_block(m, "Vault", 0, L5_UP + 3.0, 3.5, 10)
+    mech.button(m, "ButtonDown", 17.1, "GateIce", boxes=True)
+
+    ms.sign(m, "SignFire", "fire", 12.75, 3.4)
+    ms.sign(m, "SignBlack", "black", 9.25, 6.4)
+    ms.torches(m, [4.0, 13.5, 17.5], 5.75)
+
+    ms.diamond(m, "DiamondBlue", 0, mid, 2.2)
+    ms.diamond(m, "DiamondRed", 1, 12.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 12.75, 2.2)
+
+    ms.door(m, False, 1.0, L5_UP)
+    ms.door(m, True, 18.3)
+    return finish(m, "temple", 7.0, 15.0, 5, {
+        "idea": "the lift between two floors: the characters cross on an endless lift, and each rides it "
+                "to hold open, far from the gate, the gate that keeps the other from its door",
+        "favourForFire": "the ice character rides the lift up and stands on the upper button, which holds "
+                         "open the gate before the fire door",
+        "favourForIce": "the fire character rides the lift down, passes the gate and stands on the lower "
+                        "button, which holds open the gate before the ice door",
+    }, fire_y=L5_UP)
+
+
 LEVELS = {
     "4": level4,
+    "5": level5,
 }
