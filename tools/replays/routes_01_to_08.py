@@ -41,3 +41,21 @@ PLANS["5"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 18.25),
 ]
+
+PLANS["6"] = [
+    # Ice wades the water (the blue diamond), jumps up into the nook and
+    # stands on its button: the fire character's vent rises.
+    ("left",), ("jump_at", "Ice", 2.9), ("stop_at", "Ice", 0.9),
+    ("swap",),
+    # Fire jumps into its vent, rises (the red diamond), steps on to its
+    # balcony and stands on the button there: the ice character's vent rises.
+    ("wait_above", "VentFire", 2.45), ("right",), ("jump_at", "Fire", 10.9), ("stop_at", "Fire", 13.6),
+    ("swap",),
+    # Ice back over the water, jumps into its vent (the white diamond), up,
+    # and left on to the balcony of its door.
+    ("right",), ("stop_at", "Ice", 5.5), ("wait_above", "VentIce", 2.45),
+    ("right",), ("jump_at", "Ice", 6.6), ("stop_at", "Ice", 7.15), ("wait_above", "Ice", 3.6), ("left",),
+    ("stop_at", "Ice", 1.25),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 17.75),
+]

@@ -91,6 +91,9 @@ def level4():
 
 L5_UP = 4.0          # the upper floor on the left: out of every jump's reach
 L5_SHAFT = (8.5, 10.0)
+# A gate on the floor that a jump from the partner's head does not clear: a
+# partner that is stood on bobs, and the jump from it goes about 3.6 high.
+L5_TALL = 4.25
 
 
 def level5():
@@ -117,7 +120,7 @@ def level5():
     mid = (sx0 + sx1) / 2
     mech.moving_ground(m, "Lift", sx0, sx1, 0, (mid, -0.1875), (mid, L5_UP + ms.REST - 0.1875))
 
-    mech.gate(m, "GateFire", 15.8, height=3.75, lift=3.75)
+    mech.gate(m, "GateFire", 15.8, height=L5_TALL, lift=3.75)
     mech.button(m, "ButtonUp", 4.5, "GateFire", floor=L5_UP, boxes=True)
     mech.gate(m, "GateIce", 2.3, floor=L5_UP)
     # A low vault over the ice door's alcove: from the fire character's head
@@ -145,7 +148,71 @@ def level5():
     }, fire_y=L5_UP)
 
 
+# -- level 6: the two vents --------------------------------------------------------
+
+# Both balconies are out of reach of a jump from the partner's head. A vent
+# lifts a character that walks in about 3.5 units, one that jumps in higher:
+# the balconies are reached by jumping into the vents.
+L6_UP = 4.5
+L6_VENT_TOP = 5.0
+L6_NOOK = 1.0
+
+
+def vent(m, name, x0, x1, top=L6_VENT_TOP):
+    """An updraft over x0..x1 from the floor to `top` while open, sunk into the
+    rock under the floor while shut (it sinks and rises at 1 unit/s). Makes
+    `name`, `name`Rest, `name`Open."""
+    mech.updraft(m, name, x0, x1, -top, 0)
+    mech.marker(m, name + "Rest", (x0 + x1) / 2, -top / 2)
+    mech.marker(m, name + "Open", (x0 + x1) / 2, top / 2)
+
+
+def level6():
+    """Two vents, each blowing only while its button is held, each carrying a
+    character up to the balcony of its door: the ice door's on the left over
+    a nook, the fire door's on the right. The button of the fire character's
+    vent is in the nook, past water too wide for the fire character to jump;
+    the button of the ice character's vent is up on the fire door's balcony.
+    The ice character wades to the nook and holds the fire character's vent;
+    the fire character rides up and holds the ice character's vent. The nook
+    is ten units from the vent it works, so nobody holds a vent and then runs
+    into it before it has sunk."""
+    m = ms.room(-1)
+    water_x0, water_x1 = 1.75, 6.75
+    ice_vent, fire_vent = (6.75, 8.0), (11.0, 12.25)
+    # The nook stands a unit over the water, its button clear of the corner.
+    ms.static_block(m, "Nook", 0, -1, water_x0, L6_NOOK)
+    ms.pool(m, "Water", "watter", "pool.water", water_x0, water_x1)
+    ms.static_block(m, "FloorMid", water_x1, -1, fire_vent[1], 0)
+    ms.static_block(m, "BalconyFire", fire_vent[1], -1, ms.ROOM_W, L6_UP)
+    ms.static_block(m, "BalconyIce", 0, L6_UP - 0.5, water_x1, L6_UP)
+
+    vent(m, "VentIce", *ice_vent)
+    vent(m, "VentFire", *fire_vent)
+    mech.button(m, "ButtonNook", 0.85, "VentFire", floor=L6_NOOK, boxes=True)
+    mech.button(m, "ButtonBalcony", 13.6, "VentIce", floor=L6_UP, boxes=True)
+
+    ms.sign(m, "SignWater", "water", 4.25, 2.5)
+    ms.torches(m, [3.0, 9.5, 16.0], 5.75)
+
+    ms.diamond(m, "DiamondBlue", 0, 4.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, sum(fire_vent) / 2, 2.75)
+    ms.diamond(m, "DiamondWhite", 2, sum(ice_vent) / 2, 2.75)
+
+    ms.door(m, False, 1.2, L6_UP)
+    ms.door(m, True, 17.8, L6_UP)
+    return finish(m, "forest-ruin", 10.2, 9.0, 6, {
+        "idea": "updrafts switched from afar: each character holds the button of the other's vent, "
+                "one from a nook past the water, the other from the balcony the first vent reaches",
+        "favourForFire": "the ice character wades the water to the nook and stands on the button that "
+                         "makes the fire character's vent blow",
+        "favourForIce": "the fire character rides its vent up to its balcony and stands on the button "
+                        "there that makes the ice character's vent blow",
+    })
+
+
 LEVELS = {
     "4": level4,
     "5": level5,
+    "6": level6,
 }
