@@ -59,3 +59,21 @@ PLANS["6"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 17.75),
 ]
+
+PLANS["7"] = [
+    # Ice wades the water (the blue diamond) and pushes the left knob to the
+    # end of its rail: the mirror turns, the beam reaches the crystal over the
+    # fire door and the gate before it rises.
+    ("left",), ("stop_when_blocked", "Ice"),
+    ("swap",),
+    # Fire wades the lava (the red diamond) and pushes the right knob.
+    ("right",), ("stop_when_blocked", "Fire"),
+    ("swap",),
+    # Ice back over the water, up on the dais (the white diamond), up on the
+    # right gallery and through the risen gate to its door.
+    ("right",), ("stop_when_blocked", "Ice"), ("jump",), ("right_above", "Ice", 2.2), ("stop_at", "Ice", 10.2),
+    ("settle", "Ice"), ("jump",), ("right_above", "Ice", 3.7), ("stop_at", "Ice", 15.05),
+    ("swap",),
+    ("left",), ("stop_when_blocked", "Fire"), ("jump",), ("left_above", "Fire", 2.2), ("stop_at", "Fire", 8.8),
+    ("settle", "Fire"), ("jump",), ("left_above", "Fire", 3.7), ("stop_at", "Fire", 3.95),
+]

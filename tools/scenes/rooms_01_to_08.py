@@ -211,8 +211,103 @@ def level6():
     })
 
 
+# -- level 7: the turned mirrors --------------------------------------------------
+
+L7_GALLERY = 3.0
+L7_GATE_H = 4.0    # a gate on a gallery that a jump from the partner's head does not clear
+L7_TRAVEL, L7_ANGLE = 1.5, 30.0   # a knob's rail and how far it turns its mirror per unit
+
+
+def turned_beam(m, name, lamp, mirror_at, crystal, turn, gate_name):
+    """A lamp straight over a mirror that a knob turns by `turn` degrees; the
+    beam goes on from the mirror and, once the mirror has turned, ends on the
+    crystal at `crystal`, which opens `gate_name`. Makes `name`Lamp (with its
+    aims), `name`Mirror (with `name`LampAim2, its child) and `name`Crystal."""
+    import math
+    mx, my = mirror_at
+    cx, cy = crystal
+    # The aim of the second segment turns with the mirror: placed `turn`
+    # degrees short of the crystal's direction, it points at the crystal once
+    # the mirror has turned.
+    psi = math.atan2(cy - my, cx - mx) - math.radians(turn)
+    aim = (mx + math.cos(psi), my + math.sin(psi))
+    mech.beam_tia2(m, name + "Lamp", lamp[0], lamp[1], (mx, my), mirror_aim=aim, gates=(None, gate_name, None))
+    mech.mirror(m, name + "Mirror", mx, my, 0)
+    mech.set_parent(m, name + "LampAim2", name + "Mirror")
+    mech.target(m, name + "Crystal", cx, cy)
+
+
+def knob(m, name, x, floor, travel, mirror_name, leftwards=False):
+    """A knob at chest height over `floor` on a rail from x to x + travel (to
+    x - travel when pushed leftwards), turning `mirror_name` L7_ANGLE degrees
+    counter-clockwise per unit of travel (clockwise when leftwards). Makes
+    `name`Rail, `name`, `name`Track."""
+    mech.mirror_handle(m, name, x, floor + 0.8, travel, L7_ANGLE, mirror_name)
+    if leftwards:
+        slider = mech.settings_of(m, name, "JointSlider")
+        slider.update({"lowerTranslation": -float(travel), "upperTranslation": 0.0})
+        track = m.by_name[name + "Track"]
+        track["x"] -= travel * m.ppu
+
+
+def level7():
+    """Two galleries over the pools, the fire door on the left one over the
+    water and the ice door on the right one over the lava, each behind a gate
+    too tall to jump even from the partner's head. A lamp over each side
+    shines down on a mirror; a knob on a rail in the nook past each pool turns
+    that side's mirror until its beam reaches a crystal, which opens the gate
+    across the room. The ice character wades the water and pushes the left
+    knob for the fire character's gate; the fire character wades the lava and
+    pushes the right knob for the ice character's. Both pools are five units
+    wide, so neither character reaches the other's knob, nor pushes its idle
+    partner there."""
+    m = ms.room(-1)
+    g = L7_GALLERY
+    ms.static_block(m, "NookLeft", 0, -1, 2.25, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 2.25, 7.25)
+    ms.static_block(m, "FloorMid", 7.25, -1, 11.75, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 11.75, 16.75)
+    ms.static_block(m, "NookRight", 16.75, -1, ms.ROOM_W, 0)
+    # A dais between the galleries: up from the floor, then up on either gallery.
+    ms.static_block(m, "Dais", 8.5, 0, 10.5, 1.5)
+    ms.static_block(m, "GalleryLeft", 3.25, g - 0.5, 7.75, g)
+    ms.static_block(m, "GalleryRight", 11.25, g - 0.5, 15.75, g)
+
+    mech.gate(m, "GateFire", 5.3, floor=g, height=L7_GATE_H)
+    mech.gate(m, "GateIce", 13.7, floor=g, height=L7_GATE_H)
+    # Unturned, each mirror sends the beam steeply up to the ceiling; turned
+    # (the left one clockwise, the right one the other way), over to the
+    # crystal over the door. A beam leaves a mirror on the side it came from.
+    turned_beam(m, "Left", (1.2, 7.2), (1.2, 5.4), (3.6, 6.4), -L7_TRAVEL * L7_ANGLE, "GateFire")
+    turned_beam(m, "Right", (17.8, 7.2), (17.8, 5.4), (15.4, 6.4), L7_TRAVEL * L7_ANGLE, "GateIce")
+    # The ceiling under the top bar, where the beams end.
+    ms.static_block(m, "Ceiling", 0, 7.6, ms.ROOM_W, 10)
+    knob(m, "KnobLeft", 1.9, 0, L7_TRAVEL, "LeftMirror", leftwards=True)
+    knob(m, "KnobRight", 17.1, 0, L7_TRAVEL, "RightMirror")
+
+    ms.sign(m, "SignWater", "water", 2.6, 1.9)
+    ms.sign(m, "SignFire", "fire", 16.4, 1.9)
+    ms.torches(m, [6.8, 9.5, 12.2], 5.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 5.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 14.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.5, 2.2)
+
+    ms.door(m, True, 3.9, g)
+    ms.door(m, False, 15.1, g)
+    return finish(m, "forest-ruin", 11.0, 8.0, 7, {
+        "idea": "the turned mirror: a knob in the nook past each pool turns a mirror until a lamp's beam "
+                "reaches the crystal that opens the gate before the other character's door",
+        "favourForFire": "the ice character wades the water and pushes the left knob along its rail: the "
+                         "beam reaches the crystal over the fire door and the gate before it rises",
+        "favourForIce": "the fire character wades the lava and pushes the right knob along its rail: the "
+                        "beam reaches the crystal over the ice door and the gate before it rises",
+    })
+
+
 LEVELS = {
     "4": level4,
     "5": level5,
     "6": level6,
+    "7": level7,
 }
