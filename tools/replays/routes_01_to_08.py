@@ -77,3 +77,22 @@ PLANS["7"] = [
     ("left",), ("stop_when_blocked", "Fire"), ("jump",), ("left_above", "Fire", 2.2), ("stop_at", "Fire", 8.8),
     ("settle", "Fire"), ("jump",), ("left_above", "Fire", 3.7), ("stop_at", "Fire", 3.95),
 ]
+
+PLANS["8"] = [
+    # Ice jumps over the fire character, wades the pond (the blue diamond),
+    # jumps over the perch and stands on the blue lamp's button: the shutter
+    # slides aside and the beam freezes the pond.
+    ("left",), ("jump_at", "Ice", 17.6), ("jump_at", "Ice", 8.3), ("stop_at", "Ice", 5.25), ("settle", "Ice"),
+    ("wait", 150),
+    ("swap",),
+    # Fire runs over the ice of the pond, jumps up on to the perch and stands
+    # on the red lamp's button in the lava (the red diamond): the beam thaws
+    # the wall of ice.
+    ("left",), ("jump_at", "Fire", 8.2), ("stop_at", "Fire", 6.75), ("settle", "Fire"), ("wait", 150),
+    ("swap",),
+    # Ice wades the meltwater to its door.
+    ("left",), ("stop_at", "Ice", 2.15),
+    ("swap",),
+    # Fire drops off the perch and jumps the meltwater.
+    ("left",), ("jump_at", "Fire", 5.0), ("stop_at", "Fire", 0.85),
+]

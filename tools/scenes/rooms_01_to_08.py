@@ -305,9 +305,82 @@ def level7():
     })
 
 
+# -- level 8: freeze and thaw -------------------------------------------------------
+
+L8_WALL = (3.0, 4.5, 4.5)   # x0, x1, height of the ice wall before the doors
+L8_POND = (9.5, 15.0)
+L8_PERCH = (6.0, 7.5, 1.2)  # the lava-topped perch of the red lamp's button
+
+
+def shuttered_lamp(m, name, x, y, towards, red, button_x, button_floor=0.0):
+    """A lamp at (x, y) shining towards `towards` behind a shutter just under
+    it; the shutter slides aside while somebody stands on the button at
+    button_x. Makes `name` (the lamp), `name`Shutter and `name`Button."""
+    mech.beam_straight(m, name, x, y, towards, red=red)
+    mech.slab(m, name + "Shutter", x - 0.6, y - 0.95, x + 0.6, y - 0.65, open_dx=1.5, sprite="gate")
+    mech.button(m, name + "Button", button_x, name + "Shutter", floor=button_floor, boxes=True)
+
+
+def level8():
+    """Freezing and thawing, each done by one character for the other. The
+    characters start on the right, the ice character by the wall; both doors
+    are on the left behind a wall of ice too high to jump, even from the
+    partner's head, and between lie a pond too wide for the fire character to
+    jump and a perch topped with lava. A blue lamp hangs over the pond and a
+    red one over the wall, each behind a shutter: the blue lamp's button is
+    past the pond and the perch, the red lamp's on the perch, in the lava. The
+    ice character wades the pond, jumps the perch and stands on its button:
+    the beam freezes the pond and the
+    fire character runs over the ice (fast, and unable to jump on it), jumps
+    on to the perch and stands on the button in the lava: the beam thaws the
+    wall into water, which the ice character wades and the fire character
+    jumps. An idle fire character could be pushed over the frozen pond, but
+    not up on to the perch."""
+    m = ms.room(-1)
+    wx0, wx1, wh = L8_WALL
+    px0, px1 = L8_POND
+    hx0, hx1, hh = L8_PERCH
+    ms.static_block(m, "FloorDoors", 0, -1, wx0, 0)
+    mech.thawable_ice(m, "IceWall", wx0, 0, wx1, wh, water=(wx0, wx1, 0.0, 1.0))
+    ms.static_block(m, "FloorMid", wx1, -1, hx0, 0)
+    ms.static_block(m, "Perch", hx0, -1, hx1, hh - 0.5)
+    ms.pool(m, "PerchLava", "Fire", "pool.fire", hx0, hx1, top=hh, depth=0.5)
+    ms.static_block(m, "FloorPond", hx1, -1, px0, 0)
+    mech.freezable_pool(m, "Pond", px0, px1)
+    ms.static_block(m, "FloorStart", px1, -1, ms.ROOM_W, 0)
+
+    mid = (px0 + px1) / 2
+    # The blue lamp's button is past the perch too, out of the fire
+    # character's way to the perch.
+    shuttered_lamp(m, "LampBlue", mid, 6.9, (mid, -0.5), False, (wx1 + hx0) / 2)
+    shuttered_lamp(m, "LampRed", (wx0 + wx1) / 2, 6.9, ((wx0 + wx1) / 2, 0.0), True, (hx0 + hx1) / 2,
+                   button_floor=hh)
+
+    ms.sign(m, "SignWater", "water", mid, 3.5)
+    ms.sign(m, "SignFire", "fire", (hx0 + hx1) / 2, 3.2)
+    ms.torches(m, [1.5, 8.25, 17.0], 5.0)
+
+    ms.diamond(m, "DiamondBlue", 0, mid + 1.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, (hx0 + hx1) / 2, hh + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 8.8, 0.6)
+
+    ms.door(m, True, 0.8)
+    ms.door(m, False, 2.1)
+    return finish(m, "ice-cavern", 16.5, 18.3, 8, {
+        "idea": "freeze and thaw for each other: a blue beam freezes the pond for the fire character, "
+                "a red beam thaws the wall of ice for the ice character, each lamp's button where only "
+                "the other character gets",
+        "favourForFire": "the ice character wades the pond and stands on the blue lamp's button past it: "
+                         "the beam freezes the pond and the fire character runs over the ice",
+        "favourForIce": "the fire character stands on the red lamp's button in the lava on the perch: "
+                        "the beam thaws the wall of ice before the doors into water the ice character wades",
+    })
+
+
 LEVELS = {
     "4": level4,
     "5": level5,
     "6": level6,
     "7": level7,
+    "8": level8,
 }
