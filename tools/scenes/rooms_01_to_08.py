@@ -91,8 +91,8 @@ def level4():
 
 L5_UP = 4.0          # the upper floor on the left: out of every jump's reach
 L5_SHAFT = (8.5, 10.0)
-# A gate on the floor that a jump from the partner's head does not clear: a
-# partner that is stood on bobs, and the jump from it goes about 3.6 high.
+# A gate on the floor that a jump from the partner's head (3.25) does not
+# clear, with room to spare.
 L5_TALL = 4.25
 
 
@@ -158,12 +158,13 @@ L6_VENT_TOP = 5.0
 L6_NOOK = 1.0
 
 
-def vent(m, name, x0, x1, top=L6_VENT_TOP):
+def vent(m, name, x0, x1, top=L6_VENT_TOP, sunk=0.5):
     """An updraft over x0..x1 from the floor to `top` while open, sunk into the
-    rock under the floor while shut (it sinks and rises at 1 unit/s). Makes
-    `name`, `name`Rest, `name`Open."""
-    mech.updraft(m, name, x0, x1, -top, 0)
-    mech.marker(m, name + "Rest", (x0 + x1) / 2, -top / 2)
+    rock while shut, its top `sunk` under the floor, so that a character pressed
+    down on the floor there does not touch it (it sinks and rises at 1
+    unit/s). Makes `name`, `name`Rest, `name`Open."""
+    mech.updraft(m, name, x0, x1, -top - sunk, -sunk)
+    mech.marker(m, name + "Rest", (x0 + x1) / 2, -top / 2 - sunk)
     mech.marker(m, name + "Open", (x0 + x1) / 2, top / 2)
 
 
