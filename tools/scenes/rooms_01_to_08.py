@@ -342,7 +342,8 @@ def level8():
     px0, px1 = L8_POND
     hx0, hx1, hh = L8_PERCH
     ms.static_block(m, "FloorDoors", 0, -1, wx0, 0)
-    mech.thawable_ice(m, "IceWall", wx0, 0, wx1, wh, water=(wx0, wx1, 0.0, 1.0))
+    # The wall stands in the meltwater's bed, so no hole is left under it.
+    mech.thawable_ice(m, "IceWall", wx0, -1, wx1, wh, water=(wx0, wx1, 0.0, 1.0))
     ms.static_block(m, "FloorMid", wx1, -1, hx0, 0)
     ms.static_block(m, "Perch", hx0, -1, hx1, hh - 0.5)
     ms.pool(m, "PerchLava", "Fire", "pool.fire", hx0, hx1, top=hh, depth=0.5)
