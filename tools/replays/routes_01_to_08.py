@@ -1,7 +1,22 @@
-"""Winning plans of levels "4" to "8" for tune.py: steps that wait for
+"""Winning plans of levels "3" to "8" for tune.py: steps that wait for
 positions, the ice character first (it has control at the start)."""
 
 PLANS = {}
+
+PLANS["3"] = [
+    # Ice jumps up on to the dais (the white diamond) and stands on the first
+    # button: the gate rises.
+    ("right",), ("jump_at", "Ice", 15.9), ("stop_at", "Ice", 17.9),
+    ("swap",),
+    # Fire goes up the slope (the red diamond), through the gate and on to
+    # the second button in the hall.
+    ("left",), ("stop_at", "Fire", 2.6),
+    ("swap",),
+    # Ice follows (the blue diamond) to its door; the fire character then to its own.
+    ("left",), ("stop_at", "Ice", 4.25),
+    ("swap",),
+    ("left",), ("stop_at", "Fire", 1.05),
+]
 
 PLANS["4"] = [
     # Ice jumps over the fire character, walks to the foot of the bridge and

@@ -1,4 +1,4 @@
-"""Levels "4" to "8" as co-op rooms: each brings one new mechanism or move and
+"""Levels "3" to "8" as co-op rooms: each brings one new mechanism or move and
 needs the partner for it. Each room fits one screen (19 units between the side
 walls, floors from y = 0 up to about 6.5); make_scenes.py writes them
 (python3 tools/scenes/make_scenes.py --force 4).
@@ -38,6 +38,57 @@ def finish(m, theme, fire_x, ice_x, number, design, fire_y=0.0, ice_y=0.0):
     mech.control_indicator(m, x=1290, y=18, size=84)
     m.design = dict(design)
     return m
+
+
+# -- level 3: a gate held for the other -------------------------------------------
+
+L3_UP = 2.0          # the upper floor on the left, reached by a slope
+L3_DAIS = 0.75       # the first button's dais by the right wall
+L3_HALL = 5.0        # the underside of the doors' hall's roof
+
+
+def level3():
+    """One gate, two buttons: the first button holds the gate open for the
+    other character, the second for the first. The characters start on the
+    floor on the right; a slope leads up to the upper floor on the left, where
+    the doors stand in a roofed hall behind the gate. The first button is on
+    a dais by the right wall, far from the gate: held until the gate is up and
+    let go, the gate is down again long before whoever let go gets there. The
+    second button is in the hall between the doors. The ice character holds
+    the first button while the fire character goes up and through the gate and
+    holds the second; the ice character follows. The hall's roof is too low
+    for a jump over the gate from the partner's head, and nobody pushes an
+    idle partner up on to the dais."""
+    m = ms.room(-1)
+    ms.static_block(m, "Upper", 0, -1, 9.0, L3_UP)
+    m.polygon("Slope", 9.0, 0, [(0, 0), (0, L3_UP), (3.0, 0)], components={
+        "Collider": {}, "Sprite": {"sprite": "stone", "size": ms.Vec(3.0, L3_UP)}})
+    ms.static_block(m, "Floor", 9.0, -1, 16.75, 0)
+    ms.static_block(m, "Dais", 16.75, -1, ms.ROOM_W, L3_DAIS)
+    ms.static_block(m, "HallRoof", 0, L3_HALL, 7.25, 10)
+
+    # Either button holds the gate open; only the first moves it, so it rises
+    # at 1 unit/s. Open, its foot is well over a character in the doorway.
+    mech.gate(m, "Gate", 6.5, floor=L3_UP, lift=2.75)
+    mech.button(m, "ButtonA", 17.9, "Gate", floor=L3_DAIS)
+    ms.rope_button(m, "ButtonB", 2.6, "Gate", moves_gate=False, floor=L3_UP)
+
+    ms.torches(m, [3.4, 10.5, 15.0], 4.25)
+
+    ms.diamond(m, "DiamondWhite", 2, 17.3, L3_DAIS + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 8.0, L3_UP + 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 5.3, L3_UP + 0.6)
+
+    ms.door(m, True, 1.0, L3_UP)
+    ms.door(m, False, 4.2, L3_UP)
+    return finish(m, "temple", 14.0, 15.5, 3, {
+        "idea": "a gate held for the other: one gate before the doors and two buttons, the first far from "
+                "it, the second behind it; each character in turn holds the way open for the other",
+        "favourForFire": "the ice character stands on the first button by the right wall while the fire "
+                         "character goes up the slope and through the gate",
+        "favourForIce": "the fire character stands on the second button in the hall while the ice character "
+                        "comes up and through the gate",
+    })
 
 
 # -- level 4: heads as steps ------------------------------------------------------
@@ -380,6 +431,7 @@ def level8():
 
 
 LEVELS = {
+    "3": level3,
     "4": level4,
     "5": level5,
     "6": level6,
