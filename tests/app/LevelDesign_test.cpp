@@ -116,15 +116,45 @@ TEST(LevelDesign, Level1sPoolsKillWhomTheirSignsSay) {
   }
 }
 
+// Level 2's ledge fills the left of the room up to x = 8.75, 2.5 high; the
+// tower on it ends at x = 2.9, 2.5 higher again.
+constexpr float kLevel2Ledge = 8.75f, kLevel2Tower = 2.9f;
+
 TEST(LevelDesign, Level2sLedgeIsOutOfReachWithoutTheBox) {
-  // The ledge starts at x = 12 and is 2.5 high; standing on it the character's
-  // centre is above 3. Run-ups from far and near, jumps at every distance.
-  for (float jumpX = 9.0f; jumpX <= 11.5f; jumpX += 0.25f) {
-    const Outcome o = attempt("2", {"Box"}, {8.5f, jumpX, 0});
+  // Standing on the ledge the character's centre is above 3. Run-ups from far
+  // and near, jumps at every distance, walking left towards it.
+  for (float jumpX = 11.5f; jumpX >= 9.0f; jumpX -= 0.25f) {
+    const Outcome o = attempt("2", {"Box"}, {12.5f, jumpX, 0, true});
     EXPECT_LT(o.maxY, 2.9f) << "jump at " << jumpX;
-    EXPECT_LT(o.endX, 12.0f) << "jump at " << jumpX << ": on the ledge";
+    EXPECT_GT(o.endX, kLevel2Ledge) << "jump at " << jumpX << ": on the ledge";
   }
   // With the box in place against the ledge it is a step: the replay climbs it.
+}
+
+TEST(LevelDesign, Level2sBoxesAreNoStepsWhereTheyStart) {
+  // From the top of each box where it starts, a jump from its left edge, or
+  // one in the air after walking off it, falls short of the wall it is a
+  // step to: the floor box of the ledge, the ledge's box of the tower.
+  struct Case {
+    const char* box;
+    float x, y;          // where the ice character stands on it
+    float edge;          // the box's left side
+    float wall;          // the wall it is to be pushed against
+  };
+  const Case cases[] = {
+      {"the floor box", 12.95f, 1.55f, 12.5f, kLevel2Ledge},
+      {"the ledge's box", 7.1f, 4.15f, 6.6f, kLevel2Tower},
+  };
+  for (const Case& c : cases) {
+    for (float jumpX = c.edge + 0.3f; jumpX >= c.edge - 0.3f; jumpX -= 0.1f) {
+      const Outcome o = attempt("2", {}, {c.x, jumpX, 0, true, c.y});
+      EXPECT_GT(o.endX, c.wall) << c.box << ", jump at " << jumpX;
+    }
+    for (int frames = 0; frames <= 30; frames += 3) {
+      const Outcome o = attempt("2", {}, {c.x, c.edge - 0.3f, frames, true, c.y});
+      EXPECT_GT(o.endX, c.wall) << c.box << ", jump " << frames << " frames after the edge";
+    }
+  }
 }
 
 // Level 3's gate stands on the upper floor at x = 6.5, 2.5 high; the hall's

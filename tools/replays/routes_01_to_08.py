@@ -1,7 +1,28 @@
-"""Winning plans of levels "3" to "8" for tune.py: steps that wait for
+"""Winning plans of levels "2" to "8" for tune.py: steps that wait for
 positions, the ice character first (it has control at the start)."""
 
 PLANS = {}
+
+PLANS["2"] = [
+    # Fire jumps the water, wades the lava (the red diamond), pushes the box
+    # against the ledge, climbs it (the white diamond in the jump), pushes the
+    # second box against the tower, climbs it (the second white diamond) and
+    # goes to its door.
+    ("swap",),
+    ("left",), ("jump_at", "Fire", 17.65), ("stop_when_blocked", "Fire"),
+    ("jump",), ("left_above", "Fire", 1.6), ("stop_at", "Fire", 9.3), ("settle", "Fire"),
+    ("jump",), ("left_above", "Fire", 3.2), ("stop_when_blocked", "Fire"),
+    ("jump",), ("left_above", "Fire", 4.2), ("stop_at", "Fire", 3.4), ("settle", "Fire"),
+    ("jump",), ("left_above", "Fire", 5.7), ("stop_at", "Fire", 0.8),
+    ("swap",),
+    # Ice wades the water (the blue diamond), jumps the lava and climbs the
+    # same two steps to its door.
+    ("left",), ("jump_at", "Ice", 15.65), ("stop_when_blocked", "Ice"),
+    ("jump",), ("left_above", "Ice", 1.6), ("stop_at", "Ice", 9.3), ("settle", "Ice"),
+    ("jump",), ("left_above", "Ice", 3.2), ("stop_when_blocked", "Ice"),
+    ("jump",), ("left_above", "Ice", 4.2), ("stop_at", "Ice", 3.4), ("settle", "Ice"),
+    ("jump",), ("left_above", "Ice", 5.7), ("stop_at", "Ice", 2.15),
+]
 
 PLANS["3"] = [
     # Ice jumps up on to the dais (the white diamond) and stands on the first

@@ -1,12 +1,15 @@
-"""Levels "3" to "8" as co-op rooms: each brings one new mechanism or move and
-needs the partner for it. Each room fits one screen (19 units between the side
-walls, floors from y = 0 up to about 6.5); make_scenes.py writes them
-(python3 tools/scenes/make_scenes.py --force 4).
+"""Levels "2" to "8" as rooms that use the screen: each brings one new
+mechanism or move, and from level "3" on needs the partner for it. Each room
+fits one screen (19 units between the side walls, floors from y = 0 up to
+about 6.5); make_scenes.py writes them (python3 tools/scenes/make_scenes.py
+--force 4).
 
 Heights used again and again, against the characters' reach: a jump from the
-floor lifts the feet 2.09 units, so a ledge 2.5 high is out of reach; standing
-on the partner's head (1.156 units up) lifts them to 3.25, so a shelf 2.9 high
-is reached that way and one 3.5 high is not.
+floor lifts the feet 2.09 units, so a ledge 2.5 high is out of reach; a jump
+from the partner's head (1.156 units up) lifts them to 3.25, so a shelf 2.9
+high is reached that way and one 4 high is not. An idle partner is pushed
+like a box, so a ledge that only the partner's head would reach must have no
+floor at its foot where the partner can be pushed, or be 4 high.
 """
 
 import os
@@ -38,6 +41,56 @@ def finish(m, theme, fire_x, ice_x, number, design, fire_y=0.0, ice_y=0.0):
     mech.control_indicator(m, x=1290, y=18, size=84)
     m.design = dict(design)
     return m
+
+
+# -- level 2: boxes as steps ---------------------------------------------------------
+
+L2_LEDGE = (8.75, 2.5)        # the ledge's right side and height: out of a jump's reach
+L2_TOWER = (2.9, 5.0)         # the tower's right side and height, the doors on top
+
+
+def level2():
+    """Boxes as steps. A ledge 2.5 high fills the left of the room, and a
+    tower stands on it by the wall, 2.5 higher again, with both doors on top.
+    A box on the floor pushed against the ledge is the step up to it; a
+    second box on the ledge pushed against the tower is the step up to the
+    doors. Each box starts too far from its wall to serve as a step where it
+    stands. The characters start by the right wall; on their way a pool of
+    each kind holds a diamond for each. Each character can climb alone."""
+    m = ms.room(-1)
+    lx, lh = L2_LEDGE
+    tx, th = L2_TOWER
+    ms.static_block(m, "Ledge", 0, -1, lx, lh)
+    ms.static_block(m, "Tower", 0, lh, tx, th)
+    ms.static_block(m, "FloorA", lx, -1, 13.6, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 13.6, 15.1)
+    ms.static_block(m, "FloorB", 15.1, -1, 15.75, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 15.75, 17.25)
+    ms.static_block(m, "FloorC", 17.25, -1, ms.ROOM_W, 0)
+
+    # Each box starts 3.7 units from the wall it is a step to: from its top
+    # where it stands, neither a jump nor one in the air after walking off
+    # reaches the ledge or the tower (at 3.25 the air jump reached the ledge).
+    ms.box(m, "Box", 12.5, 0.9)
+    ms.box(m, "BoxHigh", 6.6, 1.0, floor=lh)
+
+    ms.sign(m, "SignFire", "fire", 14.35, 2.4)
+    ms.sign(m, "SignWater", "water", 16.5, 2.4)
+    ms.torches(m, [5.5, 11.0, 18.0], 5.25)
+
+    ms.diamond(m, "DiamondRed", 1, 14.35, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 16.5, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.4, 2.6)
+    ms.diamond(m, "DiamondWhite2", 2, 3.5, th - 0.4)
+
+    ms.door(m, True, 0.75, th)
+    ms.door(m, False, 2.1, th)
+    return finish(m, "temple", 17.85, 18.5, 2, {
+        "idea": "boxes as steps: a box pushed against a ledge too high to jump is the step up to it, "
+                "twice, floor to ledge and ledge to the doors' tower",
+        "favourForFire": "",
+        "favourForIce": "",
+    })
 
 
 # -- level 3: a gate held for the other -------------------------------------------
@@ -431,6 +484,7 @@ def level8():
 
 
 LEVELS = {
+    "2": level2,
     "3": level3,
     "4": level4,
     "5": level5,
