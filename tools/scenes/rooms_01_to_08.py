@@ -134,7 +134,7 @@ def level3():
 
     ms.door(m, True, 1.0, L3_UP)
     ms.door(m, False, 4.2, L3_UP)
-    return finish(m, "temple", 14.0, 15.5, 3, {
+    return finish(m, "forge", 14.0, 15.5, 3, {
         "idea": "a gate held for the other: one gate before the doors and two buttons, the first far from "
                 "it, the second behind it; each character in turn holds the way open for the other",
         "favourForFire": "the ice character stands on the first button by the right wall while the fire "
@@ -242,7 +242,7 @@ def level5():
 
     ms.door(m, False, 1.0, L5_UP)
     ms.door(m, True, 18.3)
-    return finish(m, "temple", 7.0, 15.0, 5, {
+    return finish(m, "forest-ruin", 7.0, 15.0, 5, {
         "idea": "the lift between two floors: the characters cross on an endless lift, and each rides it "
                 "to hold open, far from the gate, the gate that keeps the other from its door",
         "favourForFire": "the ice character rides the lift up and stands on the upper button, which holds "
@@ -306,7 +306,7 @@ def level6():
 
     ms.door(m, False, 1.2, L6_UP)
     ms.door(m, True, 17.8, L6_UP)
-    return finish(m, "forest-ruin", 10.2, 9.0, 6, {
+    return finish(m, "ice-cavern", 10.2, 9.0, 6, {
         "idea": "updrafts switched from afar: each character holds the button of the other's vent, "
                 "one from a nook past the water, the other from the balcony the first vent reaches",
         "favourForFire": "the ice character wades the water to the nook and stands on the button that "
@@ -400,7 +400,7 @@ def level7():
 
     ms.door(m, True, 3.9, g)
     ms.door(m, False, 15.1, g)
-    return finish(m, "forest-ruin", 11.0, 8.0, 7, {
+    return finish(m, "forge", 11.0, 8.0, 7, {
         "idea": "the turned mirror: a knob in the nook past each pool turns a mirror until a lamp's beam "
                 "reaches the crystal that opens the gate before the other character's door",
         "favourForFire": "the ice character wades the water and pushes the left knob along its rail: the "
