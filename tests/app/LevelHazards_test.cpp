@@ -32,21 +32,17 @@ struct Loss {
 };
 
 const Loss kLosses[] = {
-    {"4", "the ice character pushes the box against the step, jumps on to it, walks on through the gate the box "
-          "opens and into the lava",
-     false, {{"Right", 8, 900}, {"Up", 300, 304}}, 900},
-    {"5", "the ice character walks into the lava before the lift", false, {{"Right", 8, 400}}, 400},
+    {"4", "the ice character walks on and pushes the idle fire character into the water under the bridge", false,
+     {{"Left", 8, 400}}, 400},
+    {"5", "the ice character walks into the lava before the lift", false, {{"Left", 8, 300}}, 300},
     {"5", "the ice character jumps the lava and walks on into the lift's black well while the lift is up", false,
-     {{"Right", 8, 600}, {"Up", 128, 132}}, 600},
-    {"6", "the ice character steps off the water plank's button and the fire character, unable to jump on the "
-          "snow, walks into the water",
-     false, {{"Right", 8, 40}, {"Swap", 45, 49}, {"Right", 60, 400}}, 400},
-    {"7", "the fire character passes the first button, the ice character holds it, and the fire character hops "
-          "over the knob into the water",
-     true, {{"Right", 10, 40}, {"Swap", 45, 49}, {"Right", 50, 98}, {"Swap", 100, 104}, {"Right", 110, 900},
-            {"Up", 110, 900}}, 900},
-    {"8", "the ice character walks on under the first lever, through the water and into the lava", false,
-     {{"Right", 8, 500}}, 500},
+     {{"Left", 8, 600}, {"Up", 35, 39}}, 600},
+    {"6", "the fire character pushes the ice character into the water and walks in after it", true,
+     {{"Left", 10, 400}}, 400},
+    {"7", "the ice character jumps on to the dais, walks off it over the fire character's head and into the lava",
+     false, {{"Right", 8, 400}, {"Up", 20, 24}}, 400},
+    {"8", "the ice character walks on and pushes the idle fire character into the pond that nobody has frozen",
+     false, {{"Left", 8, 300}}, 300},
     {"9", "the ice character wades into the pond, and the fire character follows it before the pond is frozen",
      false, {{"Right", 8, 150}, {"Swap", 152, 156}, {"Right", 160, 400}}, 400},
     {"10", "the ice character wades the water and walks on into the lava", false, {{"Right", 8, 300}}, 300},

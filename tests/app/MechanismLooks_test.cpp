@@ -99,9 +99,9 @@ TEST_F(Drawn, APlateShowsWhetherItsButtonIsPressed) {
   const SDL_Point plate = screen(object("ButtonBPlate").transform().position().xy());
   auto pixel = [&](SDL_Point p) { return column(p.x)[p.y]; };
   const Uint32 up = pixel(plate);
-  // The ice character stands on the other button: both plates show it.
+  // The ice character stands on the other button, on its dais: both plates show it.
   Transform& ice = object("Ice").transform();
-  ice.setPosition({10.25f, 0.05f, ice.position().z});
+  ice.setPosition({17.9f, 0.8f, ice.position().z});
   frames(10);
   ASSERT_EQ(platePressed(object("ButtonBPlate")), std::optional<bool>(true));
   const SDL_Point sunk = screen(object("ButtonBPlate").transform().position().xy());

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
@@ -61,12 +62,14 @@ void place(ef::Engine& engine, const std::string& name, ef::Vec2 p) {
 TEST(MechanismScenes, Level3GateMovesAtOneUnitPerSecondFromEitherButton) {
   struct Case {
     const char* what;
-    float iceX, fireX;   // where the characters stand (off the buttons: 1 and 2)
+    ef::Vec2 ice, fire;   // where the characters stand (off the buttons: on the floor at 11 and 12)
   };
+  // The first button is on the dais by the right wall, the second in the hall on the upper floor.
+  const ef::Vec2 first{17.9f, 0.8f}, second{2.6f, 2.05f}, off{11.0f, 0.05f}, offToo{12.0f, 0.05f};
   const Case cases[] = {
-      {"ice on the first button", 10.25f, 1.0f},
-      {"ice on the second button", 13.75f, 1.0f},
-      {"one character on each button", 10.25f, 13.75f},
+      {"ice on the first button", first, off},
+      {"ice on the second button", second, off},
+      {"one character on each button", first, second},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -75,23 +78,24 @@ TEST(MechanismScenes, Level3GateMovesAtOneUnitPerSecondFromEitherButton) {
     ASSERT_TRUE(ef::startFirstScene(engine, "3"));
     run(engine, 1);
     const float rest = at(engine, "Gate").y;
-    const float plateUp = at(engine, "ButtonA" "Plate").y;
-    place(engine, "Ice", {c.iceX, 0.05f});
-    place(engine, "Fire", {c.fireX, 0.05f});
+    // The plates lie on different floors: each sinks from where it was.
+    const float plateUpA = at(engine, "ButtonAPlate").y, plateUpB = at(engine, "ButtonBPlate").y;
+    place(engine, "Ice", c.ice);
+    place(engine, "Fire", c.fire);
     run(engine, 10);   // they land on the buttons
     const float y0 = at(engine, "Gate").y;
     EXPECT_GT(y0, rest) << "the gate started to rise";
     run(engine, 60);
     EXPECT_NEAR(at(engine, "Gate").y - y0, 1.0f, 0.02f) << "one unit in one second";
     // Both plates sink together: the pressed state is shared.
-    for (const char* plate : {"ButtonAPlate", "ButtonBPlate"})
-      EXPECT_LT(at(engine, plate).y, plateUp - 0.05f) << plate;
+    for (const auto& [plate, up] : {std::pair{"ButtonAPlate", plateUpA}, std::pair{"ButtonBPlate", plateUpB}})
+      EXPECT_LT(at(engine, plate).y, up - 0.05f) << plate;
     run(engine, 240);
     EXPECT_FLOAT_EQ(at(engine, "Gate").y, at(engine, "GateOpen").y) << "it stops on its open place";
 
     // Off the buttons, it comes down at the same rate.
-    place(engine, "Ice", {1.0f, 0.05f});
-    place(engine, "Fire", {2.0f, 0.05f});
+    place(engine, "Ice", off);
+    place(engine, "Fire", offToo);
     run(engine, 10);
     const float y1 = at(engine, "Gate").y;
     run(engine, 60);

@@ -1,5 +1,5 @@
 // The replay finder end to end: it finds a winning script of level "1" and of
-// level "3" (a lift, two buttons and their gates) within a small budget, the
+// level "3" (two buttons and their gate, one button far from it) within a small budget, the
 // binary wins with what it wrote, and the same level and seed give the same
 // script with any number of jobs. Also its guide (score and state key) and its
 // errors.
