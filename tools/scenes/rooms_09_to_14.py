@@ -1,0 +1,107 @@
+"""Levels "9" to "14" of the normal series, rebuilt as co-op rooms: each needs
+a favour that only the partner can do, most of them both ways. Levels 9 to 11
+teach one mechanism each (chains, levers, snow and frost); 12 to 14 combine
+what was taught. Built from the pieces of make_scenes.py and mechanisms.py;
+make_scenes.py writes them (python3 tools/scenes/make_scenes.py --force 9).
+
+Every room is one screen, 19 units between the side walls, with the ground at
+y = 0; the ice character has control at the start. The design of each level
+(its idea, and what each character must do for the other) is kept in the map's
+properties.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_scenes as ms  # noqa: E402
+import mechanisms as mech  # noqa: E402
+
+
+def finish(m, theme, fire_x, ice_x, number, design, fire_y=0.0, ice_y=0.0):
+    """The theme, the characters (raised to fire_y, ice_y when they start on a
+    floor above the ground), the rest of every level, the picture of who has
+    control in the top bar, and the level's design."""
+    mech.apply_theme(m, theme)
+    ms.finish_level(m, fire_x, ice_x, number)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    for fire, dy in ((True, fire_y), (False, ice_y)):
+        if dy:
+            raise_character(m, fire, dy)
+    m.design = dict(design)
+    return m
+
+
+def raise_character(m, fire, dy):
+    """Moves a character placed by finish_level, with its parts, dy units up."""
+    who = "Fire" if fire else "Ice"
+    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
+    for name in [who, who + "Sang", who + "Go"] + parts:
+        m.by_name[name]["y"] -= dy * m.ppu
+
+
+def ledge(m, name, x0, x1, top, bottom=-1.0):
+    ms.static_block(m, name, x0, bottom, x1, top)
+
+
+# -- 9: the chain's weight -----------------------------------------------------
+
+L9_LEDGE = 1.25   # the two end ledges, jumped on to out of the pools
+
+
+def level9():
+    """The weight of a chain curtain stands on a stone in the middle of a pond
+    too wide for the fire character to jump. The curtain hangs before the fire
+    door, higher than a jump: the ice character wades the pond and knocks the
+    weight off its stone, the chains run and the curtain draws up. The ice door
+    lies behind a gate on the ledge past the pond, and its button beyond the
+    lava on the other side: the fire character wades the lava and holds the
+    button while the ice character goes through."""
+    m = ms.room(-1)
+    top = L9_LEDGE
+    ledge(m, "LedgeLeft", 0, 2.5, top)
+    ms.pool(m, "Pond", "watter", "pool.water", 2.5, 7.5)
+    ms.static_block(m, "FloorMid", 7.5, -1, 11, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 11, 16)
+    ledge(m, "LedgeRight", 16, ms.ROOM_W, top)
+    # A low roof over the pond, too low to jump under and too high to jump
+    # on to from the floor: the fire character cannot hop out over the water
+    # on to the weight. Its left end leaves room for a jump out of the pond on
+    # to the ledge; from the ledge the ice character jumps on to it for the
+    # white diamond.
+    ms.static_block(m, "Roof", 4.25, 1.9, 7.5, 2.5)
+
+    # The stone in the pond holds the weight; the weight overhangs it, so the
+    # ice character wading up meets the weight, not the stone.
+    mech.support(m, "Stone", 4.575, 0, 4.825, 0.35)
+    mech.chain_head(m, "Weight", 4.2625, 0.35, side=0.875)
+    # The curtain hangs from above the top bar to half a unit over the ledge;
+    # drawn up, its lower end clears a character in about 2.5 s.
+    mech.chain(m, "Curtain", 17.55, top + 3.0, 5.0, shortens=True, width=0.35)
+
+    # The gate stands taller than a jump from the roof reaches.
+    mech.gate(m, "GateIce", 1.55, floor=top, height=3.5)
+    mech.button(m, "ButtonGate", 16.8, "GateIce", floor=top)
+
+    ms.sign(m, "SignWater", "water", 5.5, 3.75)
+    ms.sign(m, "SignFire", "fire", 13.5, 3.75)
+    ms.torches(m, [1.25, 9.25, 17.0], 5.25)
+
+    ms.diamond(m, "DiamondBlue", 0, 6.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 13.5, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 6.5, 3.1)
+
+    ms.door(m, False, 0.7, top)
+    ms.door(m, True, 18.45, top)
+    return finish(m, "forge", 10.25, 8.0, 9, {
+        "idea": "a chain's weight knocked off its stone draws the chain curtain up",
+        "favourForFire": "the ice character wades the pond and knocks the weight off its stone, "
+                         "so the curtain before the fire door draws up",
+        "favourForIce": "the fire character wades the lava and holds the button beyond it, "
+                        "so the gate before the ice door stays open",
+    })
+
+
+LEVELS = {
+    "9": level9,
+}
