@@ -23,3 +23,16 @@ PLANS["9"] = [
     # Fire under the drawn-up curtain to its door.
     ("right",), ("stop_at", "Fire", 18.4),
 ]
+
+PLANS["10"] = [
+    # Ice wades the pond (the blue diamond), jumps out on to the middle floor,
+    # walks under the lever (the plank rises) and waits on the lift.
+    ("right",), ("jump_at", "Ice", 7.9), ("stop_at", "Ice", 12.15),
+    ("swap",),
+    # Fire over the plank, over the ice character, through the lava (the red
+    # diamond), under the lever by its door (the lift rises) into its door.
+    ("wait_above", "Plank", -0.2), ("right",), ("jump_at", "Fire", 10.5), ("stop_at", "Fire", 18.5),
+    ("swap",),
+    # Ice rides the lift (the white diamond) and jumps on to the gallery.
+    ("wait_above", "Lift", 3.0), ("right",), ("jump_at", "Ice", 12.3), ("stop_at", "Ice", 16.2),
+]

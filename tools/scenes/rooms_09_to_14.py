@@ -102,6 +102,63 @@ def level9():
     })
 
 
+# -- 10: levers ------------------------------------------------------------------
+
+L10_DIP = -0.5     # the pond's surface, under the floor: its plank rises flush
+L10_GALLERY = 3.25  # the gallery over the lava, reached by the lift
+
+
+def level10():
+    """Two levers, each out of reach of the character it serves; a lever stays
+    where it was swung. A pond too wide for the fire character lies before the
+    middle floor: the ice character wades it and walks under the lever there,
+    and a plank rises out of the pond for the fire character. The ice door is
+    on a gallery over a lava pool too wide for the ice character: the fire
+    character jumps over the ice character waiting on the lift, wades the lava
+    and walks under the lever by its own door, which sends the lift with the
+    ice character up."""
+    m = ms.room(-1)
+    dip, up = L10_DIP, L10_GALLERY
+    ms.static_block(m, "FloorStart", 0, -1, 3.5, 0)
+    ms.pool(m, "Pond", "watter", "pool.water", 3.5, 8.5, top=dip, depth=0.5)
+    ms.static_block(m, "FloorMid", 8.5, -1, 11, 0)
+    # The lift's well, flush with the floor while the lift is down.
+    ms.static_block(m, "LiftWell", 11, -1, 12.5, -0.375)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 12.5, 17.5)
+    ms.static_block(m, "FloorEnd", 17.5, -1, ms.ROOM_W, 0)
+    # The gallery over the far part of the lava, jumped on to from the lift
+    # at the top of its run.
+    ms.static_block(m, "Gallery", 14, up - 0.5, ms.ROOM_W, up)
+
+    # The plank rests on the pond's bottom, under the water, and rises flush
+    # with the floor once the lever over the middle floor is swung.
+    mech.slab(m, "Plank", 3.5, dip - 0.25, 8.5, dip, open_dy=-dip)
+    mech.hanging_lever(m, "LeverPlank", 9.1, gate_name="Plank")
+    # The lift stands in its well, flush with the floor, and rises to the
+    # gallery once the lever by the fire door is swung.
+    mech.slab(m, "Lift", 11, -0.375, 12.5, 0, open_dy=up + ms.REST)
+    mech.hanging_lever(m, "LeverLift", 17.9, pivot_y=2.6, gate_name="Lift")
+
+    ms.sign(m, "SignWater", "water", 6.0, 3.75)
+    ms.sign(m, "SignFire", "fire", 13.25, 3.75)
+    ms.torches(m, [1.5, 10.0, 15.5], 5.0)
+
+    ms.diamond(m, "DiamondBlue", 0, 6.0, dip + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 15.5, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 11.75, 2.6)
+
+    ms.door(m, False, 16.25, up)
+    ms.door(m, True, 18.55)
+    return finish(m, "temple", 1.0, 2.25, 10, {
+        "idea": "a lever stays where it is swung: each character swings the lever the other one cannot reach",
+        "favourForFire": "the ice character wades the pond and walks under the lever beyond it, "
+                         "so a plank rises out of the pond for the fire character",
+        "favourForIce": "the fire character wades the lava under the gallery and walks under the lever by its door, "
+                        "so the lift carries the ice character up to the gallery",
+    })
+
+
 LEVELS = {
     "9": level9,
+    "10": level10,
 }
