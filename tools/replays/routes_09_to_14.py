@@ -36,3 +36,23 @@ PLANS["10"] = [
     # Ice rides the lift (the white diamond) and jumps on to the gallery.
     ("wait_above", "Lift", 3.0), ("right",), ("jump_at", "Ice", 12.3), ("stop_at", "Ice", 16.2),
 ]
+
+PLANS["11"] = [
+    # Ice walks on to the timed button (the gate rises); fire comes up
+    # behind it on to the button's left end and holds it.
+    ("right",), ("stop_at", "Ice", 2.6), ("settle", "Ice"),
+    ("swap",), ("right",), ("stop_at", "Fire", 1.9), ("settle", "Fire"),
+    ("swap",),
+    # Ice crawls over the snow and under the gate, jumps the lava and rides
+    # the updraft (the white diamond) up on to the gallery; it wades the pond
+    # (the blue diamond) and stands on the plank's button.
+    ("right",), ("jump_at", "Ice", 13.5), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 4.2),
+    ("left",), ("jump_at", "Ice", 8.1), ("stop_at", "Ice", 6.85),
+    ("swap",),
+    # Fire lets go and outruns the timer over the snow, wades the lava, rides
+    # the updraft, crosses the plank, jumps over the ice character to its door.
+    ("right",), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 4.2),
+    ("left",), ("jump_at", "Fire", 7.8), ("stop_at", "Fire", 4.5),
+    ("swap",),
+    ("left",), ("stop_at", "Ice", 5.6),
+]

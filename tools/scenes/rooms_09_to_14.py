@@ -158,7 +158,66 @@ def level10():
     })
 
 
+# -- 11: snow ------------------------------------------------------------------------
+
+L11_GALLERY = 3.5   # the gallery over the snow, with the doors: an updraft lifts a character 3.8
+L11_DIP = 0.5       # how far the gallery's pond lies under its floor
+
+
+def level11():
+    """A long stretch of snow, on which nobody can jump: the fire character
+    runs fast on it and the ice character crawls. It ends at a timed gate
+    whose button lies at the start, and the gate shuts soon after the button
+    is let go: the fire character holds the button while the ice character
+    crawls through, then lets go and outruns the time shown on the bar. An
+    updraft beyond lifts both on to the gallery over the snow, with the doors
+    at its far end behind a pond: the ice character wades it and stands on
+    the button beyond, and a plank rises out of the water for the fire
+    character."""
+    m = ms.room(-1)
+    up, dip = L11_GALLERY, L11_DIP
+    ms.static_block(m, "FloorStart", 0, -1, 3, 0)
+    mech.snow_floor(m, "Snow", 3, -1, 12.5, 0)
+    ms.static_block(m, "FloorB", 12.5, -1, 13.75, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 13.75, 15.25)
+    ms.static_block(m, "FloorC", 15.25, -1, ms.ROOM_W, 0)
+
+    # The gallery, from over the snow to the updraft; its pond is sunk a
+    # little into it, and the plank on the pond's surface rises flush.
+    ms.static_block(m, "GalleryA", 4.0, up - 0.5, 7.5, up)
+    ms.pool(m, "Pond", "watter", "pool.water", 7.5, 12.5, top=up - dip, depth=0.5)
+    ms.static_block(m, "GalleryB", 12.5, up - 0.5, 17.5, up)
+    mech.slab(m, "Plank", 7.5, up - dip - 0.25, 12.5, up - dip, open_dy=dip)
+    mech.button(m, "ButtonPlank", 6.8, "Plank", floor=up)
+
+    # The timed gate under the gallery: open, its top hides in the gallery;
+    # shut, the gap over it is lower than a character.
+    mech.timer_slider(m, "TimerBar")
+    mech.gate(m, "GateTimed", 12.7, height=2.0, lift=1.25)
+    mech.button(m, "ButtonTimed", 2.3, "GateTimed", timed=4.0, slider="TimerBar")
+    mech.updraft(m, "Updraft", 17.5, ms.ROOM_W, 0, up + 1.0)
+
+    ms.sign(m, "SignFire", "fire", 14.5, 2.5)
+    ms.sign(m, "SignWater", "water", 10.0, up + 2.1)
+    ms.torches(m, [1.5, 9.0, 16.0], 5.75)
+
+    ms.diamond(m, "DiamondRed", 1, 14.5, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 18.25, 2.5)
+    ms.diamond(m, "DiamondBlue", 0, 10.0, up - dip + 0.6)
+
+    ms.door(m, True, 4.5, up)
+    ms.door(m, False, 5.6, up)
+    return finish(m, "ice-cavern", 0.5, 1.2, 11, {
+        "idea": "on snow the fire character runs fast and the ice character crawls: a timed gate only the fast one beats",
+        "favourForFire": "the ice character wades the gallery's pond and stands on the button beyond it, "
+                         "so a plank rises out of the water for the fire character",
+        "favourForIce": "the fire character holds the timed gate's button at the start while the ice character "
+                        "crawls over the snow and through the gate",
+    })
+
+
 LEVELS = {
     "9": level9,
     "10": level10,
+    "11": level11,
 }
