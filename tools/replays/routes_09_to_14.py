@@ -56,3 +56,37 @@ PLANS["11"] = [
     ("swap",),
     ("left",), ("stop_at", "Ice", 5.6),
 ]
+
+PLANS["12"] = [
+    # Ice wades the water (the blue diamond) to the tower's foot.
+    ("left",), ("stop_at", "Ice", 3.75),
+    ("swap",),
+    # Fire jumps the water on to the ice character's head, and from there on
+    # to the tower (the white diamond); it pushes the box on to the button
+    # against the wall: the gate rises.
+    ("left",), ("jump_at", "Fire", 6.6), ("stop_at", "Fire", 3.8), ("settle", "Fire"),
+    ("jump",), ("left_above", "Fire", 3.5), ("stop_when_blocked", "Fire"),
+    # Fire drops off the tower, jumps the water, passes the gate, wades the
+    # lava (the red diamond), jumps over the floor's button and waits on the lift.
+    ("right",), ("jump_at", "Fire", 4.4), ("jump_at", "Fire", 11.8), ("stop_at", "Fire", 14.5),
+    ("swap",),
+    # Ice through the water and the gate, over the lava, on to the floor's
+    # button: the lift rises with the fire character.
+    ("right",), ("jump_at", "Ice", 10.05), ("stop_at", "Ice", 12.2),
+    ("wait_above", "Lift", 2.0),
+    ("swap",),
+    # Fire steps on to the ledge, past its button.
+    ("right",), ("stop_at", "Fire", 17.3),
+    ("swap",),
+    # Ice lets go, the lift comes down, ice steps on it.
+    ("right",), ("stop_at", "Ice", 13.1), ("wait_below", "Lift", -1.45),
+    ("right",), ("stop_at", "Ice", 14.5),
+    ("swap",),
+    # Fire back on to the ledge's button: the lift rises with the ice character.
+    ("left",), ("stop_at", "Fire", 16.3), ("wait_above", "Lift", 2.0),
+    ("swap",),
+    # Ice over the fire character to its door; fire to its own.
+    ("right",), ("jump_at", "Ice", 14.6), ("stop_at", "Ice", 18.45),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 17.4),
+]

@@ -216,8 +216,72 @@ def level11():
     })
 
 
+# -- 12: boxes, buttons and the partner's head ------------------------------------------
+
+L12_TOWER = 2.75   # the tower by the left wall: reached from the partner's head
+L12_LEDGE = 3.5    # the doors' ledge, reached by the lift: out of a jump from the partner's head
+
+
+def level12():
+    """A tower by the left wall, higher than a jump, holds a box and the
+    button of the first gate. One character stands at the tower's foot and
+    the other climbs on to its head and up; the box pushed on to the button
+    holds the gate open for both. Beyond the gate a lift rises to the doors'
+    ledge while somebody stands on either of its two buttons, one on the
+    floor and one on the ledge: each rides up in turn while the other holds
+    a button."""
+    m = ms.room(-1)
+    tower, ledge_y = L12_TOWER, L12_LEDGE
+    ms.static_block(m, "Tower", 0, -1, 3.0, tower)
+    ms.static_block(m, "FloorA", 3.0, -1, 4.75, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 4.75, 6.25)
+    ms.static_block(m, "FloorB", 6.25, -1, 10.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 10.5, 11.75)
+    ms.static_block(m, "FloorC", 11.75, -1, 13.5, 0)
+    ms.static_block(m, "Ledge", 15.0, -1, ms.ROOM_W, ledge_y)
+
+    # On the tower: the box, and the button that holds the gate open while
+    # the box (or a character) is on it.
+    ms.box(m, "Box", 1.75, 0.75, floor=tower)
+    mech.button(m, "ButtonTower", 0.9, "GateA", floor=tower, boxes=True)
+    # Taller than a jump from the partner's head reaches.
+    mech.gate(m, "GateA", 9.75, height=3.5)
+
+    # The lift is a pillar rising out of a shaft, its top flush with the
+    # floor while it is down: no gap under it for anybody to walk into. Its
+    # part under the floor is drawn behind the rock. Every plain button
+    # presses both of its buttons.
+    # Down, it stands a hair under the floor, and up a hair over the ledge,
+    # so that walking on to it and off it meets no side.
+    mech.slab(m, "Lift", 13.5, -3.0 - ms.REST, 15.0, -ms.REST, open_dy=ledge_y + 2 * ms.REST, sprite="stone")
+    mech.settings_of(m, "Lift", "Sprite")["sortingOrder"] = -1
+    mech.button(m, "ButtonLow", 12.2, "Lift")
+    mech.gate(m, "Flag", 16.25, floor=ledge_y + 1.9, height=0.6, lift=0.6, width=0.2)
+    mech.button(m, "ButtonHigh", 16.25, "Flag", floor=ledge_y)
+
+    ms.sign(m, "SignWater", "water", 5.5, 2.4)
+    ms.sign(m, "SignFire", "fire", 11.125, 2.4)
+    ms.torches(m, [4.0, 8.25, 14.25], 5.0)
+
+    ms.diamond(m, "DiamondWhite", 2, 2.75, tower + 0.75)
+    ms.diamond(m, "DiamondBlue", 0, 5.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 11.125, 0.6)
+
+    ms.door(m, True, 17.4, ledge_y)
+    ms.door(m, False, 18.45, ledge_y)
+    return finish(m, "forest-ruin", 8.75, 7.5, 12, {
+        "idea": "the partner's head is the step up a tower, where a box holds the gate's button; "
+                "two buttons take turns on a lift",
+        "favourForFire": "the ice character stands at the tower's foot as a step, and holds the lift's floor button "
+                         "while the fire character rides up",
+        "favourForIce": "the fire character climbs the tower from its head and pushes the box on to the gate's "
+                        "button, and holds the ledge's button while the ice character rides up",
+    })
+
+
 LEVELS = {
     "9": level9,
     "10": level10,
     "11": level11,
+    "12": level12,
 }
