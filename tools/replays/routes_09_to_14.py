@@ -90,3 +90,23 @@ PLANS["12"] = [
     ("swap",),
     ("right",), ("stop_at", "Fire", 17.4),
 ]
+
+PLANS["13"] = [
+    # Ice wades the pond (the blue diamond) and stands on the blue shutter's
+    # button until the pond has frozen over; it jumps the lava, rides the
+    # updraft (the white diamond) and waits on the gallery by the wall of ice.
+    ("right",), ("stop_at", "Ice", 10.25), ("wait", 150),
+    ("right",), ("jump_at", "Ice", 12.6), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 4.2),
+    ("left",), ("stop_at", "Ice", 14.6),
+    ("swap",),
+    # Fire runs over the frozen pond, wades into the lava trough (the red
+    # diamond) and stands on the red shutter's button: the wall thaws.
+    ("right",), ("stop_at", "Fire", 14.0), ("wait", 200),
+    ("swap",),
+    # Ice wades the meltwater to its door.
+    ("left",), ("stop_at", "Ice", 9.75),
+    ("swap",),
+    # Fire out of the lava, up the updraft, over the meltwater to its door.
+    ("right",), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 4.2),
+    ("left",), ("jump_at", "Fire", 14.5), ("stop_at", "Fire", 11.0),
+]

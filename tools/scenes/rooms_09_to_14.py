@@ -279,9 +279,72 @@ def level12():
     })
 
 
+# -- 13: each pool needs the other ------------------------------------------------
+
+L13_GALLERY = 3.5   # the gallery with the doors, reached by the updraft
+
+
+def level13():
+    """A pond too wide for the fire character, under a blue lamp behind a
+    shutter, and on the gallery above a wall of ice too high to jump, before
+    the doors, by a red lamp behind a shutter. The ice character wades the
+    pond and stands on the blue shutter's button beyond it: the beam freezes
+    the pond and the fire character runs over the ice. The red shutter's
+    button lies in the middle of a lava trough under the gallery: the fire
+    character wades in and stands on it, the beam thaws the wall into water,
+    and the ice character wades through it to the doors; the fire character
+    jumps the meltwater."""
+    m = ms.room(-1)
+    up = L13_GALLERY
+    ms.static_block(m, "FloorStart", 0, -1, 4, 0)
+    mech.freezable_pool(m, "Pond", 4, 9)
+    ms.static_block(m, "FloorB", 9, -1, 13, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 13, 15)
+    ms.static_block(m, "FloorC", 15, -1, ms.ROOM_W, 0)
+
+    # The gallery over the right half, the doors at its left end behind the
+    # wall of ice; the wall stands in a gap of the gallery and thaws into a
+    # pool that fills it.
+    ms.static_block(m, "GalleryA", 9, up - 0.5, 12, up)
+    mech.thawable_ice(m, "IceWall", 12, up - 0.5, 14, up + 2.75, water=(12, 14, up, 0.5))
+    ms.static_block(m, "GalleryB", 14, up - 0.5, 17.5, up)
+    mech.updraft(m, "Updraft", 17.5, ms.ROOM_W, 0, up + 1.0)
+
+    # The blue lamp over the pond; its shutter slides aside while the button
+    # beyond the pond is pressed.
+    mech.beam_straight(m, "LampBlue", 6.5, 6.75, (6.5, -1.0), red=False)
+    mech.slab(m, "ShutterBlue", 5.75, 5.75, 7.25, 6.0, open_dx=2.0, sprite="gate")
+    mech.button(m, "ButtonBlue", 10.25, "ShutterBlue", boxes=True)
+    # The red lamp on the gallery shines over a character's head at the wall;
+    # its shutter rises while the button in the lava is pressed.
+    mech.beam_straight(m, "LampRed", 16.75, up + 1.9, (12.0, up + 1.9), red=True)
+    mech.slab(m, "ShutterRed", 16.125, up + 1.3, 16.375, up + 2.5, open_dy=1.5, sprite="gate")
+    mech.button(m, "ButtonRed", 14.0, "ShutterRed", boxes=True)
+
+    ms.sign(m, "SignWater", "water", 3.0, 4.25)
+    ms.sign(m, "SignFire", "fire", 14.0, 2.25)
+    ms.torches(m, [1.5, 8.25, 15.0], 5.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 5.25, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 13.5, 0.9)
+    ms.diamond(m, "DiamondWhite", 2, 18.25, 2.0)
+
+    ms.door(m, False, 9.75, up)
+    ms.door(m, True, 11.0, up)
+    return finish(m, "forge", 1.0, 2.0, 13, {
+        "idea": "each pool needs the other: the ice character has the water frozen for the fire character, "
+                "the fire character has the ice thawed for the ice character",
+        "favourForFire": "the ice character wades the pond and stands on the button beyond it, "
+                         "so the blue lamp freezes the pond for the fire character",
+        "favourForIce": "the fire character wades into the lava trough and stands on the button in it, "
+                        "so the red lamp thaws the wall of ice before the doors into water",
+    })
+
+
 LEVELS = {
     "9": level9,
     "10": level10,
     "11": level11,
     "12": level12,
+    "13": level13,
 }
