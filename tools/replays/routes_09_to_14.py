@@ -110,3 +110,25 @@ PLANS["13"] = [
     ("right",), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 4.2),
     ("left",), ("jump_at", "Fire", 14.5), ("stop_at", "Fire", 11.0),
 ]
+
+PLANS["14"] = [
+    # Ice drops off the step, wades the water (the blue diamond) and walks
+    # on left under the lever: the mirror by the fire door's gate turns
+    # upright and the gate rises. Ice wades back, jumps on to the
+    # step and on to the left gallery, and waits at its gate.
+    ("left",), ("stop_at", "Ice", 0.4), ("wait_above", "FireGate", 7.6),
+    ("right",), ("jump_at", "Ice", 8.0), ("stop_at", "Ice", 9.0), ("settle", "Ice"),
+    ("left",), ("jump_at", "Ice", 8.7), ("stop_at", "Ice", 3.0),
+    ("swap",),
+    # Fire drops off the step, wades the lava (the red diamond) and walks
+    # under the lever past it: the ice door's gate rises.
+    ("right",), ("stop_when_blocked", "Fire"),
+    ("swap",),
+    ("wait_above", "IceGate", 7.6), ("left",), ("stop_at", "Ice", 1.0),
+    ("swap",),
+    # Fire back through the lava, on to the step (the white diamond over
+    # it), on to the right gallery, through its gate to its door.
+    ("left",), ("jump_at", "Fire", 11.0), ("stop_at", "Fire", 9.8), ("settle", "Fire"),
+    ("jump",), ("settle", "Fire"),
+    ("right",), ("jump_at", "Fire", 10.2), ("stop_at", "Fire", 18.2),
+]

@@ -10,12 +10,14 @@ y = 0; the ice character has control at the start. The design of each level
 properties.
 """
 
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import make_scenes as ms  # noqa: E402
 import mechanisms as mech  # noqa: E402
+from tiled import Ref, Vec  # noqa: E402
 
 
 def finish(m, theme, fire_x, ice_x, number, design, fire_y=0.0, ice_y=0.0):
@@ -341,10 +343,135 @@ def level13():
     })
 
 
+# -- 14: levers that turn mirrors ----------------------------------------------------
+
+L14_GALLERY = 3.5   # the two galleries with the doors
+L14_STEP = 1.75     # the step between them, where both start
+L14_BEAM = 6.6      # the height of both lamps' beams
+
+
+def hanging_lever_off(m, name, x, pivot_y=2.7, mirrors=None):
+    """A lever like mechanisms.hanging_lever, but hung off (its end a little
+    to the right): a character walking left under it swings it on, and it
+    stays so. With mirrors=(a, b) it turns them (off: both 90 degrees; on: 0
+    and -90). Makes `name`, `name`Mount."""
+    h = 1.6
+    a = 185.0
+    cx = x - math.sin(math.radians(a)) * h / 2
+    cy = pivot_y + math.cos(math.radians(a)) * h / 2
+    settings = {}
+    if mirrors:
+        settings.update({"guong": Ref(mirrors[0]), "guong2": Ref(mirrors[1])})
+    mech.rotated_box(m, name, cx, cy, 0.16, h, a, components={
+        "Body": {"type": 2, "canSleep": False, "gravityScale": 0.0},
+        "Collider": {"density": 0.5},
+        # The hinge's friction keeps the lever where it was swung.
+        "JointHinge": {"anchor": Vec(0, -h / 2), "useLimits": True, "lowerAngle": -45.0, "upperAngle": 45.0,
+                       "useMotor": True, "motorSpeed": 0.0, "maxMotorTorque": 0.05},
+        "gatCan": settings,
+        "Sprite": {"sprite": "lever", "size": Vec(0.16, h), "sortingOrder": 6}})
+    m.box(name + "Mount", x - 0.3, pivot_y - 0.1, x + 0.3, pivot_y + 0.3, components={
+        "Sprite": {"sprite": "stone", "size": Vec(0.6, 0.4), "sortingOrder": 5}})
+
+
+def beam_and_lever(m, name, lamp_x, mirror_x, lever_x, gate_x, gallery, towards_x, spare_x, walked_left=False):
+    """A lamp at the height of the beams shining towards x = towards_x, a
+    mirror lying flat just under its beam, and a hanging lever on the floor
+    that turns the mirror upright when a character walks under it (to the
+    right; walked_left: to the left). The mirror upright catches the beam and
+    sends it down on to a crystal over the gallery, which raises the gate on
+    the gallery; the gate stays up. The lever's second mirror is a small one
+    up in the vault, out of the beams. Makes `name`Lamp, `name`Mirror,
+    `name`Crystal, `name`Gate, `name`Lever, `name`Spare."""
+    y = L14_BEAM
+    my = y - 0.5
+    # The gate reaches up into the vault: higher than a jump from the flat
+    # mirror or the crystal, which a character can climb from its partner's
+    # head.
+    mech.gate(m, name + "Gate", gate_x, floor=gallery, height=5.5)
+    # The mirror's aim point is its child and turns with it: upright, it lies
+    # 4 units under the mirror, a little to the left, over the crystal.
+    if walked_left:
+        # A lever swung on turns its first mirror to 0 degrees: this mirror is
+        # upright at 0 and starts at 90, flat; the quarter turn is clockwise.
+        aim = (mirror_x + 4.0, my - 0.1)
+    else:
+        # Swung off, the lever turns the mirror from 0 (flat) to 90 (upright),
+        # counter-clockwise.
+        aim = (mirror_x - 4.0, my + 0.1)
+    mech.beam_tia2(m, name + "Lamp", lamp_x, y, (towards_x, y), mirror_aim=aim, gates=(None, name + "Gate", None))
+    length, thickness = 1.5, 0.125
+    if walked_left:
+        mech.rotated_box(m, name + "Mirror", mirror_x, my, thickness, length, 90, tag="guong", components={
+            "Body": {"type": 1, "canSleep": False}, "Collider": {},
+            "Sprite": {"sprite": "mirror", "size": Vec(thickness * 2, length), "sortingOrder": 6}})
+    else:
+        mech.mirror(m, name + "Mirror", mirror_x, my, 0, length=length, thickness=thickness)
+    mech.set_parent(m, name + "LampAim2", name + "Mirror")
+    # The crystal hangs over a walking character's head, under the upright
+    # mirror's foot.
+    mech.target(m, name + "Crystal", mirror_x - 0.05, gallery + 1.75)
+    mech.mirror(m, name + "Spare", spare_x, 7.25, 0, length=0.8)
+    # Hung low, so that the end catches a walking character's head.
+    if walked_left:
+        hanging_lever_off(m, name + "Lever", lever_x, pivot_y=2.5, mirrors=(name + "Mirror", name + "Spare"))
+    else:
+        mech.hanging_lever(m, name + "Lever", lever_x, pivot_y=2.5, mirrors=(name + "Mirror", name + "Spare"))
+
+
+def level14():
+    """Both start on a step between two galleries, each gallery with a door
+    behind a gate higher than a jump from the partner's head. Each gate is
+    raised by a lamp's beam, once a mirror turned upright sends the beam down
+    on to the crystal by the gate; the mirror is turned by a lever hanging
+    under the other gallery, past a pool: the ice character wades the water
+    under the left gallery and swings the lever that opens the fire
+    character's gate on the right, the fire character wades the lava under the
+    right gallery and swings the lever that opens the ice character's gate on
+    the left. The routes cross twice."""
+    m = ms.room(-1)
+    up, step = L14_GALLERY, L14_STEP
+    ms.static_block(m, "FloorLeft", 0, -1, 2, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 2, 7)
+    ms.static_block(m, "FloorA", 7, -1, 8.5, 0)
+    ms.static_block(m, "Step", 8.5, -1, 10.5, step)
+    ms.static_block(m, "FloorB", 10.5, -1, 12, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 12, 17)
+    ms.static_block(m, "FloorRight", 17, -1, ms.ROOM_W, 0)
+    ms.static_block(m, "GalleryLeft", 0, up - 0.5, 7.75, up)
+    ms.static_block(m, "GalleryRight", 11.25, up - 0.5, ms.ROOM_W, up)
+
+    # The ice door's gate on the left gallery, opened by the lever past the
+    # lava; the fire door's gate on the right, opened by the lever past the water.
+    beam_and_lever(m, "Ice", lamp_x=7.25, mirror_x=3.75, lever_x=18.1, gate_x=2.4, gallery=up,
+                   towards_x=0.0, spare_x=9.0)
+    beam_and_lever(m, "Fire", lamp_x=11.75, mirror_x=15.25, lever_x=1.1, gate_x=16.6, gallery=up,
+                   towards_x=ms.ROOM_W, spare_x=10.0, walked_left=True)
+
+    ms.sign(m, "SignWater", "water", 4.5, 2.0)
+    ms.sign(m, "SignFire", "fire", 14.5, 2.0)
+    ms.torches(m, [5.5, 9.5, 13.5], 5.25)
+
+    ms.diamond(m, "DiamondBlue", 0, 3.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 16.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.5, 4.4)
+
+    ms.door(m, False, 1.0, up)
+    ms.door(m, True, 18.2, up)
+    return finish(m, "temple", 10.0, 9.0, 14, {
+        "idea": "a lever turns a mirror into a lamp's beam, which raises the gate before the other's door",
+        "favourForFire": "the ice character wades the water under the left gallery and walks under the lever there, "
+                         "which turns the mirror that sends the beam on to the crystal of the fire door's gate",
+        "favourForIce": "the fire character wades the lava under the right gallery and walks under the lever there, "
+                        "which turns the mirror that sends the beam on to the crystal of the ice door's gate",
+    }, fire_y=step, ice_y=step)
+
+
 LEVELS = {
     "9": level9,
     "10": level10,
     "11": level11,
     "12": level12,
     "13": level13,
+    "14": level14,
 }
