@@ -25,9 +25,10 @@ PLANS["9"] = [
 ]
 
 PLANS["10"] = [
-    # Ice wades the pond (the blue diamond), jumps out on to the middle floor,
+    # Ice jumps over the fire character, wades the pond (the blue diamond),
+    # jumps out on to the middle floor,
     # walks under the lever (the plank rises) and waits on the lift.
-    ("right",), ("jump_at", "Ice", 7.9), ("stop_at", "Ice", 12.15),
+    ("right",), ("jump_at", "Ice", 0.6), ("jump_at", "Ice", 7.9), ("stop_at", "Ice", 12.15),
     ("swap",),
     # Fire over the plank, over the ice character, through the lava (the red
     # diamond), under the lever by its door (the lift rises) into its door.
@@ -46,32 +47,35 @@ PLANS["11"] = [
     # Ice crawls over the snow and under the gate, jumps the lava and rides
     # the updraft (the white diamond) up on to the gallery; it wades the pond
     # (the blue diamond) and stands on the plank's button.
-    ("right",), ("jump_at", "Ice", 13.5), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 4.2),
-    ("left",), ("jump_at", "Ice", 8.1), ("stop_at", "Ice", 6.85),
+    ("right",), ("jump_at", "Ice", 15.95), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 5.2),
+    ("left",), ("jump_at", "Ice", 10.6), ("stop_at", "Ice", 9.55),
     ("swap",),
     # Fire lets go and outruns the timer over the snow, wades the lava, rides
     # the updraft, crosses the plank, jumps over the ice character to its door.
-    ("right",), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 4.2),
-    ("left",), ("jump_at", "Fire", 7.8), ("stop_at", "Fire", 4.5),
+    ("right",), ("jump_at", "Fire", 16.8), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 5.2),
+    ("left",), ("jump_at", "Fire", 10.3), ("stop_at", "Fire", 7.6),
     ("swap",),
-    ("left",), ("stop_at", "Ice", 5.6),
+    ("left",), ("stop_at", "Ice", 8.7),
 ]
 
 PLANS["12"] = [
-    # Ice wades the water (the blue diamond) to the tower's foot.
-    ("left",), ("stop_at", "Ice", 3.75),
+    # Ice jumps over the fire character and wades the water (the blue
+    # diamond) to the tower's foot.
+    ("left",), ("jump_at", "Ice", 9.0), ("stop_at", "Ice", 3.75),
     ("swap",),
-    # Fire jumps the water on to the ice character's head, and from there on
-    # to the tower (the white diamond); it pushes the box on to the button
+    # Fire jumps out of its pit, jumps the water on to the ice character's
+    # head, and from there on to the tower (the white diamond); it pushes the box on to the button
     # against the wall: the gate rises.
+    ("jump",), ("left_above", "Fire", 0.9), ("stop_at", "Fire", 7.2), ("settle", "Fire"),
     ("left",), ("jump_at", "Fire", 6.6), ("stop_at", "Fire", 3.8), ("settle", "Fire"),
     ("jump",), ("left_above", "Fire", 3.5), ("stop_when_blocked", "Fire"),
     # Fire drops off the tower, jumps the water, passes the gate, wades the
     # lava (the red diamond), jumps over the floor's button and waits on the lift.
     ("right",), ("jump_at", "Fire", 4.4), ("jump_at", "Fire", 11.8), ("stop_at", "Fire", 14.5),
     ("swap",),
-    # Ice through the water and the gate, over the lava, on to the floor's
-    # button: the lift rises with the fire character.
+    # Ice through the water, over the pit, through the gate, over the lava,
+    # on to the floor's button: the lift rises with the fire character.
+    ("right",), ("jump_at", "Ice", 7.2), ("stop_at", "Ice", 9.0), ("settle", "Ice"),
     ("right",), ("jump_at", "Ice", 10.05), ("stop_at", "Ice", 12.2),
     ("wait_above", "Lift", 2.0),
     ("swap",),
@@ -79,7 +83,7 @@ PLANS["12"] = [
     ("right",), ("stop_at", "Fire", 17.3),
     ("swap",),
     # Ice lets go, the lift comes down, ice steps on it.
-    ("right",), ("stop_at", "Ice", 13.1), ("wait_below", "Lift", -1.45),
+    ("right",), ("stop_at", "Ice", 13.1), ("wait_below", "Lift", -2.2),
     ("right",), ("stop_at", "Ice", 14.5),
     ("swap",),
     # Fire back on to the ledge's button: the lift rises with the ice character.
@@ -92,11 +96,12 @@ PLANS["12"] = [
 ]
 
 PLANS["13"] = [
-    # Ice wades the pond (the blue diamond) and stands on the blue shutter's
-    # button until the pond has frozen over; it jumps the lava, rides the
-    # updraft (the white diamond) and waits on the gallery by the wall of ice.
-    ("right",), ("stop_at", "Ice", 10.25), ("wait", 150),
-    ("right",), ("jump_at", "Ice", 12.6), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 4.2),
+    # Ice jumps over the fire character, wades the pond (the blue diamond)
+    # and stands on the blue shutter's button until the pond has frozen over;
+    # it jumps the lava on to the step, rides the updraft (the white
+    # diamond) and waits on the gallery by the wall of ice.
+    ("right",), ("jump_at", "Ice", 0.6), ("stop_at", "Ice", 10.25), ("wait", 150),
+    ("right",), ("jump_at", "Ice", 12.6), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 5.2),
     ("left",), ("stop_at", "Ice", 14.6),
     ("swap",),
     # Fire runs over the frozen pond, wades into the lava trough (the red
@@ -106,10 +111,12 @@ PLANS["13"] = [
     # Ice wades the meltwater to its door.
     ("left",), ("stop_at", "Ice", 9.75),
     ("swap",),
-    # Fire out of the lava, up the updraft, over the meltwater to its door.
-    ("right",), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 4.2),
-    ("left",), ("jump_at", "Fire", 14.5), ("stop_at", "Fire", 11.0),
+    # Fire out of the lava on to the step, up the updraft, over the
+    # meltwater to its door.
+    ("right",), ("jump_at", "Fire", 14.6), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 5.2),
+    ("left",), ("jump_at", "Fire", 14.35), ("stop_at", "Fire", 11.0),
 ]
+
 
 PLANS["14"] = [
     # Ice drops off the step, wades the water (the blue diamond) and walks

@@ -151,7 +151,9 @@ def level10():
 
     ms.door(m, False, 16.25, up)
     ms.door(m, True, 18.55)
-    return finish(m, "temple", 1.0, 2.25, 10, {
+    # The ice character starts against the wall, behind the fire character:
+    # the fire character cannot push it into the pond for a stepping stone.
+    return finish(m, "temple", 1.6, 0.4, 10, {
         "idea": "a lever stays where it is swung: each character swings the lever the other one cannot reach",
         "favourForFire": "the ice character wades the pond and walks under the lever beyond it, "
                          "so a plank rises out of the pond for the fire character",
@@ -162,7 +164,8 @@ def level10():
 
 # -- 11: snow ------------------------------------------------------------------------
 
-L11_GALLERY = 3.5   # the gallery over the snow, with the doors: an updraft lifts a character 3.8
+L11_GALLERY = 4.5   # the gallery over the snow, with the doors
+L11_STEP = 1.0      # the floor under the updraft, which lifts a character 3.8 over it
 L11_DIP = 0.5       # how far the gallery's pond lies under its floor
 
 
@@ -179,36 +182,38 @@ def level11():
     m = ms.room(-1)
     up, dip = L11_GALLERY, L11_DIP
     ms.static_block(m, "FloorStart", 0, -1, 3, 0)
-    mech.snow_floor(m, "Snow", 3, -1, 12.5, 0)
-    ms.static_block(m, "FloorB", 12.5, -1, 13.75, 0)
-    ms.pool(m, "Lava", "Fire", "pool.fire", 13.75, 15.25)
-    ms.static_block(m, "FloorC", 15.25, -1, ms.ROOM_W, 0)
+    mech.snow_floor(m, "Snow", 3, -1, 15, 0)
+    ms.static_block(m, "FloorB", 15, -1, 16.25, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 16.25, 17.25)
+    ms.static_block(m, "FloorC", 17.25, -1, ms.ROOM_W, L11_STEP)
 
     # The gallery, from over the snow to the updraft; its pond is sunk a
     # little into it, and the plank on the pond's surface rises flush.
-    ms.static_block(m, "GalleryA", 4.0, up - 0.5, 7.5, up)
-    ms.pool(m, "Pond", "watter", "pool.water", 7.5, 12.5, top=up - dip, depth=0.5)
-    ms.static_block(m, "GalleryB", 12.5, up - 0.5, 17.5, up)
-    mech.slab(m, "Plank", 7.5, up - dip - 0.25, 12.5, up - dip, open_dy=dip)
-    mech.button(m, "ButtonPlank", 6.8, "Plank", floor=up)
+    ms.static_block(m, "GalleryA", 7.0, up - 0.5, 10, up)
+    ms.pool(m, "Pond", "watter", "pool.water", 10, 15, top=up - dip, depth=0.5)
+    ms.static_block(m, "GalleryB", 15, up - 0.5, 17.5, up)
+    mech.slab(m, "Plank", 10, up - dip - 0.25, 15, up - dip, open_dy=dip)
+    mech.button(m, "ButtonPlank", 9.5, "Plank", floor=up)
 
     # The timed gate under the gallery: open, its top hides in the gallery;
-    # shut, the gap over it is lower than a character.
+    # shut, the gap over it is lower than a character. The gallery is out of
+    # every jump from the start side, even the second jump in the air that a
+    # character gets when it jumps just as it touches a new ground.
     mech.timer_slider(m, "TimerBar")
-    mech.gate(m, "GateTimed", 12.7, height=2.0, lift=1.25)
-    mech.button(m, "ButtonTimed", 2.3, "GateTimed", timed=4.0, slider="TimerBar")
-    mech.updraft(m, "Updraft", 17.5, ms.ROOM_W, 0, up + 1.0)
+    mech.gate(m, "GateTimed", 15.2, height=3.0, lift=1.4)
+    mech.button(m, "ButtonTimed", 2.3, "GateTimed", timed=4.5, slider="TimerBar")
+    mech.updraft(m, "Updraft", 17.5, ms.ROOM_W, L11_STEP, up + 1.0)
 
-    ms.sign(m, "SignFire", "fire", 14.5, 2.5)
-    ms.sign(m, "SignWater", "water", 10.0, up + 2.1)
+    ms.sign(m, "SignFire", "fire", 16.75, 2.75)
+    ms.sign(m, "SignWater", "water", 12.5, up + 2.1)
     ms.torches(m, [1.5, 9.0, 16.0], 5.75)
 
-    ms.diamond(m, "DiamondRed", 1, 14.5, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 18.25, 2.5)
-    ms.diamond(m, "DiamondBlue", 0, 10.0, up - dip + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 16.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 18.25, 3.25)
+    ms.diamond(m, "DiamondBlue", 0, 12.5, up - dip + 0.6)
 
-    ms.door(m, True, 4.5, up)
-    ms.door(m, False, 5.6, up)
+    ms.door(m, True, 7.6, up)
+    ms.door(m, False, 8.7, up)
     return finish(m, "ice-cavern", 0.5, 1.2, 11, {
         "idea": "on snow the fire character runs fast and the ice character crawls: a timed gate only the fast one beats",
         "favourForFire": "the ice character wades the gallery's pond and stands on the button beyond it, "
@@ -221,7 +226,8 @@ def level11():
 # -- 12: boxes, buttons and the partner's head ------------------------------------------
 
 L12_TOWER = 2.75   # the tower by the left wall: reached from the partner's head
-L12_LEDGE = 3.5    # the doors' ledge, reached by the lift: out of a jump from the partner's head
+L12_PIT = 0.75     # the fire character's start pit
+L12_LEDGE = 4.5    # the doors' ledge, reached by the lift: out of a jump from the sinking lift
 
 
 def level12():
@@ -237,7 +243,11 @@ def level12():
     ms.static_block(m, "Tower", 0, -1, 3.0, tower)
     ms.static_block(m, "FloorA", 3.0, -1, 4.75, 0)
     ms.pool(m, "Water", "watter", "pool.water", 4.75, 6.25)
-    ms.static_block(m, "FloorB", 6.25, -1, 10.5, 0)
+    # The fire character starts in a shallow pit, out of which its partner
+    # cannot push it (to be a step by the water or a weight on a button).
+    ms.static_block(m, "FloorB", 6.25, -1, 7.5, 0)
+    ms.static_block(m, "StartPit", 7.5, -1, 8.5, -L12_PIT)
+    ms.static_block(m, "FloorB2", 8.5, -1, 10.5, 0)
     ms.pool(m, "Lava", "Fire", "pool.fire", 10.5, 11.75)
     ms.static_block(m, "FloorC", 11.75, -1, 13.5, 0)
     ms.static_block(m, "Ledge", 15.0, -1, ms.ROOM_W, ledge_y)
@@ -254,8 +264,11 @@ def level12():
     # part under the floor is drawn behind the rock. Every plain button
     # presses both of its buttons.
     # Down, it stands a hair under the floor, and up a hair over the ledge,
-    # so that walking on to it and off it meets no side.
-    mech.slab(m, "Lift", 13.5, -3.0 - ms.REST, 15.0, -ms.REST, open_dy=ledge_y + 2 * ms.REST, sprite="stone")
+    # so that walking on to it and off it meets no side. The ledge is so high
+    # that a character who holds the floor button until the lift is up, lets
+    # go and runs for it, finds it sinking out of reach: by the time its top
+    # is low enough to jump on to, a jump from it falls short of the ledge.
+    mech.slab(m, "Lift", 13.5, -ledge_y - ms.REST, 15.0, -ms.REST, open_dy=ledge_y + 2 * ms.REST, sprite="stone")
     mech.settings_of(m, "Lift", "Sprite")["sortingOrder"] = -1
     mech.button(m, "ButtonLow", 12.2, "Lift")
     mech.gate(m, "Flag", 16.25, floor=ledge_y + 1.9, height=0.6, lift=0.6, width=0.2)
@@ -271,46 +284,50 @@ def level12():
 
     ms.door(m, True, 17.4, ledge_y)
     ms.door(m, False, 18.45, ledge_y)
-    return finish(m, "forest-ruin", 8.75, 7.5, 12, {
+    # The ice character starts against the gate: the fire character cannot
+    # push it into the water as a step towards the tower.
+    return finish(m, "forest-ruin", 8.0, 9.25, 12, {
         "idea": "the partner's head is the step up a tower, where a box holds the gate's button; "
                 "two buttons take turns on a lift",
         "favourForFire": "the ice character stands at the tower's foot as a step, and holds the lift's floor button "
                          "while the fire character rides up",
         "favourForIce": "the fire character climbs the tower from its head and pushes the box on to the gate's "
                         "button, and holds the ledge's button while the ice character rides up",
-    })
+    }, fire_y=-L12_PIT)
 
 
 # -- 13: each pool needs the other ------------------------------------------------
 
-L13_GALLERY = 3.5   # the gallery with the doors, reached by the updraft
+L13_GALLERY = 4.5   # the galleries with the doors: out of every jump from the floor
+L13_STEP = 1.0      # the floor under the updraft, which lifts a character 3.8 over it
 
 
 def level13():
     """A pond too wide for the fire character, under a blue lamp behind a
-    shutter, and on the gallery above a wall of ice too high to jump, before
-    the doors, by a red lamp behind a shutter. The ice character wades the
-    pond and stands on the blue shutter's button beyond it: the beam freezes
-    the pond and the fire character runs over the ice. The red shutter's
-    button lies in the middle of a lava trough under the gallery: the fire
-    character wades in and stands on it, the beam thaws the wall into water,
-    and the ice character wades through it to the doors; the fire character
-    jumps the meltwater."""
+    shutter, and on the gallery above a wall of ice that plugs the way to the
+    doors, by a red lamp behind a shutter. The ice character wades the pond
+    and stands on the blue shutter's button beyond it: the beam freezes the
+    pond and the fire character runs over the ice. The red shutter's button
+    lies in the middle of a lava trough under the gallery: the fire character
+    wades in and stands on it, the beam thaws the wall into water, and the
+    ice character wades through it to the doors; the fire character jumps the
+    meltwater."""
     m = ms.room(-1)
-    up = L13_GALLERY
+    up, step = L13_GALLERY, L13_STEP
     ms.static_block(m, "FloorStart", 0, -1, 4, 0)
     mech.freezable_pool(m, "Pond", 4, 9)
     ms.static_block(m, "FloorB", 9, -1, 13, 0)
     ms.pool(m, "Lava", "Fire", "pool.fire", 13, 15)
-    ms.static_block(m, "FloorC", 15, -1, ms.ROOM_W, 0)
+    ms.static_block(m, "FloorC", 15, -1, ms.ROOM_W, step)
 
-    # The gallery over the right half, the doors at its left end behind the
-    # wall of ice; the wall stands in a gap of the gallery and thaws into a
-    # pool that fills it.
+    # The galleries over the right half, the doors at the left end behind the
+    # wall of ice. The wall stands in a gap between them, under a lintel that
+    # reaches into the vault, and thaws into a pool that fills the gap.
     ms.static_block(m, "GalleryA", 9, up - 0.5, 12, up)
-    mech.thawable_ice(m, "IceWall", 12, up - 0.5, 14, up + 2.75, water=(12, 14, up, 0.5))
+    mech.thawable_ice(m, "IceWall", 12, up - 0.5, 14, up + 3.0, water=(12, 14, up, 0.5))
+    ms.static_block(m, "Lintel", 11.75, up + 3.0, 14.25, up + 5.0)
     ms.static_block(m, "GalleryB", 14, up - 0.5, 17.5, up)
-    mech.updraft(m, "Updraft", 17.5, ms.ROOM_W, 0, up + 1.0)
+    mech.updraft(m, "Updraft", 17.5, ms.ROOM_W, step, up + 1.0)
 
     # The blue lamp over the pond; its shutter slides aside while the button
     # beyond the pond is pressed.
@@ -324,16 +341,18 @@ def level13():
     mech.button(m, "ButtonRed", 14.0, "ShutterRed", boxes=True)
 
     ms.sign(m, "SignWater", "water", 3.0, 4.25)
-    ms.sign(m, "SignFire", "fire", 14.0, 2.25)
-    ms.torches(m, [1.5, 8.25, 15.0], 5.5)
+    ms.sign(m, "SignFire", "fire", 14.0, 2.5)
+    ms.torches(m, [1.5, 8.25, 15.5], 5.5)
 
     ms.diamond(m, "DiamondBlue", 0, 5.25, 0.6)
     ms.diamond(m, "DiamondRed", 1, 13.5, 0.9)
-    ms.diamond(m, "DiamondWhite", 2, 18.25, 2.0)
+    ms.diamond(m, "DiamondWhite", 2, 18.25, 3.0)
 
     ms.door(m, False, 9.75, up)
     ms.door(m, True, 11.0, up)
-    return finish(m, "forge", 1.0, 2.0, 13, {
+    # The ice character starts against the wall, behind the fire character:
+    # the fire character cannot push it into the pond for a stepping stone.
+    return finish(m, "forge", 1.5, 0.4, 13, {
         "idea": "each pool needs the other: the ice character has the water frozen for the fire character, "
                 "the fire character has the ice thawed for the ice character",
         "favourForFire": "the ice character wades the pond and stands on the button beyond it, "
