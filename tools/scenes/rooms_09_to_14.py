@@ -431,11 +431,12 @@ def beam_and_lever(m, name, lamp_x, mirror_x, lever_x, gate_x, gallery, towards_
     # mirror's foot.
     mech.target(m, name + "Crystal", mirror_x - 0.05, gallery + 1.75)
     mech.mirror(m, name + "Spare", spare_x, 7.25, 0, length=0.8)
-    # Hung low, so that the end catches a walking character's head.
+    # The lever swung by walking left hangs a little lower, so that its end
+    # still catches a walking character's head near the wall.
     if walked_left:
         hanging_lever_off(m, name + "Lever", lever_x, pivot_y=2.5, mirrors=(name + "Mirror", name + "Spare"))
     else:
-        mech.hanging_lever(m, name + "Lever", lever_x, pivot_y=2.5, mirrors=(name + "Mirror", name + "Spare"))
+        mech.hanging_lever(m, name + "Lever", lever_x, mirrors=(name + "Mirror", name + "Spare"))
 
 
 def level14():
@@ -462,7 +463,7 @@ def level14():
 
     # The ice door's gate on the left gallery, opened by the lever past the
     # lava; the fire door's gate on the right, opened by the lever past the water.
-    beam_and_lever(m, "Ice", lamp_x=7.25, mirror_x=3.75, lever_x=18.1, gate_x=2.4, gallery=up,
+    beam_and_lever(m, "Ice", lamp_x=7.25, mirror_x=3.75, lever_x=17.8, gate_x=2.4, gallery=up,
                    towards_x=0.0, spare_x=9.0)
     beam_and_lever(m, "Fire", lamp_x=11.75, mirror_x=15.25, lever_x=1.1, gate_x=16.6, gallery=up,
                    towards_x=ms.ROOM_W, spare_x=10.0, walked_left=True)
