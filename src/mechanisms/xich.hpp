@@ -37,18 +37,13 @@ class xich : public ef::Component {
 
   /// Sprite height at which a shortening chain stops, world units.
   static constexpr float shortHeight = 0.35f;
-  /// Collider height of a chain stopped at shortHeight, world units.
-  static constexpr float shortColliderHeight = 1.0f;
   /// Sprite height at which a lengthening chain stops, world units.
   static constexpr float longHeight = 5.0f;
-  /// Collider height of a chain stopped at longHeight, world units.
-  static constexpr float longColliderHeight = 8.2f;
   /// Change of the sprite height per 60 Hz frame in motion, world units.
   static constexpr float spriteStep = 0.005f;
-  /// Change of the collider height per 60 Hz frame in motion, world units.
-  static constexpr float colliderStep = 0.01f;
 
-  /// Takes the sprite and collider of its own object and clears `len`.
+  /// Takes the sprite and collider of its own object, notes how tall the
+  /// collider is for the picture's height, and clears `len`.
   void start() override;
   /// One frame of motion while `len` is set.
   void update() override;
@@ -56,6 +51,9 @@ class xich : public ef::Component {
  private:
   ef::Ref<ef::Sprite> sr;
   ef::Ref<ef::Collider> col;
+  // Collider height per unit of picture height, as the level made them: the
+  // collider grows and shrinks with the picture and keeps covering it.
+  float colliderPerPicture = 1;
 };
 
 }  // namespace game

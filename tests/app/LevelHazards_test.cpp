@@ -69,7 +69,7 @@ const Loss kLosses[] = {
      {{"Right", 8, 400}}, 400},
     {"17", "the ice character pushes the weight off its plinth, under the risen chain and against the gate, "
            "jumps over it, wades the water and walks on into the lava",
-     false, {{"Right", 5, 40}, {"Up", 15, 18}, {"Right", 95, 205}, {"Up", 356, 359}, {"Right", 360, 900}}, 900},
+     false, {{"Right", 5, 40}, {"Up", 15, 18}, {"Right", 95, 205}, {"Up", 356, 359}, {"Right", 360, 1100}}, 1100},
     {"18", "the fire character hops over the ice character and the knob into the water before the mirror is turned",
      false, {{"Swap", 5, 9}, {"Right", 10, 600}, {"Up", 10, 600}}, 600},
     {"19", "the ice character walks over the timed button, wades the water and walks on into the lava", false,
