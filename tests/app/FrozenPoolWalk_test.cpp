@@ -11,6 +11,7 @@
 #include "gameplay/PlayerCharacter.hpp"
 #include "mechanisms/dongBang.hpp"
 #include "platform/Engine.hpp"
+#include "platform/PhysicsWorld.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace game {
@@ -49,6 +50,13 @@ TEST(FrozenPoolWalk, TheFireCharacterWalksFromTheFloorOnToTheFrozenPool) {
     water->getComponent<dongBang>()->Freeze(true);
     for (int f = 0; f < 200 && water->activeSelf(); ++f) engine.frame(kFrame);
     ASSERT_FALSE(water->activeSelf()) << "the pool froze";
+    // The ice and the floors are one surface: from inside the ice, the joints
+    // at x 14 and 19.5 have no sides to meet.
+    const ef::PhysicsWorld& physics = *engine.system<ef::PhysicsWorld>();
+    for (const float dir : {-1.0f, 1.0f}) {
+      const auto hit = physics.rayCast({16.75f, -0.5f}, {dir * 6, 0});
+      EXPECT_FALSE(hit) << "a side at x " << hit->point.x << " of " << hit->object->name();
+    }
     for (int f = 0; f < 5; ++f) engine.frame(kFrame);
     const int deaths = PlayerCharacter::deaths;
     engine.input().pressKey(w.key);
