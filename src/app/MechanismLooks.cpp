@@ -1,8 +1,13 @@
 #include "app/MechanismLooks.hpp"
 
+#include "mechanisms/KimCuong.hpp"
 #include "mechanisms/controllerRope.hpp"
 #include "mechanisms/controllerRope2.hpp"
+#include "mechanisms/dauxich.hpp"
+#include "mechanisms/gatCan.hpp"
 #include "mechanisms/moveGround.hpp"
+#include "mechanisms/tia.hpp"
+#include "mechanisms/tia2.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Line.hpp"
 #include "platform/SceneObject.hpp"
@@ -34,6 +39,49 @@ std::optional<std::pair<Vec2, Vec2>> groundTrack(const SceneObject& ground) {
   const SceneObject* b = m->pos2.get();
   if (!a || !b) return std::nullopt;
   return std::pair{a->transform().position().xy(), b->transform().position().xy()};
+}
+
+namespace {
+
+// Open: the gate stands away from the place where it shuts (world units).
+constexpr float kAwayFromShut = 0.1f;
+
+std::optional<bool> awayFrom(const SceneObject& gate, const ObjectRef& shut) {
+  const SceneObject* place = shut.get();
+  if (!place) return std::nullopt;
+  return (gate.transform().position().xy() - place->transform().position().xy()).length() > kAwayFromShut;
+}
+
+// A lever's gate shuts at the lower of its two places (gates open upwards).
+const ObjectRef& lowerOf(const ObjectRef& a, const ObjectRef& b) {
+  if (!a.get() || !b.get()) return a.get() ? a : b;
+  return b->transform().position().y < a->transform().position().y ? b : a;
+}
+
+}  // namespace
+
+std::optional<bool> gateOpen(const SceneObject& gate) {
+  for (const auto& o : gate.engine().objects()) {
+    if (const auto* plain = o->getComponent<game::controllerRope>(); plain && plain->Rope.get() == &gate)
+      return awayFrom(gate, plain->pos1);
+    if (const auto* own = o->getComponent<game::controllerRope2>(); own && own->Rope.get() == &gate)
+      return awayFrom(gate, own->pos1);
+    if (const auto* lever = o->getComponent<game::gatCan>(); lever && lever->Rope.get() == &gate)
+      return awayFrom(gate, lowerOf(lever->pos1, lever->pos2));
+    if (const auto* lamp = o->getComponent<game::tia>(); lamp && lamp->Rope.get() == &gate) return awayFrom(gate, lamp->pos1);
+    if (const auto* lamp = o->getComponent<game::tia2>()) {
+      if (lamp->Rope.get() == &gate) return lamp->posR1.get() ? awayFrom(gate, lamp->posR1) : std::optional<bool>(lamp->move);
+      if (lamp->Rope2.get() == &gate) return awayFrom(gate, lamp->posR4);
+      if (lamp->Rope3.get() == &gate) return awayFrom(gate, lamp->posR5);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string pictureFor(const SceneObject& object, const std::string& sprite) {
+  if (sprite == "box" && object.getComponent<game::dauxich>()) return "weight";
+  if (sprite.starts_with("diamond.") && !object.getComponent<game::KimCuong>()) return "prism";
+  return sprite;
 }
 
 }  // namespace ef

@@ -1,0 +1,147 @@
+// Renderer's drawing of cause and effect: the links of MechanismLinks. Behind
+// the world, a quiet cable from each cause to what it moves, and the chain
+// from each weight over a pulley to the chains it holds; over the world, the
+// link's mark in its colour on every cause and every effect.
+
+#include "app/Renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/LinkMarkShape.hpp"
+#include "app/MechanismLinks.hpp"
+#include "platform/Engine.hpp"
+#include "platform/SceneObject.hpp"
+#include "platform/Sprite.hpp"
+
+namespace ef {
+namespace {
+
+// Height of the level's top bar (counter, title, pause) below the top of the
+// view, world units: its 124 canvas pixels of 1080 at the level camera's 11.25
+// units of height. Marks and rigs keep out of it.
+constexpr float kTopBar = 1.3f;
+// A mark's radius and its gap to the object it marks, world units.
+constexpr float kMarkRadius = 0.12f, kMarkGap = 0.2f;
+
+bool isGate(const SceneObject& o) {
+  const Sprite* s = o.getComponent<Sprite>();
+  return s && s->sprite == "gate";
+}
+
+}  // namespace
+
+const std::vector<MechanismLink>& Renderer::links(const Engine& engine) {
+  // Made again when objects come, go or change parents; none of that happens
+  // in most frames.
+  if (linksEngine_ != &engine || linksVersion_ != engine.structureVersion()) {
+    links_ = mechanismLinks(engine);
+    linksEngine_ = &engine;
+    linksVersion_ = engine.structureVersion();
+  }
+  return links_;
+}
+
+Renderer::Box Renderer::boxOf(const SceneObject& o) const {
+  const Vec2 centre = drawnPosition(o);
+  const Sprite* s = o.getComponent<Sprite>();
+  if (!s) return {centre, {0.2f, 0.1f}};
+  const Vec2 scale = o.transform().lossyScale();
+  return {centre, {s->size.x * std::fabs(scale.x) / 2, s->size.y * std::fabs(scale.y) / 2}};
+}
+
+void Renderer::drawLinkCables(const Engine& engine, const View& v) {
+  const float viewTop = v.eye.y + v.centre.y / v.pixelsPerUnit - kTopBar;
+  for (const MechanismLink& link : links(engine)) {
+    const SDL_Color c = linkColour(link.style);
+    for (const SceneObject* cause : link.causes) {
+      if (!cause->activeInScene()) continue;
+      const Box from = boxOf(*cause);
+      for (const SceneObject* effect : link.effects) {
+        if (!effect->activeInScene()) continue;
+        const Box to = boxOf(*effect);
+        if (link.kind == LinkKind::Weight) {
+          drawWeightRig(from, to, std::min(viewTop, std::max(from.top(), to.top()) + 0.6f), v);
+          continue;
+        }
+        // Along the cause's height to below (or above) the effect, then straight to it.
+        const Vec2 a = from.centre, corner{to.centre.x, from.centre.y}, b = to.centre;
+        const SDL_FPoint pa = toScreen(v, a), pc = toScreen(v, corner), pb = toScreen(v, b);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 110);
+        for (int k = 0; k < 2; ++k) {
+          SDL_RenderDrawLineF(renderer_, pa.x, pa.y + float(k), pc.x + float(k), pc.y + float(k));
+          SDL_RenderDrawLineF(renderer_, pc.x + float(k), pc.y, pb.x + float(k), pb.y);
+        }
+      }
+    }
+  }
+}
+
+void Renderer::drawWeightRig(const Box& weight, const Box& chain, float top, const View& v) {
+  // The weight hangs from its ring on a chain that runs up to a pulley, across
+  // to another over the chain it holds, and down to that chain's top.
+  const Vec2 ring{weight.centre.x, weight.top()}, up{weight.centre.x, top}, over{chain.centre.x, top},
+      down{chain.centre.x, chain.top()};
+  const float link = 0.16f;   // length of a link, world units
+  auto links = [&](Vec2 a, Vec2 b) {
+    const float length = distance(a, b);
+    if (length < 1e-3f) return;
+    const Vec2 d = (b - a) / length;
+    const bool across = std::fabs(d.x) > 0.5f;
+    int k = 0;
+    for (float at = 0; at < length; at += link, ++k) {
+      const SDL_FPoint s = toScreen(v, a + d * std::min(at + link / 2, length));
+      // Links lie alternately flat (an open ring) and edge-on (a bar).
+      const bool flat = k % 2 == 0;
+      const float along = link * 0.8f * v.pixelsPerUnit, wide = (flat ? 0.11f : 0.05f) * v.pixelsPerUnit;
+      const float w = across ? along : wide, h = across ? wide : along;
+      const SDL_FRect r{s.x - w / 2, s.y - h / 2, w, h};
+      SDL_SetRenderDrawColor(renderer_, 30, 32, 38, 255);
+      SDL_RenderFillRectF(renderer_, &r);
+      const SDL_FRect lit{r.x + 1, r.y + 1, std::max(1.0f, r.w - 2), std::max(1.0f, r.h - 2)};
+      SDL_SetRenderDrawColor(renderer_, 160, 166, 176, 255);
+      if (flat) {
+        SDL_RenderDrawRectF(renderer_, &lit);
+      } else {
+        SDL_RenderFillRectF(renderer_, &lit);
+      }
+    }
+  };
+  links(ring, up);
+  links(up, over);
+  links(over, down);
+  for (const Vec2 p : {up, over}) {
+    const SDL_FPoint s = toScreen(v, p);
+    const float r = 0.15f * v.pixelsPerUnit;
+    fillConvex(renderer_, markPieces(LinkMark::Circle, s, r * 1.15f)[0], {28, 30, 34, 255});
+    fillConvex(renderer_, markPieces(LinkMark::Circle, s, r * 0.85f)[0], {120, 100, 70, 255});
+    fillConvex(renderer_, markPieces(LinkMark::Circle, s, r * 0.3f)[0], {28, 30, 34, 255});
+  }
+}
+
+void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
+  const float viewTop = v.eye.y + v.centre.y / v.pixelsPerUnit - kTopBar;
+  for (const MechanismLink& link : links(engine)) {
+    auto mark = [&](const SceneObject& o, bool effect) {
+      if (!o.activeInScene()) return;
+      const Box b = boxOf(o);
+      Vec2 at{b.centre.x, b.top() + kMarkGap};
+      if (effect && isGate(o)) at.y = b.top() - 0.55f;   // on the gate, under its lamp
+      else if (effect && link.kind == LinkKind::Weight) at.y = b.bottom() - kMarkGap;   // at a chain's free end
+      if (at.y + kMarkRadius > viewTop) at.y = b.bottom() - kMarkGap;   // clear of the top bar
+      drawMark(link.style, toScreen(v, at), kMarkRadius * v.pixelsPerUnit);
+    };
+    for (const SceneObject* cause : link.causes) mark(*cause, false);
+    for (const SceneObject* effect : link.effects) mark(*effect, true);
+  }
+}
+
+void Renderer::drawMark(int style, SDL_FPoint at, float radius) {
+  const LinkMark m = linkMark(style);
+  const SDL_Color c = linkColour(style);
+  for (const auto& piece : markPieces(m, at, radius + 2)) fillConvex(renderer_, piece, {16, 16, 24, 235});
+  for (const auto& piece : markPieces(m, at, radius)) fillConvex(renderer_, piece, c);
+}
+
+}  // namespace ef
