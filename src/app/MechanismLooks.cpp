@@ -43,39 +43,40 @@ std::optional<std::pair<Vec2, Vec2>> groundTrack(const SceneObject& ground) {
 
 namespace {
 
-// Open: the gate stands away from the place where it shuts (world units).
-constexpr float kAwayFromShut = 0.1f;
-
-std::optional<bool> awayFrom(const SceneObject& gate, const ObjectRef& shut) {
-  const SceneObject* place = shut.get();
-  if (!place) return std::nullopt;
-  return (gate.transform().position().xy() - place->transform().position().xy()).length() > kAwayFromShut;
-}
-
 // A lever's gate shuts at the lower of its two places (gates open upwards).
-const ObjectRef& lowerOf(const ObjectRef& a, const ObjectRef& b) {
-  if (!a.get() || !b.get()) return a.get() ? a : b;
-  return b->transform().position().y < a->transform().position().y ? b : a;
+const SceneObject* lowerOf(const ObjectRef& a, const ObjectRef& b) {
+  if (!a.get() || !b.get()) return a.get() ? a.get() : b.get();
+  return b->transform().position().y < a->transform().position().y ? b.get() : a.get();
 }
 
 }  // namespace
 
-std::optional<bool> gateOpen(const SceneObject& gate) {
+const SceneObject* gateShutPlace(const SceneObject& gate) {
   for (const auto& o : gate.engine().objects()) {
     if (const auto* plain = o->getComponent<game::controllerRope>(); plain && plain->Rope.get() == &gate)
-      return awayFrom(gate, plain->pos1);
-    if (const auto* own = o->getComponent<game::controllerRope2>(); own && own->Rope.get() == &gate)
-      return awayFrom(gate, own->pos1);
+      return plain->pos1.get();
+    if (const auto* own = o->getComponent<game::controllerRope2>(); own && own->Rope.get() == &gate) return own->pos1.get();
     if (const auto* lever = o->getComponent<game::gatCan>(); lever && lever->Rope.get() == &gate)
-      return awayFrom(gate, lowerOf(lever->pos1, lever->pos2));
-    if (const auto* lamp = o->getComponent<game::tia>(); lamp && lamp->Rope.get() == &gate) return awayFrom(gate, lamp->pos1);
+      return lowerOf(lever->pos1, lever->pos2);
+    if (const auto* lamp = o->getComponent<game::tia>(); lamp && lamp->Rope.get() == &gate) return lamp->pos1.get();
     if (const auto* lamp = o->getComponent<game::tia2>()) {
-      if (lamp->Rope.get() == &gate) return lamp->posR1.get() ? awayFrom(gate, lamp->posR1) : std::optional<bool>(lamp->move);
-      if (lamp->Rope2.get() == &gate) return awayFrom(gate, lamp->posR4);
-      if (lamp->Rope3.get() == &gate) return awayFrom(gate, lamp->posR5);
+      if (lamp->Rope.get() == &gate) return lamp->posR1.get();
+      if (lamp->Rope2.get() == &gate) return lamp->posR4.get();
+      if (lamp->Rope3.get() == &gate) return lamp->posR5.get();
     }
   }
-  return std::nullopt;
+  return nullptr;
+}
+
+bool awayFromShut(const SceneObject& gate, const SceneObject& shut) {
+  constexpr float away = 0.1f;   // world units
+  return (gate.transform().position().xy() - shut.transform().position().xy()).length() > away;
+}
+
+std::optional<bool> gateOpen(const SceneObject& gate) {
+  const SceneObject* shut = gateShutPlace(gate);
+  if (!shut) return std::nullopt;
+  return awayFromShut(gate, *shut);
 }
 
 std::string pictureFor(const SceneObject& object, const std::string& sprite) {

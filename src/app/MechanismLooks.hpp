@@ -29,6 +29,11 @@ std::optional<std::pair<Vec2, Vec2>> groundTrack(const SceneObject& ground);
 /// stands away from the place where it shuts (its driver's rest place; for a
 /// lever the lower of its two places); nothing when nothing drives it.
 std::optional<bool> gateOpen(const SceneObject& gate);
+/// The place where a gate shuts (see gateOpen), or null when nothing drives it.
+/// The place is an object of the level that stays put: callers may keep it.
+const SceneObject* gateShutPlace(const SceneObject& gate);
+/// True when `gate` stands more than 0.1 world units away from `shut`.
+bool awayFromShut(const SceneObject& gate, const SceneObject& shut);
 
 /// The picture an object is drawn with when its sprite names `sprite`: the
 /// components say what it is where the level reuses a picture (a box that

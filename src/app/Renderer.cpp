@@ -92,7 +92,8 @@ void drawGateLamp(SDL_Renderer* sdl, SDL_FPoint at, float ppu, bool open) {
 // goes on screen, `ppu`: pixels per world unit). False: not a mechanism with
 // a drawn state; the picture is drawn as any other.
 bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObject& o, const Sprite& s,
-                       const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint) {
+                       const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint,
+                       std::optional<bool> gateIsOpen) {
   auto picture = [&](const std::string& pic, const SDL_FRect& at) {
     if (SDL_Texture* tex = textures.sprite(pic)) {
       textures.tint(tex, tint);
@@ -117,7 +118,7 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     fillRect(sdl, {cx - rope, r.y - 12 * ppu, 2 * rope, 12 * ppu + 2}, {70, 48, 26, 255});
     fillRect(sdl, {cx - rope * 0.4f, r.y - 12 * ppu, rope * 0.8f, 12 * ppu + 2}, {150, 112, 64, 255});
     picture(name, r);
-    if (const std::optional<bool> open = gateOpen(o)) drawGateLamp(sdl, {cx, r.y + std::min(0.2f * ppu, r.h / 3)}, ppu, *open);
+    if (gateIsOpen) drawGateLamp(sdl, {cx, r.y + std::min(0.2f * ppu, r.h / 3)}, ppu, *gateIsOpen);
     return true;
   }
   if (name == "plate" || name == "plate.timed") {
@@ -477,7 +478,9 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     return;
   }
   const float angle = -t.rotation();
-  if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, name, r, v.pixelsPerUnit, tint)) return;
+  if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, name, r, v.pixelsPerUnit, tint,
+                                      name == "gate" ? gateLamp(o) : std::nullopt))
+    return;
   if (outside && name != "lever") return;   // a turned lever's knob stands out past its stick
   if (name == "lever" && size.x > 0.5f * size.y) name = "lever.knob";   // a handle's knob, not a stick
   const bool mirrored = s.flipX != (scale.x < 0);

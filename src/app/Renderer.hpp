@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AdOverlay.hpp"
@@ -96,6 +97,9 @@ class Renderer {
   /// Over the world: each link's mark on its causes and effects.
   void drawLinkMarks(const Engine& engine, const View& v);
   void drawMark(int style, SDL_FPoint at, float radius);
+  /// What a gate's lamp shows (see gateOpen): its shut place is looked up once
+  /// per structure of the scene.
+  std::optional<bool> gateLamp(const SceneObject& gate);
   void drawUi(Engine& engine, int width, int height);
   /// Draws `img` in `dst` tinted with `color` (the image's own, or a disabled look).
   void drawImage(const Image& img, const SDL_FRect& dst, const Color& color);
@@ -121,6 +125,9 @@ class Renderer {
   std::vector<MechanismLink> links_;   // of linksEngine_ at its structure version linksVersion_
   const Engine* linksEngine_ = nullptr;
   std::uint64_t linksVersion_ = 0;
+  std::vector<const SceneObject*> diamonds_;   // of the scene at linksVersion_
+  // Each gate drawn since then and where it shuts (null: nothing drives it).
+  std::vector<std::pair<const SceneObject*, const SceneObject*>> gateShut_;
   SDL_Texture* light_ = nullptr;   // the theme's light, for lightTheme_
   std::string lightTheme_;
 };

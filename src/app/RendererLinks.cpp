@@ -10,6 +10,8 @@
 
 #include "app/LinkMarkShape.hpp"
 #include "app/MechanismLinks.hpp"
+#include "app/MechanismLooks.hpp"
+#include "mechanisms/KimCuong.hpp"
 #include "platform/Engine.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Sprite.hpp"
@@ -36,10 +38,22 @@ const std::vector<MechanismLink>& Renderer::links(const Engine& engine) {
   // in most frames.
   if (linksEngine_ != &engine || linksVersion_ != engine.structureVersion()) {
     links_ = mechanismLinks(engine);
+    gateShut_.clear();
+    diamonds_.clear();
+    for (const auto& o : engine.objects())
+      if (o->activeInScene() && o->getComponent<game::KimCuong>()) diamonds_.push_back(o.get());
     linksEngine_ = &engine;
     linksVersion_ = engine.structureVersion();
   }
   return links_;
+}
+
+std::optional<bool> Renderer::gateLamp(const SceneObject& gate) {
+  links(gate.engine());   // drops what it knew of another structure
+  auto it = std::find_if(gateShut_.begin(), gateShut_.end(), [&](const auto& g) { return g.first == &gate; });
+  if (it == gateShut_.end()) it = gateShut_.insert(gateShut_.end(), {&gate, gateShutPlace(gate)});
+  if (!it->second) return std::nullopt;
+  return awayFromShut(gate, *it->second);
 }
 
 Renderer::Box Renderer::boxOf(const SceneObject& o) const {
@@ -122,15 +136,31 @@ void Renderer::drawWeightRig(const Box& weight, const Box& chain, float top, con
 
 void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
   const float viewTop = v.eye.y + v.centre.y / v.pixelsPerUnit - kTopBar;
-  for (const MechanismLink& link : links(engine)) {
+  const std::vector<MechanismLink>& all = links(engine);
+  // A mark never lies over a diamond: it moves below its object, or beside it.
+  std::vector<Box> diamonds;
+  for (const SceneObject* d : diamonds_)
+    if (d->activeInScene()) diamonds.push_back(boxOf(*d));
+  auto clear = [&](Vec2 at) {
+    if (at.y + kMarkRadius > viewTop) return false;
+    return std::none_of(diamonds.begin(), diamonds.end(), [&](const Box& d) {
+      const float room = kMarkRadius + 0.1f;   // with a little air between
+      return std::fabs(at.x - d.centre.x) < d.half.x + room && std::fabs(at.y - d.centre.y) < d.half.y + room;
+    });
+  };
+  for (const MechanismLink& link : all) {
     auto mark = [&](const SceneObject& o, bool effect) {
       if (!o.activeInScene()) return;
       const Box b = boxOf(o);
-      Vec2 at{b.centre.x, b.top() + kMarkGap};
-      if (effect && isGate(o)) at.y = b.top() - 0.55f;   // on the gate, under its lamp
-      else if (effect && link.kind == LinkKind::Weight) at.y = b.bottom() - kMarkGap;   // at a chain's free end
-      if (at.y + kMarkRadius > viewTop) at.y = b.bottom() - kMarkGap;   // clear of the top bar
-      drawMark(link.style, toScreen(v, at), kMarkRadius * v.pixelsPerUnit);
+      Vec2 first{b.centre.x, b.top() + kMarkGap};
+      if (effect && isGate(o)) first.y = b.top() - 0.55f;   // on the gate, under its lamp
+      else if (effect && link.kind == LinkKind::Weight) first.y = b.bottom() - kMarkGap;   // at a chain's free end
+      const Vec2 places[] = {first,
+                             {b.centre.x, b.bottom() - kMarkGap},
+                             {b.centre.x + b.half.x + kMarkGap, b.centre.y},
+                             {b.centre.x - b.half.x - kMarkGap, b.centre.y}};
+      const Vec2* at = std::find_if(std::begin(places), std::end(places), clear);
+      drawMark(link.style, toScreen(v, at != std::end(places) ? *at : places[1]), kMarkRadius * v.pixelsPerUnit);
     };
     for (const SceneObject* cause : link.causes) mark(*cause, false);
     for (const SceneObject* effect : link.effects) mark(*effect, true);
