@@ -181,8 +181,12 @@ void PlayerCharacter::recordRevivePoint(const ef::SceneObject& ground, ef::Vec2 
   hs = {point.x, point.y + reviveHeight, 0};
   // On ground that moves (a lift, a gate) the point rides with it: a revive
   // later must find the ground where it has gone, not the place it left.
-  const ef::Body* body = ground.getComponent<ef::Body>();
-  if (body && body->type() != ef::Body::Type::Static) {
+  if (lastGround.get() != &ground) {   // a new ground: does it move?
+    lastGround = ef::ObjectRef(&ground);
+    const ef::Body* body = ground.getComponent<ef::Body>();
+    lastGroundMoves = body && body->type() != ef::Body::Type::Static;
+  }
+  if (lastGroundMoves) {
     hsGround = ef::ObjectRef(&ground);
     hsOnGround = ground.transform().inverseTransformPoint(hs);
   } else {

@@ -152,6 +152,8 @@ class PlayerCharacter : public ef::Component, public ef::KeySteered {
   void groundStep(const ef::Collision& c);
   /// Records the revive point over the contact `point` on `ground`.
   void recordRevivePoint(const ef::SceneObject& ground, ef::Vec2 point);
+  ef::ObjectRef lastGround;       // the ground of the last revive point recorded
+  bool lastGroundMoves = false;   // it has a body that is not static
   /// Clears "isJumpUp" and "isJumpDown" on the head.
   void landed();
   /// Entered "snow" or "freeze": slowed or sped up, no jumping.
