@@ -141,8 +141,9 @@ void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
   std::vector<Box> diamonds;
   for (const SceneObject* d : diamonds_)
     if (d->activeInScene()) diamonds.push_back(boxOf(*d));
+  auto offBar = [&](Vec2 at) { return at.y + kMarkRadius <= viewTop; };
   auto clear = [&](Vec2 at) {
-    if (at.y + kMarkRadius > viewTop) return false;
+    if (!offBar(at)) return false;
     return std::none_of(diamonds.begin(), diamonds.end(), [&](const Box& d) {
       const float room = kMarkRadius + 0.1f;   // with a little air between
       return std::fabs(at.x - d.centre.x) < d.half.x + room && std::fabs(at.y - d.centre.y) < d.half.y + room;
@@ -153,14 +154,17 @@ void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
       if (!o.activeInScene()) return;
       const Box b = boxOf(o);
       Vec2 first{b.centre.x, b.top() + kMarkGap};
-      if (effect && isGate(o)) first.y = b.top() - 0.55f;   // on the gate, under its lamp
+      if (effect && isGate(o) && b.half.y > 0.6f) first.y = b.top() - 0.55f;   // on a standing gate, under its lamp
       else if (effect && link.kind == LinkKind::Weight) first.y = b.bottom() - kMarkGap;   // at a chain's free end
       const Vec2 places[] = {first,
                              {b.centre.x, b.bottom() - kMarkGap},
                              {b.centre.x + b.half.x + kMarkGap, b.centre.y},
                              {b.centre.x - b.half.x - kMarkGap, b.centre.y}};
+      // The first place clear of diamonds and the top bar; else the first off
+      // the bar; an object all under the bar goes without.
       const Vec2* at = std::find_if(std::begin(places), std::end(places), clear);
-      drawMark(link.style, toScreen(v, at != std::end(places) ? *at : places[1]), kMarkRadius * v.pixelsPerUnit);
+      if (at == std::end(places)) at = std::find_if(std::begin(places), std::end(places), offBar);
+      if (at != std::end(places)) drawMark(link.style, toScreen(v, *at), kMarkRadius * v.pixelsPerUnit);
     };
     for (const SceneObject* cause : link.causes) mark(*cause, false);
     for (const SceneObject* effect : link.effects) mark(*effect, true);
