@@ -78,8 +78,10 @@ void Renderer::drawLinkCables(const Engine& engine, const View& v) {
           drawWeightRig(from, to, std::min(viewTop, std::max(from.top(), to.top()) + 0.6f), v);
           continue;
         }
-        // Along the cause's height to below (or above) the effect, then straight to it.
-        const Vec2 a = from.centre, corner{to.centre.x, from.centre.y}, b = to.centre;
+        // Along the cause's height to below (or above) the effect, then straight
+        // to it, stopping short of the top bar.
+        const Vec2 a{from.centre.x, std::min(from.centre.y, viewTop)}, corner{to.centre.x, a.y},
+            b{to.centre.x, std::min(to.centre.y, viewTop)};
         const SDL_FPoint pa = toScreen(v, a), pc = toScreen(v, corner), pb = toScreen(v, b);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 110);
