@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/LinkMarkShape.hpp"
 #include "app/MechanismLinks.hpp"
@@ -100,6 +101,9 @@ void Renderer::drawWeightRig(const Box& weight, const Box& chain, float top, con
   const Vec2 ring{weight.centre.x, weight.top()}, up{weight.centre.x, top}, over{chain.centre.x, top},
       down{chain.centre.x, chain.top()};
   const float link = 0.16f;   // length of a link, world units
+  // Links lie alternately flat (an open ring) and edge-on (a bar), drawn in
+  // three batches: the dark of every link, then the steel of rings and bars.
+  std::vector<SDL_FRect> dark, rings, bars;
   auto links = [&](Vec2 a, Vec2 b) {
     const float length = distance(a, b);
     if (length < 1e-3f) return;
@@ -108,25 +112,24 @@ void Renderer::drawWeightRig(const Box& weight, const Box& chain, float top, con
     int k = 0;
     for (float at = 0; at < length; at += link, ++k) {
       const SDL_FPoint s = toScreen(v, a + d * std::min(at + link / 2, length));
-      // Links lie alternately flat (an open ring) and edge-on (a bar).
       const bool flat = k % 2 == 0;
       const float along = link * 0.8f * v.pixelsPerUnit, wide = (flat ? 0.11f : 0.05f) * v.pixelsPerUnit;
       const float w = across ? along : wide, h = across ? wide : along;
       const SDL_FRect r{s.x - w / 2, s.y - h / 2, w, h};
-      SDL_SetRenderDrawColor(renderer_, 30, 32, 38, 255);
-      SDL_RenderFillRectF(renderer_, &r);
-      const SDL_FRect lit{r.x + 1, r.y + 1, std::max(1.0f, r.w - 2), std::max(1.0f, r.h - 2)};
-      SDL_SetRenderDrawColor(renderer_, 160, 166, 176, 255);
-      if (flat) {
-        SDL_RenderDrawRectF(renderer_, &lit);
-      } else {
-        SDL_RenderFillRectF(renderer_, &lit);
-      }
+      dark.push_back(r);
+      (flat ? rings : bars).push_back({r.x + 1, r.y + 1, std::max(1.0f, r.w - 2), std::max(1.0f, r.h - 2)});
     }
   };
   links(ring, up);
   links(up, over);
   links(over, down);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);   // opaque: the fast fill
+  SDL_SetRenderDrawColor(renderer_, 30, 32, 38, 255);
+  SDL_RenderFillRectsF(renderer_, dark.data(), int(dark.size()));
+  SDL_SetRenderDrawColor(renderer_, 160, 166, 176, 255);
+  SDL_RenderDrawRectsF(renderer_, rings.data(), int(rings.size()));
+  SDL_RenderFillRectsF(renderer_, bars.data(), int(bars.size()));
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const Vec2 p : {up, over}) {
     const SDL_FPoint s = toScreen(v, p);
     const float r = 0.15f * v.pixelsPerUnit;
