@@ -492,6 +492,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     if (!tex) return;
     textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
+    if (name == "target") drawReceiverLight(o, r);
     return;
   }
   // A turned picture is copied from a texture of it turned at its size on screen

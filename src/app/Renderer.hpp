@@ -97,6 +97,9 @@ class Renderer {
   /// Over the world: each link's mark on its causes and effects.
   void drawLinkMarks(const Engine& engine, const View& v);
   void drawMark(int style, SDL_FPoint at, float radius);
+  /// A beam receiver's lens lights up in the colour of a beam that ends on it
+  /// (`r`: where its picture lies on screen).
+  void drawReceiverLight(const SceneObject& receiver, const SDL_FRect& r);
   /// What a gate's lamp shows (see gateOpen): its shut place is looked up once
   /// per structure of the scene.
   std::optional<bool> gateLamp(const SceneObject& gate);
@@ -126,6 +129,7 @@ class Renderer {
   const Engine* linksEngine_ = nullptr;
   std::uint64_t linksVersion_ = 0;
   std::vector<const SceneObject*> diamonds_;   // of the scene at linksVersion_
+  std::vector<const Line*> beams_;              // the lines of the scene's lamps, then
   // Each gate drawn since then and where it shuts (null: nothing drives it).
   std::vector<std::pair<const SceneObject*, const SceneObject*>> gateShut_;
   SDL_Texture* light_ = nullptr;   // the theme's light, for lightTheme_

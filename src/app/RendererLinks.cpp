@@ -9,11 +9,13 @@
 #include <cmath>
 #include <vector>
 
+#include "app/DrawHelpers.hpp"
 #include "app/LinkMarkShape.hpp"
 #include "app/MechanismLinks.hpp"
 #include "app/MechanismLooks.hpp"
 #include "mechanisms/KimCuong.hpp"
 #include "platform/Engine.hpp"
+#include "platform/Line.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Sprite.hpp"
 
@@ -41,8 +43,12 @@ const std::vector<MechanismLink>& Renderer::links(const Engine& engine) {
     links_ = mechanismLinks(engine);
     gateShut_.clear();
     diamonds_.clear();
-    for (const auto& o : engine.objects())
+    beams_.clear();
+    for (const auto& o : engine.objects()) {
       if (o->activeInScene() && o->getComponent<game::KimCuong>()) diamonds_.push_back(o.get());
+      for (const auto& c : o->components())
+        if (const auto* line = dynamic_cast<const Line*>(c.get())) beams_.push_back(line);
+    }
     linksEngine_ = &engine;
     linksVersion_ = engine.structureVersion();
   }
@@ -173,6 +179,28 @@ void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
     };
     for (const SceneObject* cause : link.causes) mark(*cause, false);
     for (const SceneObject* effect : link.effects) mark(*effect, true);
+  }
+}
+
+void Renderer::drawReceiverLight(const SceneObject& receiver, const SDL_FRect& r) {
+  const Box b = boxOf(receiver);
+  for (const Line* line : beams_) {
+    if (!line->enabled() || !line->object().activeInScene() || line->pointCount() < 2) continue;
+    const Vec2 end = line->worldPoint(line->pointCount() - 1);
+    if (std::fabs(end.x - b.centre.x) > b.half.x + 0.05f || std::fabs(end.y - b.centre.y) > b.half.y + 0.05f) continue;
+    if (distance(end, line->worldPoint(0)) < 1e-3f) continue;   // a beam of no length
+    const Color c = line->startColor;
+    const SDL_FPoint centre{r.x + r.w / 2, r.y + r.h / 2};
+    if (SDL_Texture* glow = textures_.sprite("glow")) {
+      SDL_SetTextureColorMod(glow, channel(c.r), channel(c.g), channel(c.b));
+      SDL_SetTextureAlphaMod(glow, 220);
+      const float g = r.w * 1.6f;
+      const SDL_FRect at{centre.x - g / 2, centre.y - g / 2, g, g};
+      SDL_RenderCopyF(renderer_, glow, nullptr, &at);
+    }
+    fillConvex(renderer_, markPieces(LinkMark::Circle, centre, r.w * 0.2f)[0],
+               {channel(0.5f + c.r / 2), channel(0.5f + c.g / 2), channel(0.5f + c.b / 2), 255});
+    return;
   }
 }
 

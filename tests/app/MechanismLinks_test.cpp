@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,7 +28,9 @@
 #include "mechanisms/dauxich.hpp"
 #include "mechanisms/gatCan.hpp"
 #include "mechanisms/xich.hpp"
+#include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
+#include "platform/SceneFile.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Sprite.hpp"
 
@@ -171,12 +174,14 @@ class LinkPicture : public ::testing::Test {
     if (!o) throw std::runtime_error("no object " + name);
     return *o;
   }
-  // The colour drawn at world point p (the level camera: still at (9.5, 3.15), 5.625 units above and below).
+  // The colour drawn at world point p, seen by the scene's camera (which stands still).
   SDL_Color at(Vec2 p) {
     picture_->draw(engine_, kWidth, kHeight);
     SDL_RenderPresent(renderer_);
-    const float ppu = kHeight / (2 * 5.625f);
-    const int x = int(std::lround(kWidth / 2 + (p.x - 9.5f) * ppu)), y = int(std::lround(kHeight / 2 - (p.y - 3.15f) * ppu));
+    const Camera* cam = Camera::main();
+    const Vec2 eye = cam->object().transform().position().xy();
+    const float ppu = kHeight / (2 * cam->orthographicSize);
+    const int x = int(std::lround(kWidth / 2 + (p.x - eye.x) * ppu)), y = int(std::lround(kHeight / 2 - (p.y - eye.y) * ppu));
     const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
     return {Uint8(v >> 16), Uint8(v >> 8), Uint8(v), 255};
   }
@@ -251,6 +256,23 @@ TEST_F(LinkPicture, AWeightHangsOnAChainUpToItsPulley) {
     links += near(c, {30, 32, 38, 255}, 2) || near(c, {160, 166, 176, 255}, 2);
   }
   EXPECT_GT(links, 20) << "of 40 points on the way up";
+}
+
+TEST_F(LinkPicture, AReceiverLightsWhileABeamEndsOnIt) {
+  // The small beam scene: a lamp's beam ends on the receiver "Target".
+  const auto dir = std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "mechanisms";
+  engine_.scenes().setBuildList({"beams"});
+  engine_.scenes().setFinder(sceneFileFinder(dir));
+  ASSERT_TRUE(engine_.start("beams"));
+  frames(3);
+  const Vec2 lens = object("Target").transform().position().xy();
+  const SDL_Color lit = at(lens);
+  object("Lamp").setActive(false);   // no beam
+  frames(1);
+  const SDL_Color dark = at(lens);
+  EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 150)
+      << "lit " << int(lit.r) << "," << int(lit.g) << "," << int(lit.b) << " dark " << int(dark.r) << "," << int(dark.g)
+      << "," << int(dark.b);
 }
 
 }  // namespace
