@@ -4,16 +4,17 @@
 // `len`), every chain grows or shrinks a little every frame until it reaches
 // its limit:
 //
-//   shortening (xichlen true):  sprite height -0.005, collider height -0.01,
-//                                stopping at sprite 0.35, collider 1.0;
-//   lengthening (xichlen false): sprite height +0.005, collider height +0.01,
-//                                stopping at sprite 5, collider 8.2.
+//   shortening (xichlen true):   sprite height -0.005, stopping at 0.35;
+//   lengthening (xichlen false): sprite height +0.005, stopping at 5.
 //
-// The steps are per 60 Hz frame: 0.3 and 0.6 world units per second of
-// frames at any display rate. They follow real time, not game time, so
-// chains move while the time scale is 0. Widths stay as they are. A chain that reaches its limit clears
-// `len`, which stops every chain of the level. Motion starts and stops through
-// the chain heads (dauxich) touching or leaving their "pos" supports.
+// The collider follows the picture: its height keeps the proportion to the
+// sprite's height that the level gave them (as tall as the picture when the
+// level drew them alike), so what stops a character is what the player sees.
+// The steps are per 60 Hz frame: 0.3 world units per second of frames at any
+// display rate. They follow real time, not game time, so chains move while
+// the time scale is 0. Widths stay as they are. A chain that reaches its limit
+// clears `len`, which stops every chain of the level. Motion starts and stops
+// through the chain heads (dauxich) touching or leaving their "pos" supports.
 
 #include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"
