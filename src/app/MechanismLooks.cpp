@@ -1,8 +1,13 @@
 #include "app/MechanismLooks.hpp"
 
+#include "mechanisms/KimCuong.hpp"
 #include "mechanisms/controllerRope.hpp"
 #include "mechanisms/controllerRope2.hpp"
+#include "mechanisms/dauxich.hpp"
+#include "mechanisms/gatCan.hpp"
 #include "mechanisms/moveGround.hpp"
+#include "mechanisms/tia.hpp"
+#include "mechanisms/tia2.hpp"
 #include "platform/Engine.hpp"
 #include "platform/Line.hpp"
 #include "platform/SceneObject.hpp"
@@ -34,6 +39,50 @@ std::optional<std::pair<Vec2, Vec2>> groundTrack(const SceneObject& ground) {
   const SceneObject* b = m->pos2.get();
   if (!a || !b) return std::nullopt;
   return std::pair{a->transform().position().xy(), b->transform().position().xy()};
+}
+
+namespace {
+
+// A lever's gate shuts at the lower of its two places (gates open upwards).
+const SceneObject* lowerOf(const ObjectRef& a, const ObjectRef& b) {
+  if (!a.get() || !b.get()) return a.get() ? a.get() : b.get();
+  return b->transform().position().y < a->transform().position().y ? b.get() : a.get();
+}
+
+}  // namespace
+
+const SceneObject* gateShutPlace(const SceneObject& gate) {
+  for (const auto& o : gate.engine().objects()) {
+    if (const auto* plain = o->getComponent<game::controllerRope>(); plain && plain->Rope.get() == &gate)
+      return plain->pos1.get();
+    if (const auto* own = o->getComponent<game::controllerRope2>(); own && own->Rope.get() == &gate) return own->pos1.get();
+    if (const auto* lever = o->getComponent<game::gatCan>(); lever && lever->Rope.get() == &gate)
+      return lowerOf(lever->pos1, lever->pos2);
+    if (const auto* lamp = o->getComponent<game::tia>(); lamp && lamp->Rope.get() == &gate) return lamp->pos1.get();
+    if (const auto* lamp = o->getComponent<game::tia2>()) {
+      if (lamp->Rope.get() == &gate) return lamp->posR1.get();
+      if (lamp->Rope2.get() == &gate) return lamp->posR4.get();
+      if (lamp->Rope3.get() == &gate) return lamp->posR5.get();
+    }
+  }
+  return nullptr;
+}
+
+bool awayFromShut(const SceneObject& gate, const SceneObject& shut) {
+  constexpr float away = 0.1f;   // world units
+  return (gate.transform().position().xy() - shut.transform().position().xy()).length() > away;
+}
+
+std::optional<bool> gateOpen(const SceneObject& gate) {
+  const SceneObject* shut = gateShutPlace(gate);
+  if (!shut) return std::nullopt;
+  return awayFromShut(gate, *shut);
+}
+
+std::string pictureFor(const SceneObject& object, const std::string& sprite) {
+  if (sprite == "box" && object.getComponent<game::dauxich>()) return "weight";
+  if (sprite.starts_with("diamond.") && !object.getComponent<game::KimCuong>()) return "prism";
+  return sprite;
 }
 
 }  // namespace ef

@@ -9,6 +9,7 @@
 #include "app/DrawHelpers.hpp"
 #include "app/LevelTheme.hpp"
 #include "app/LineStroke.hpp"
+#include "app/LinkMarkShape.hpp"
 #include "app/MechanismLooks.hpp"
 #include "app/MotionSmoothing.hpp"
 #include "ads/SimulatedAdSdk.hpp"
@@ -70,11 +71,29 @@ void fillRect(SDL_Renderer* r, SDL_FRect rect, SDL_Color c) {
   SDL_RenderFillRectF(r, &rect);
 }
 
+// The lamp on a gate's frame: green with an arrow pointing up while what
+// drives the gate sends it open, red with a bar across while it keeps it shut,
+// so that shape tells as well as colour.
+void drawGateLamp(SDL_Renderer* sdl, SDL_FPoint at, float ppu, bool open) {
+  const float radius = std::max(4.0f, 0.13f * ppu);
+  fillConvex(sdl, markPieces(LinkMark::Circle, at, radius + 2)[0], {20, 18, 16, 255});
+  fillConvex(sdl, markPieces(LinkMark::Circle, at, radius)[0], open ? SDL_Color{70, 220, 90, 255} : SDL_Color{220, 50, 40, 255});
+  const SDL_Color sign{250, 250, 240, 255};
+  if (open) {
+    const float h = radius * 0.75f;
+    fillConvex(sdl, {{at.x, at.y - h}, {at.x - h, at.y + h * 0.3f}, {at.x + h, at.y + h * 0.3f}}, sign);
+  } else {
+    const float w = radius * 0.7f, t = std::max(1.5f, radius * 0.22f);
+    fillRect(sdl, {at.x - w, at.y - t, 2 * w, 2 * t}, sign);
+  }
+}
+
 // Draws an upright mechanism sprite with its state (`r`: where its picture
 // goes on screen, `ppu`: pixels per world unit). False: not a mechanism with
 // a drawn state; the picture is drawn as any other.
 bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObject& o, const Sprite& s,
-                       const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint) {
+                       const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint,
+                       std::optional<bool> gateIsOpen) {
   auto picture = [&](const std::string& pic, const SDL_FRect& at) {
     if (SDL_Texture* tex = textures.sprite(pic)) {
       textures.tint(tex, tint);
@@ -99,6 +118,7 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     fillRect(sdl, {cx - rope, r.y - 12 * ppu, 2 * rope, 12 * ppu + 2}, {70, 48, 26, 255});
     fillRect(sdl, {cx - rope * 0.4f, r.y - 12 * ppu, rope * 0.8f, 12 * ppu + 2}, {150, 112, 64, 255});
     picture(name, r);
+    if (gateIsOpen) drawGateLamp(sdl, {cx, r.y + std::min(0.2f * ppu, r.h / 3)}, ppu, *gateIsOpen);
     return true;
   }
   if (name == "plate" || name == "plate.timed") {
@@ -395,10 +415,12 @@ void Renderer::drawWorld(Engine& engine, const View& v) {
     }
   }
   std::stable_sort(list.begin(), list.end(), [](const Drawable& a, const Drawable& b) { return a.order < b.order; });
+  drawLinkCables(engine, v);
   for (const Drawable& d : list) {
     if (d.sprite) drawSprite(*d.sprite, v);
     if (d.line) drawLine(*d.line, v);
   }
+  drawLinkMarks(engine, v);
 }
 
 void Renderer::drawSprite(const Sprite& s, const View& v) {
@@ -420,6 +442,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
         a && a->enabled() && !(reducedMotion_ && ambientAnimation(*a)))
       offset += partOffset(*a, o.name());
   if (name == "none") return;
+  name = pictureFor(o, name);
 
   const Transform& t = o.transform();
   const Vec2 scale = t.lossyScale();
@@ -455,7 +478,9 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     return;
   }
   const float angle = -t.rotation();
-  if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, name, r, v.pixelsPerUnit, tint)) return;
+  if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, name, r, v.pixelsPerUnit, tint,
+                                      name == "gate" ? gateLamp(o) : std::nullopt))
+    return;
   if (outside && name != "lever") return;   // a turned lever's knob stands out past its stick
   if (name == "lever" && size.x > 0.5f * size.y) name = "lever.knob";   // a handle's knob, not a stick
   const bool mirrored = s.flipX != (scale.x < 0);
@@ -467,6 +492,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     if (!tex) return;
     textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
+    if (name == "target") drawReceiverLight(o, r);
     return;
   }
   // A turned picture is copied from a texture of it turned at its size on screen

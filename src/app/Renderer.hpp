@@ -8,11 +8,15 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/AdOverlay.hpp"
 #include "app/DesktopHud.hpp"
+#include "app/MechanismLinks.hpp"
 #include "app/TextureCache.hpp"
 #include "platform/Vec.hpp"
 
@@ -78,6 +82,27 @@ class Renderer {
   void drawLine(const Line& l, const View& v);
   /// Chevrons along a warm beam, crosses along a cold one.
   void drawBeamMarks(const std::vector<Vec2>& points, Color colour, const View& v);
+  /// A picture's box in the world: its centre where it is drawn and half its size.
+  struct Box {
+    Vec2 centre, half;
+    float top() const { return centre.y + half.y; }
+    float bottom() const { return centre.y - half.y; }
+  };
+  Box boxOf(const SceneObject& object) const;
+  /// The scene's links of cause and effect, made again when its objects change.
+  const std::vector<MechanismLink>& links(const Engine& engine);
+  /// Behind the world: a cable from each cause to what it moves, a weight's chain over its pulleys.
+  void drawLinkCables(const Engine& engine, const View& v);
+  void drawWeightRig(const Box& weight, const Box& chain, float top, const View& v);
+  /// Over the world: each link's mark on its causes and effects.
+  void drawLinkMarks(const Engine& engine, const View& v);
+  void drawMark(int style, SDL_FPoint at, float radius);
+  /// A beam receiver's lens lights up in the colour of a beam that ends on it
+  /// (`r`: where its picture lies on screen).
+  void drawReceiverLight(const SceneObject& receiver, const SDL_FRect& r);
+  /// What a gate's lamp shows (see gateOpen): its shut place is looked up once
+  /// per structure of the scene.
+  std::optional<bool> gateLamp(const SceneObject& gate);
   void drawUi(Engine& engine, int width, int height);
   /// Draws `img` in `dst` tinted with `color` (the image's own, or a disabled look).
   void drawImage(const Image& img, const SDL_FRect& dst, const Color& color);
@@ -100,6 +125,13 @@ class Renderer {
   SDL_Texture* columnWall_ = nullptr;
   std::string columnTheme_;
   int columnOffset_ = 0;
+  std::vector<MechanismLink> links_;   // of linksEngine_ at its structure version linksVersion_
+  const Engine* linksEngine_ = nullptr;
+  std::uint64_t linksVersion_ = 0;
+  std::vector<const SceneObject*> diamonds_;   // of the scene at linksVersion_
+  std::vector<const Line*> beams_;              // the lines of the scene's lamps, then
+  // Each gate drawn since then and where it shuts (null: nothing drives it).
+  std::vector<std::pair<const SceneObject*, const SceneObject*>> gateShut_;
   SDL_Texture* light_ = nullptr;   // the theme's light, for lightTheme_
   std::string lightTheme_;
 };

@@ -154,7 +154,7 @@ void PlayerCharacter::onContactStay(const ef::Collision& c) {
 
   if (c.enabled && !tagIn(other, rules().stayIgnores)) {
     if (c.points.size() == 1 && first.point.y < y) {
-      hs = {first.point.x, first.point.y + reviveHeight, 0};
+      recordRevivePoint(other, first.point);
       if (vy <= restingSpeed) {
         if (std::fabs(first.normal.x) == 1)
           ObjCan = ef::ObjectRef(&other);
@@ -163,7 +163,7 @@ void PlayerCharacter::onContactStay(const ef::Collision& c) {
       }
     } else if (c.points.size() == 2 && c.points[0].point.y == c.points[1].point.y) {
       if (vy <= restingSpeed && first.point.y < y) {
-        hs = {first.point.x, first.point.y + reviveHeight, 0};
+        recordRevivePoint(other, first.point);
         groundStep(c);
       } else if (vy > restingSpeed) {
         ObjCan = ef::ObjectRef(&other);
@@ -175,6 +175,31 @@ void PlayerCharacter::onContactStay(const ef::Collision& c) {
     ground = true;
     landed();
   }
+}
+
+void PlayerCharacter::recordRevivePoint(const ef::SceneObject& ground, ef::Vec2 point) {
+  hs = {point.x, point.y + reviveHeight, 0};
+  // On ground that moves (a lift, a gate) the point rides with it: a revive
+  // later must find the ground where it has gone, not the place it left.
+  if (lastGround.get() != &ground) {   // a new ground: does it move?
+    lastGround = ef::ObjectRef(&ground);
+    const ef::Body* body = ground.getComponent<ef::Body>();
+    lastGroundMoves = body && body->type() != ef::Body::Type::Static;
+  }
+  if (lastGroundMoves) {
+    hsGround = ef::ObjectRef(&ground);
+    hsOnGround = ground.transform().inverseTransformPoint(hs);
+  } else {
+    hsGround = {};
+  }
+}
+
+ef::Vec3 PlayerCharacter::revivePoint() const {
+  if (const ef::SceneObject* ground = hsGround.get()) {
+    const ef::Vec3 p = ground->transform().transformPoint(hsOnGround);
+    return {p.x, p.y, hs.z};
+  }
+  return hs;
 }
 
 void PlayerCharacter::onContactEnd(const ef::Collision& c) {
@@ -220,6 +245,7 @@ void PlayerCharacter::hoisinh() {
   engine().time().setTimeScale(1);
   setShown(Go, false);
   // Placed, not walked there: the body must not sweep back through the hazard.
+  hs = revivePoint();
   const ef::Vec3 to = ef::moveTowards(transform().position(), hs, reviveReach);
   if (rb)
     rb->place(to);

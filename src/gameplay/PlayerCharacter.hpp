@@ -100,8 +100,16 @@ class PlayerCharacter : public ef::Component, public ef::KeySteered {
   ef::ObjectRef ObjCan;
   /// The requested walking direction: (-1, 0), (1, 0) or (0, 0).
   ef::Vec2 move{0, 0};
-  /// The revive point, world units: 1 above the last continuing ground contact point.
+  /// The revive point, world units: 1 above the last continuing ground contact point
+  /// (where it was recorded; see revivePoint for ground that moves).
   ef::Vec3 hs{0, 0, 0};
+  /// The ground that moves on which the revive point was recorded (empty on
+  /// ground that stays put), and the point in that ground's own space.
+  ef::ObjectRef hsGround;
+  ef::Vec3 hsOnGround{0, 0, 0};
+  /// Where a revive now puts the character: hs carried along by the ground
+  /// it was recorded on when that ground moves, else hs.
+  ef::Vec3 revivePoint() const;
   /// The body on the character's own object, taken at level start.
   ef::Body* rb = nullptr;
   /// The collider on the character's own object, taken at level start.
@@ -142,6 +150,10 @@ class PlayerCharacter : public ef::Component, public ef::KeySteered {
   void Movement(float direction);
   /// The ground step: grounded, walking along the first point's normal, child of what it stands on.
   void groundStep(const ef::Collision& c);
+  /// Records the revive point over the contact `point` on `ground`.
+  void recordRevivePoint(const ef::SceneObject& ground, ef::Vec2 point);
+  ef::ObjectRef lastGround;       // the ground of the last revive point recorded
+  bool lastGroundMoves = false;   // it has a body that is not static
   /// Clears "isJumpUp" and "isJumpDown" on the head.
   void landed();
   /// Entered "snow" or "freeze": slowed or sped up, no jumping.

@@ -1,5 +1,6 @@
 #include "mechanisms/PoolChange.hpp"
 
+#include "platform/Collider.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace game {
@@ -13,8 +14,13 @@ bool growInPlaceOf(ef::SceneObject& pool, const ef::ObjectRef& replacement, floa
   const bool full = scale.x >= fullScale;
   if (full) scale.x = fullScale;
   next->transform().setLocalScale(scale);
-  if (full) pool.setActive(false);
-  return full;
+  if (!full) return false;
+  pool.setActive(false);
+  // Grown, it stays put: its surface is welded to the floor beside it again
+  // (while it grew it had an outline of its own), so that a figure walks over
+  // the joint as over any floor.
+  if (ef::Collider* c = next->getComponent<ef::Collider>()) c->settle();
+  return true;
 }
 
 }  // namespace game

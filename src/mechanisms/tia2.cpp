@@ -26,6 +26,7 @@ void tia2::start() {
     beam::detach(posR6);
   }
   move = move2 = move3 = false;
+  traced2 = false;
   lr = ef::Ref<ef::Line>(object().getComponent<ef::Line>());
   // The lines draw two points each; scenes give lines no points, so they get
   // theirs here (a line that has some keeps them).
@@ -70,7 +71,13 @@ void tia2::trace() {
   if (!aim) return;
   pos02 = *aim - origin;
   const auto hit2 = beam::cast(e, origin, pos02);
-  if (!hit2) return;
+  if (!hit2) {
+    // A segment that has never met anything has no end to keep: the end it
+    // was given at the start would draw it back along the first segment.
+    if (!traced2) beam::setPoint(second, 1, origin);
+    return;
+  }
+  traced2 = true;
   beam::setPoint(second, 1, hit2->point);
   move2 = hit2->tag == "pos";
   move3 = hit2->tag == "xich" && static_cast<bool>(Rope3);

@@ -16,6 +16,10 @@ void xich::start() {
   sr = object().getComponent<ef::Sprite>();
   col = object().getComponent<ef::Collider>();
   if (!sr) ef::Log::warning("xich on '" + object().name() + "': no Sprite on the object, the chain never moves");
+  const ef::Sprite* sprite = sr.get();
+  const ef::Collider* collider = col.get();
+  if (sprite && collider && sprite->size.y > 0 && collider->size.y > 0)
+    colliderPerPicture = collider->size.y / sprite->size.y;
   len = false;
 }
 
@@ -27,34 +31,27 @@ void xich::update() {
 
   // Per frame of real time: chains move while the time scale is 0.
   const float frames = referenceFrames(engine().time().unscaledDeltaTime());
-  const float spriteMove = spriteStep * frames, colliderMove = colliderStep * frames;
+  const float spriteMove = spriteStep * frames;
   float h = sprite->size.y;
-  float c = collider ? collider->size.y : 0;
   if (xichlen) {
     if (h - spriteMove <= shortHeight) {
       h = shortHeight;
-      c = shortColliderHeight;
       len = false;
     } else {
       h -= spriteMove;
-      c -= colliderMove;
     }
   } else {
     if (h + spriteMove >= longHeight) {
       h = longHeight;
-      c = longColliderHeight;
       len = false;
     } else {
       h += spriteMove;
-      c += colliderMove;
     }
   }
   sprite->size.y = h;
-  // The collider shrinks twice as fast as the sprite, so a chain that starts
-  // long can run its collider down to nothing before the sprite stops; a
-  // capsule needs a positive height, so it then keeps its smallest one until
-  // the limit puts it back.
-  if (collider && c > 0) collider->setCapsule({collider->size.x, c}, collider->offset);
+  // The collider follows the picture, so that what stops a character is what
+  // the player sees.
+  if (collider) collider->setCapsule({collider->size.x, h * colliderPerPicture}, collider->offset);
 }
 
 EF_REGISTER_COMPONENT(xich) { c.setting("xichlen", &xich::xichlen); }

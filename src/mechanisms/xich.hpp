@@ -4,16 +4,17 @@
 // `len`), every chain grows or shrinks a little every frame until it reaches
 // its limit:
 //
-//   shortening (xichlen true):  sprite height -0.005, collider height -0.01,
-//                                stopping at sprite 0.35, collider 1.0;
-//   lengthening (xichlen false): sprite height +0.005, collider height +0.01,
-//                                stopping at sprite 5, collider 8.2.
+//   shortening (xichlen true):   sprite height -0.005, stopping at 0.35;
+//   lengthening (xichlen false): sprite height +0.005, stopping at 5.
 //
-// The steps are per 60 Hz frame: 0.3 and 0.6 world units per second of
-// frames at any display rate. They follow real time, not game time, so
-// chains move while the time scale is 0. Widths stay as they are. A chain that reaches its limit clears
-// `len`, which stops every chain of the level. Motion starts and stops through
-// the chain heads (dauxich) touching or leaving their "pos" supports.
+// The collider follows the picture: its height keeps the proportion to the
+// sprite's height that the level gave them (as tall as the picture when the
+// level drew them alike), so what stops a character is what the player sees.
+// The steps are per 60 Hz frame: 0.3 world units per second of frames at any
+// display rate. They follow real time, not game time, so chains move while
+// the time scale is 0. Widths stay as they are. A chain that reaches its limit
+// clears `len`, which stops every chain of the level. Motion starts and stops
+// through the chain heads (dauxich) touching or leaving their "pos" supports.
 
 #include "platform/Component.hpp"
 #include "platform/ObjectRef.hpp"
@@ -37,18 +38,13 @@ class xich : public ef::Component {
 
   /// Sprite height at which a shortening chain stops, world units.
   static constexpr float shortHeight = 0.35f;
-  /// Collider height of a chain stopped at shortHeight, world units.
-  static constexpr float shortColliderHeight = 1.0f;
   /// Sprite height at which a lengthening chain stops, world units.
   static constexpr float longHeight = 5.0f;
-  /// Collider height of a chain stopped at longHeight, world units.
-  static constexpr float longColliderHeight = 8.2f;
   /// Change of the sprite height per 60 Hz frame in motion, world units.
   static constexpr float spriteStep = 0.005f;
-  /// Change of the collider height per 60 Hz frame in motion, world units.
-  static constexpr float colliderStep = 0.01f;
 
-  /// Takes the sprite and collider of its own object and clears `len`.
+  /// Takes the sprite and collider of its own object, notes how tall the
+  /// collider is for the picture's height, and clears `len`.
   void start() override;
   /// One frame of motion while `len` is set.
   void update() override;
@@ -56,6 +52,9 @@ class xich : public ef::Component {
  private:
   ef::Ref<ef::Sprite> sr;
   ef::Ref<ef::Collider> col;
+  // Collider height per unit of picture height, as the level made them: the
+  // collider grows and shrinks with the picture and keeps covering it.
+  float colliderPerPicture = 1;
 };
 
 }  // namespace game

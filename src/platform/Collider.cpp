@@ -58,6 +58,13 @@ Collider::Shape Collider::shape() const {
   return radius > 0 ? Shape::Circle : Shape::Box;
 }
 
+void Collider::settle() {
+  mobile_ = false;
+  settled_ = true;
+  settledAt_ = transform().changeCount();
+  if (world_ && state_ == State::Attached) world_->syncWeld(*this);
+}
+
 void Collider::changed(bool keepContacts) {
   reportedBadShape_ = false;
   if (world_ && state_ == State::Attached) {

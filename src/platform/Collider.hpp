@@ -66,6 +66,11 @@ class Collider : public Component {
   void setTrigger(bool on);
   /// Applies changes made directly to the members below.
   void refresh();
+  /// Static geometry that the game moved or scaled has come to rest where it
+  /// is now (a slab of ice grown to its full width): it is welded to its
+  /// neighbours again, so that walking over the joint meets no edge. A later
+  /// move takes it out of the weld again.
+  void settle();
 
   /// The shape in use: the last set call, or without one a circle when radius > 0, else a box.
   Shape shape() const;
@@ -124,6 +129,8 @@ class Collider : public Component {
   bool weldMember_ = false;         // its outline is part of the welded static geometry
   bool welded_ = false;             // its fixtures are welded edges
   bool mobile_ = false;             // static, but moved about by the game: kept out of the weld
+  bool settled_ = false;            // came to rest by settle() at the placement settledAt_
+  std::uint32_t settledAt_ = 0;     // its transform's change count at settle()
   std::size_t weldSlot_ = 0;        // index in the world's list of welded colliders
 };
 

@@ -170,7 +170,8 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
       wakeTouching(body);
       // A static body that the game moves about leaves the weld (see placeCollider).
       for (Collider* c : b.colliders_) {
-        if (c->weldMember_ && steps_ > e.born) c->mobile_ = true;
+        const bool resting = c->settled_ && c->transform().changeCount() == c->settledAt_;
+        if (c->weldMember_ && steps_ > e.born && !resting) c->mobile_ = true;
         syncWeld(*c);
       }
     }

@@ -170,8 +170,10 @@ void PhysicsWorld::placeCollider(Collider& c) {
     return;
   }
   // Static geometry that the game moves about is not welded to its neighbours
-  // (they would be rebuilt at every move); a move while a scene is set up is no such move.
-  if (c.weldMember_ && steps_ > c.attachedStep_) c.mobile_ = true;
+  // (they would be rebuilt at every move); a move while a scene is set up is no
+  // such move, nor is the placement at which the game said it came to rest.
+  const bool resting = c.settled_ && c.transform().changeCount() == c.settledAt_;
+  if (c.weldMember_ && steps_ > c.attachedStep_ && !resting) c.mobile_ = true;
   if (c.owner_) {
     reshape(c, true);   // moved relative to its body
     return;

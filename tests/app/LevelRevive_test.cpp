@@ -92,3 +92,44 @@ TEST(LevelRevive, ACharacterRevivedBesideThePoolThatKilledItStandsOnTheFloor) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LevelRevive, ACharacterThatLastStoodOnTheLiftIsRevivedOnTheLift) {
+  // Level "3": the ice character rides the lift over the black pit and falls
+  // in. The lift has moved on by the time the revive comes; the character is
+  // put back on it, not in the air where the lift was, and lives.
+  ef::Engine engine;
+  ASSERT_TRUE(ef::prepareEngine(engine));
+  ASSERT_TRUE(ef::startFirstScene(engine, "3"));
+  engine.frame(kFrame);
+  InputManager::fire = false;
+  ef::SceneObject* ice = engine.find("Ice");
+  const ef::SceneObject* lift = engine.find("Lift");
+  ASSERT_TRUE(ice && lift);
+  const ef::Vec3 on = lift->transform().position();
+  ice->transform().setPosition({on.x, on.y + 0.9f, ice->transform().position().z});
+  for (int f = 0; f < 90; ++f) engine.frame(kFrame);   // it rides the lift a while
+  ASSERT_NEAR(ice->transform().position().x, lift->transform().position().x, 0.75f) << "on the lift";
+  const int deathsBefore = PlayerCharacter::deaths;
+
+  // Into the pit, away from the lift.
+  const float pitX = lift->transform().position().x > 6.5f ? 4.8f : 8.2f;
+  ice->transform().setParent(nullptr, true);
+  ice->transform().setPosition({pitX, -0.9f, ice->transform().position().z});
+  InputManager& im = *InputManager::IM.get();
+  for (int f = 0; f < 600 && !im.popHS.get()->activeInScene(); ++f) engine.frame(kFrame);
+  ASSERT_EQ(PlayerCharacter::deaths, deathsBefore + 1) << "fell into the pit";
+  for (int f = 0; f < 120; ++f) engine.frame(kFrame);   // the lift goes on while the offer waits
+
+  im.odull();
+  const float liftAtRevive = lift->transform().position().x;
+  EXPECT_NEAR(ice->transform().position().x, liftAtRevive, 0.75f) << "revived over the lift where it is now";
+  for (int f = 0; f < 180; ++f) engine.frame(kFrame);
+  EXPECT_EQ(PlayerCharacter::deaths, deathsBefore + 1) << "fell again after the revive";
+  EXPECT_GT(ice->transform().position().y, lift->transform().position().y) << "stands on the lift";
+}
+
+}  // namespace
+}  // namespace game

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,9 +33,9 @@ struct ChainSetup {
 // "pos", a catcher 3 units below it, chains far to the side (static capsules
 // that touch nothing) and a scrolling texture. Frames of 0.02 s run one
 // physics step each.
-// The chains step 0.005 (sprite) and 0.01 (collider) per frame of 1/60 s; a
-// frame of 0.02 s is 1.2 of those.
-constexpr float kSpriteStep = 0.005f * 1.2f, kColliderStep = 0.01f * 1.2f;
+// The chains' pictures step 0.005 per frame of 1/60 s; a frame of 0.02 s is
+// 1.2 of those. A collider keeps the proportion to its picture that it started with.
+constexpr float kSpriteStep = 0.005f * 1.2f;
 
 struct ChainsTest : ::testing::Test {
   ef::Engine engine;
@@ -145,9 +147,9 @@ TEST_F(ChainsTest, LosingTheSupportMovesTheChainsUntilTheHeadLandsOnAnother) {
     }
     // Each frame with motion moves each chain by one step; widths stay.
     EXPECT_NEAR(height(0), 4 - kSpriteStep * moving, 1e-3f);
-    EXPECT_NEAR(colliderSize(0).y, 6 - kColliderStep * moving, 2e-3f);
+    EXPECT_NEAR(colliderSize(0).y, height(0) * 6 / 4, 1e-4f);
     EXPECT_NEAR(height(1), 1 + kSpriteStep * moving, 1e-3f);
-    EXPECT_NEAR(colliderSize(1).y, 1.5f + kColliderStep * moving, 2e-3f);
+    EXPECT_NEAR(colliderSize(1).y, height(1) * 1.5f, 1e-4f);
     EXPECT_EQ(chains[0]->getComponent<ef::Sprite>()->size.x, chainWidth);
     EXPECT_EQ(colliderSize(0).x, chainWidth);
     EXPECT_EQ(chains[0]->getComponent<ef::Collider>()->shape(), ef::Collider::Shape::Capsule);
@@ -183,8 +185,9 @@ struct LimitCase {
 
 TEST_F(ChainsTest, ChainsStopExactlyAtTheirLimits) {
   const LimitCase cases[] = {
-      {{true, 0.5f, 1.3f}, 0.35f, 1.0f, 25},
-      {{false, 4.8f, 7.9f}, 5.0f, 8.2f, 34},
+      {{true, 0.5f, 0.5f}, 0.35f, 0.35f, 25},
+      {{false, 4.8f, 4.8f}, 5.0f, 5.0f, 34},
+      {{true, 0.5f, 1.0f}, 0.35f, 0.7f, 25},
   };
   for (const LimitCase& k : cases) {
     SCOPED_TRACE(k.chain.shortens ? "shortens" : "lengthens");
@@ -193,7 +196,8 @@ TEST_F(ChainsTest, ChainsStopExactlyAtTheirLimits) {
     frame();
     const float sign = k.chain.shortens ? -1 : 1;
     EXPECT_NEAR(height(0), k.chain.height + sign * kSpriteStep, 1e-5f);
-    EXPECT_NEAR(colliderSize(0).y, k.chain.colliderHeight + sign * kColliderStep, 1e-5f);
+    const float perPicture = k.chain.colliderHeight / k.chain.height;
+    EXPECT_NEAR(colliderSize(0).y, (k.chain.height + sign * kSpriteStep) * perPicture, 1e-5f);
     int frames = 1;
     while (xich::len && frames < 1000) {
       frame();
@@ -201,7 +205,7 @@ TEST_F(ChainsTest, ChainsStopExactlyAtTheirLimits) {
     }
     EXPECT_NEAR(frames, k.frames, 1);
     EXPECT_EQ(height(0), k.stopHeight);
-    EXPECT_EQ(colliderSize(0).y, k.stopCollider);
+    EXPECT_NEAR(colliderSize(0).y, k.stopCollider, 1e-5f);
     EXPECT_EQ(colliderSize(0).x, chainWidth);
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(height(0), k.stopHeight);
@@ -225,25 +229,28 @@ TEST_F(ChainsTest, OneChainAtItsLimitStopsEveryChain) {
   EXPECT_EQ(height(1), other);
 }
 
-TEST_F(ChainsTest, LongChainKeepsAPositiveColliderWhileShortening) {
-  // From the long limit to the short one the collider would run out first; it
-  // must neither reach zero nor fill the log with refused sizes.
-  build({{true, 5, 8.2f}});
+TEST_F(ChainsTest, TheColliderCoversThePictureAllTheWay) {
+  // A chain as tall as its collider (as the levels make them) shortens from
+  // the long limit to the short one: at every frame the collider is as tall
+  // as the picture, never running out ahead of it, and nothing is refused.
+  build({{true, 5, 5}});
   int errors = 0;
   const int listener = ef::Log::subscribe([&](const std::string&, const std::string&, ef::LogType type) {
     errors += type == ef::LogType::Error;
   });
   xich::len = true;
   int frames = 0;
+  float worst = 0;
   while (xich::len && frames < 2000) {
     frame();
     ++frames;
-    EXPECT_GT(colliderSize(0).y, 0.0f) << "frame " << frames;
+    worst = std::max(worst, std::fabs(colliderSize(0).y - height(0)));
   }
   ef::Log::unsubscribe(listener);
+  EXPECT_LT(worst, 1e-4f) << "the collider and the picture part";
   EXPECT_EQ(errors, 0);
   EXPECT_EQ(height(0), 0.35f);
-  EXPECT_EQ(colliderSize(0).y, 1.0f);
+  EXPECT_NEAR(colliderSize(0).y, 0.35f, 1e-5f);
 }
 
 TEST_F(ChainsTest, TextureScrollsWithGameTimeOnlyWhileTheChainsMove) {

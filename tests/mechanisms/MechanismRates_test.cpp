@@ -115,9 +115,9 @@ TEST_P(MechanismRates, ChainsGrowByASteadyAmountPerSecond) {
   while (t < 2 - 1e-9) t += frame();
   const float seconds = static_cast<float>(t);
   EXPECT_NEAR(lengthens.getComponent<ef::Sprite>()->size.y, 1 + 0.3f * seconds, 1e-3f);
-  EXPECT_NEAR(lengthens.getComponent<ef::Collider>()->size.y, 1.5f + 0.6f * seconds, 2e-3f);
+  EXPECT_NEAR(lengthens.getComponent<ef::Collider>()->size.y, 1.5f * (1 + 0.3f * seconds), 2e-3f);
   EXPECT_NEAR(shortens.getComponent<ef::Sprite>()->size.y, 4 - 0.3f * seconds, 1e-3f);
-  EXPECT_NEAR(shortens.getComponent<ef::Collider>()->size.y, 6 - 0.6f * seconds, 2e-3f);
+  EXPECT_NEAR(shortens.getComponent<ef::Collider>()->size.y, 1.5f * (4 - 0.3f * seconds), 2e-3f);
   EXPECT_TRUE(xich::len);
 }
 

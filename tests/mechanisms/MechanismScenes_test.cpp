@@ -196,6 +196,7 @@ TEST(MechanismScenes, ChainsRunWhileTheHeadIsOffItsSupport) {
   ASSERT_TRUE(longer && shorter && shortCol);
   EXPECT_FLOAT_EQ(longer->size.y, 1.0f) << "the head rests on its support: nothing moves";
   const ef::Vec2 offset = shorter->textureOffset;
+  const float shorter0 = shorter->size.y, shortCol0 = shortCol->size.y;
 
   place(engine, "Head", {9.5f, 0.4f});   // off the shelf, on to the floor
   run(engine, 3);   // a physics step sees it leave
@@ -207,7 +208,7 @@ TEST(MechanismScenes, ChainsRunWhileTheHeadIsOffItsSupport) {
   run(engine, 500);
   EXPECT_FALSE(xich::len);
   EXPECT_FLOAT_EQ(shorter->size.y, xich::shortHeight);
-  EXPECT_FLOAT_EQ(shortCol->size.y, xich::shortColliderHeight);
+  EXPECT_NEAR(shortCol->size.y, xich::shortHeight * shortCol0 / shorter0, 1e-4f) << "the collider covers the picture";
   const float stopped = longer->size.y;
   EXPECT_NEAR(stopped, 1.0f + (3.0f - 0.35f), 0.05f) << "it ran as long as the other one";
   run(engine, 60);

@@ -178,6 +178,18 @@ TEST_F(Tia2Beam, SegmentThatMeetsNothingKeepsPointsAndFlags) {
   EXPECT_TRUE(line2->enabled());
 }
 
+TEST_F(Tia2Beam, ASecondSegmentThatNeverMetAnythingIsNotDrawn) {
+  // Nothing above the mirror: the second segment runs off into the open. The
+  // second line's starting points must not draw it back along the first one.
+  makeEmitter();
+  wall("mirror", "guong", {5, 0}, {1, 1});
+  frame(3);
+  ASSERT_TRUE(beam->ler2);
+  ASSERT_TRUE(line2->enabled());
+  EXPECT_POINT_NEAR(line2->points.at(0), 4.47f, 0.03f);
+  EXPECT_POINT_NEAR(line2->points.at(1), 4.47f, 0.03f);
+}
+
 TEST_F(Tia2Beam, LeavesWaterAndIceAlone) {
   makeEmitter();
   ef::SceneObject& water = pool("water", "watter", {5, 0}, {1, 1});

@@ -1,7 +1,7 @@
 // Static boxes and polygons that abut are one surface: a body slides and walks
 // over their joints without meeting a wall, contacts and ray casts still name
 // the piece that was touched, and the outline follows pieces that are switched
-// off, moved or destroyed.
+// off, moved, settled again or destroyed.
 
 #include <gtest/gtest.h>
 
@@ -242,6 +242,22 @@ TEST_F(PhysicsWelding, TheOutlineFollowsPiecesSwitchedOffMovedAndDestroyed) {
   right.transform().setPosition({2, 0.5f, 0});
   steps(engine, 1);
   EXPECT_EQ(fromRight(), "right@3.00");
+  EXPECT_EQ(fromInside(), "left");
+
+  // Come to rest (a slab grown to its width): welded again, the joint has no walls.
+  right.getComponent<Collider>()->settle();
+  steps(engine, 1);
+  EXPECT_EQ(fromRight(), "right@3.00");
+  EXPECT_EQ(fromInside(), "nothing");
+  // Scaled in the frame it settles, it is welded at that size.
+  right.transform().setLocalScale({1.5f, 1});
+  right.getComponent<Collider>()->settle();
+  steps(engine, 1);
+  EXPECT_EQ(fromRight(), "right@3.50");
+  EXPECT_EQ(fromInside(), "nothing");
+  // Moved again, it leaves the weld again.
+  right.transform().setLocalScale({1, 1});
+  steps(engine, 1);
   EXPECT_EQ(fromInside(), "left");
 
   engine.destroy(right);

@@ -316,15 +316,6 @@ Picture lamp(std::uint32_t colour) {
   return finish(c);
 }
 
-Picture crystalTarget() {
-  Canvas c(48, 48);
-  const auto gem = polygon({{24, 4}, {42, 20}, {34, 44}, {14, 44}, {6, 20}});
-  c.glow(gem, 5, hex(0xb0ffd0, 0.6f));
-  c.fill(gem, vertical(hex(0xeafff0), hex(0x30a070), 4, 44));
-  c.outline(gem, 2, hex(0x0e4a30));
-  return finish(c);
-}
-
 Picture white() {
   Canvas c(8, 8);
   c.fill(roundedBox({4, 4}, {4, 4}, 0), solid(hex(0xffffff)));
@@ -372,7 +363,6 @@ const std::map<std::string_view, Painter>& painters() {
       {"ice.slab", iceSlab},
       {"lamp.blue", [] { return lamp(0x60c8ff); }},
       {"lamp.red", [] { return lamp(0xff6040); }},
-      {"target", crystalTarget},
       {"torch.0", [] { return torch(0); }},
       {"torch.1", [] { return torch(1); }},
   };
