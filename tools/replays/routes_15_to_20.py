@@ -70,9 +70,10 @@ PLANS["17"] = [
     ("jump",), ("left_above", "Ice", 3.0), ("stop_at", "Ice", 3.6), ("settle", "Ice"),
     ("left",), ("stop_when_blocked", "Ice"), ("right",), ("stop_at", "Ice", 3.3),
     ("swap",),
-    # Once the pond has frozen, fire climbs out of the lava and runs over the
-    # ice to its door.
-    ("wait", 300), ("right",), ("stop_at", "Fire", 18.4),
+    # Once the pond has frozen (the curtain draws up at its picture's pace, so
+    # the light reaches the pond some 8 s after the push), fire climbs out of
+    # the lava and runs over the ice to its door.
+    ("wait", 480), ("right",), ("stop_at", "Fire", 18.4),
 ]
 
 PLANS["18"] = [
