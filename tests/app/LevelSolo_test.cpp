@@ -10,7 +10,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,19 +28,21 @@ struct Outcome {
   std::string out;
 };
 
-Outcome run(const std::string& cmd) {
-  FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
+// The search alone for `who` on `level`, started at once; the script it
+// finds, if any, goes to `script`. Three jobs: ctest runs the levels side by
+// side on every core.
+FILE* startSearchAlone(const std::string& level, const std::string& who, const fs::path& script) {
+  const std::string cmd = std::string(REPLAY_FINDER_BINARY) + " " + level + " --solo " + who + " --jobs 3 --out " +
+                          script.string() + " 2>&1";
+  return popen(cmd.c_str(), "r");
+}
+
+Outcome finish(FILE* pipe) {
   std::string out;
   char buf[512];
   while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
   const int status = pipe ? pclose(pipe) : -1;
   return {WEXITSTATUS(status), out};
-}
-
-// The search alone for `who` on `level`; the script it finds, if any, in `script`.
-Outcome searchAlone(const std::string& level, const std::string& who, const fs::path& script) {
-  // Three jobs: ctest runs the levels side by side on every core.
-  return run(std::string(REPLAY_FINDER_BINARY) + " " + level + " --solo " + who + " --jobs 3 --out " + script.string());
 }
 
 std::string slurp(const fs::path& file) {
@@ -58,19 +62,29 @@ TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
   if (!design.favourForFire && !design.favourForIce) GTEST_SKIP() << "level " << level << " has no design in its map yet";
   const fs::path dir = fs::temp_directory_path() / ("ef-level-alone-" + level + "-" + std::to_string(getpid()));
   fs::create_directories(dir);
-  int searched = 0;
+  struct Search {
+    std::string who;
+    std::optional<std::string> favour;
+    fs::path script;
+    FILE* pipe = nullptr;
+  };
+  std::vector<Search> searches;
   for (const auto& [who, favour] : {std::pair{std::string("fire"), design.favourForFire},
-                                    std::pair{std::string("ice"), design.favourForIce}}) {
-    if (!favour || favour->empty()) continue;
-    ++searched;
-    const fs::path script = dir / (who + ".json");
-    const Outcome f = searchAlone(level, who, script);
+                                    std::pair{std::string("ice"), design.favourForIce}})
+    if (favour && !favour->empty()) searches.push_back({who, favour, dir / (who + ".json")});
+  // Both characters' searches run side by side.
+  for (Search& s : searches) s.pipe = startSearchAlone(level, s.who, s.script);
+  for (Search& s : searches) {
+    const std::string& who = s.who;
+    const std::string& favour = *s.favour;
+    const fs::path& script = s.script;
+    const Outcome f = finish(s.pipe);
     switch (f.status) {
       case 1: break;  // not reached within the budget: the favour is needed
       case 0:
         ADD_FAILURE() << "level " << level << ": the " << who
                       << " character reaches its opened door alone, yet its favour says the partner must help: \""
-                      << *favour << "\"\n"
+                      << favour << "\"\n"
                       << f.out << "the script that does it:\n"
                       << slurp(script);
         break;
@@ -87,7 +101,7 @@ TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
     }
   }
   fs::remove_all(dir);
-  if (searched == 0) GTEST_SKIP() << "level " << level << ": both favours are empty, each character gets through alone";
+  if (searches.empty()) GTEST_SKIP() << "level " << level << ": both favours are empty, each character gets through alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAlone, ::testing::ValuesIn(ef::testutil::buildListLevels()),

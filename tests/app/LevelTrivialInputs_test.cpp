@@ -26,6 +26,7 @@
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/KCtext.hpp"
 #include "platform/Engine.hpp"
+#include "platform/SceneFile.hpp"
 
 namespace {
 
@@ -126,7 +127,9 @@ struct End {
   int redLeft = 0, blueLeft = 0, whiteLeft = 0;
 };
 
-End play(const ef::InputScript& script, const fs::path& dir) {
+// Plays `script` on its scene, a level of the build list; or, when `levelFile`
+// is given, on that level's file (a test's own small level).
+End play(const ef::InputScript& script, const fs::path& dir, const fs::path& levelFile = {}) {
   const fs::path file = dir / "input.json";
   std::ofstream(file) << ef::writeInputScript(script);
   ef::CommandLine cl;
@@ -152,10 +155,28 @@ End play(const ef::InputScript& script, const fs::path& dir) {
       end.whiteLeft = kc->kcWh;
     }
   };
+  auto addLevel = [&](ef::Engine& engine) {
+    std::string why;
+    if (!levelFile.empty())
+      engine.scenes().addScene(script.scene, ef::sceneFileFinder(levelFile.parent_path())(script.scene, why));
+  };
   std::ostringstream out, err;
-  end.status = ef::runHeadless(cl, out, err, {}, look);
+  end.status = ef::runHeadless(cl, out, err, addLevel, look);
   end.out = out.str() + err.str();
   return end;
+}
+
+// What is wrong with how a trivial input ended; empty when nothing is.
+std::string fault(const End& e) {
+  if (e.won) return "the level is won";
+  const bool fireReady = e.redLeft == 0 && e.whiteLeft == 0, iceReady = e.blueLeft == 0 && e.whiteLeft == 0;
+  if (fireReady && iceReady && e.fireToDoor <= kNearDoor && e.iceToDoor <= kNearDoor) {
+    std::ostringstream what;
+    what << "it ends with both characters near their doors with every diamond their doors need (fire "
+         << e.fireToDoor << " units from its door, ice " << e.iceToDoor << " units from its door)";
+    return what.str();
+  }
+  return "";
 }
 
 class TrivialInputs : public ::testing::TestWithParam<std::string> {};
@@ -181,15 +202,28 @@ TEST_P(TrivialInputs, NoneWinsOrEndsWithBothAtTheirDoors) {
     ASSERT_EQ(e.status, 0) << what << "the run failed\n" << e.out;
     ASSERT_TRUE(e.read) << what << "no characters or doors at the end\n" << e.out;
     movedIn[in.players] = movedIn[in.players] || moved(e.fire, start.fire) || moved(e.ice, start.ice);
-    EXPECT_FALSE(e.won) << what << "the level is won\n" << e.out;
-    const bool fireReady = e.redLeft == 0 && e.whiteLeft == 0, iceReady = e.blueLeft == 0 && e.whiteLeft == 0;
-    EXPECT_FALSE(fireReady && iceReady && e.fireToDoor <= kNearDoor && e.iceToDoor <= kNearDoor)
-        << what << "ends with both characters near their doors with every diamond their doors need (fire "
-        << e.fireToDoor << " units from its door, ice " << e.iceToDoor << " units from its door)\n"
-        << e.out;
+    const std::string wrong = fault(e);
+    EXPECT_TRUE(wrong.empty()) << what << wrong << "\n" << e.out;
   }
   EXPECT_TRUE(movedIn[1]) << "level " << level << ": no input of the one-player game moved a character";
   EXPECT_TRUE(movedIn[2]) << "level " << level << ": no input of the two-player game moved a character";
+  fs::remove_all(dir);
+}
+
+TEST(TrivialInputsCheck, CatchesALevelThatHoldingRightAllButWins) {
+  // In this room holding Right takes the only diamond and walks the ice
+  // character into its door; the fire character waits 2.5 units from its own.
+  const fs::path level = fs::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "solo" / "walkover.tmj";
+  const fs::path dir = fs::temp_directory_path() / ("ef-trivial-walkover-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const End e = play(scriptOf("walkover", trivialInputs().front()), dir, level);
+  ASSERT_EQ(e.status, 0) << e.out;
+  ASSERT_TRUE(e.read) << e.out;
+  EXPECT_FALSE(e.won) << e.out;
+  EXPECT_NE(fault(e).find("both characters near their doors"), std::string::npos)
+      << "fire " << e.fireToDoor << " and ice " << e.iceToDoor << " units from their doors, diamonds left " << e.redLeft
+      << " red, " << e.blueLeft << " blue, " << e.whiteLeft << " white\n"
+      << e.out;
   fs::remove_all(dir);
 }
 

@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     char line[400];
     if (alone) {
       std::snprintf(line, sizeof line,
-                    "level %s, %s alone: budget beam %d, %d layers, %d frames, seed %d (wall-time safety limit %.0f s, %d jobs)\n",
+                    "level %s, %s alone: budget beam %d, %d layers, %d frames, seed %d (wall-time safety limit %g s, %d jobs)\n",
                     level.c_str(), who.c_str(), options.beamWidth, options.maxLayers, options.maxFrames,
                     static_cast<int>(options.seed), options.timeLimit, options.jobs);
       std::cerr << line << std::flush;
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     if (alone && !r.found) {
       if (r.timedOut) {
         std::snprintf(line, sizeof line,
-                      "level %s: NO VERDICT: the wall-time limit of %.0f s ran out before the budget was spent "
+                      "level %s: NO VERDICT: the wall-time limit of %g s ran out before the budget was spent "
                       "(%d of %d layers, %ld moves played); %s may or may not reach its door alone\n",
                       level.c_str(), options.timeLimit, r.layers, options.maxLayers, r.states, who.c_str());
         note(kNoVerdict);

@@ -2,7 +2,8 @@
 """Writes the small levels under tests/scenes/solo/ that the tests of
 `replay_finder --solo` search: each is a room of one screen in which one
 character reaches its opened door alone by one trick that a single character
-can play, and one in which it cannot. The idle partner can be pushed about
+can play, one in which it cannot, and one that holding Right all but wins (for
+the test of trivial inputs). The idle partner can be pushed about
 like a box and stood on, so except where it is the trick it waits on a shelf
 out of reach (3.25 high: a jump from the floor rises 2.09, from a box 2.87).
 Built with the same builders as the levels (tools/scenes/make_scenes.py and
@@ -142,6 +143,19 @@ def air_jump():
     return finish(m, "Ice", "solo air jump")
 
 
+def walkover():
+    """Not a puzzle: holding Right, the ice character takes the one (white)
+    diamond and walks into its door against a high wall, and the fire
+    character starts 2.5 units from its own door. The trivial-input test must
+    call that a level that one input all but wins."""
+    m = ms.room(-1)
+    floor(m, "Floor", 0, W)
+    ms.static_block(m, "Wall", 7, 0, 8, 3)
+    ms.diamond(m, "DiamondWhite", 2, 3.0, 0.6)
+    doors(m, 3.5, 6.5)
+    return ms.finish_level(m, 1.0, 2.0, "walkover")
+
+
 def open_room():
     """The first level as it was first built (pools, a ledge with a diamond
     over it, a slope, a box): each character gets through it alone."""
@@ -157,6 +171,7 @@ SCENES = {
     "solo-gate-from-ledge": gate_from_ledge,
     "solo-air-jump": air_jump,
     "solo-open-room": open_room,
+    "walkover": walkover,
 }
 
 if __name__ == "__main__":
