@@ -13,14 +13,15 @@ PLANS["9"] = [
     ("stop_when_blocked", "Ice"), ("right",), ("jump_at", "Ice", 2.2), ("stop_at", "Ice", 6.6),
     ("settle", "Ice"), ("left",), ("jump_at", "Ice", 4.6), ("stop_when_blocked", "Ice"),
     ("swap",),
-    # Fire wades the lava (the red diamond), climbs the far ledge and holds
-    # the button: the gate before the ice door rises.
-    ("right",), ("jump_at", "Fire", 15.5), ("stop_at", "Fire", 16.8), ("settle", "Fire"),
+    # Fire wades the lava (the red diamond), climbs the far ledge and the
+    # perch and holds the button: the gate before the ice door rises.
+    ("right",), ("jump_at", "Fire", 15.5), ("stop_at", "Fire", 16.6), ("settle", "Fire"),
+    ("jump",), ("left_above", "Fire", 3.7), ("stop_at", "Fire", 14.5), ("settle", "Fire"),
     ("swap",),
     # Ice goes through the gate to its door.
     ("wait_above", "GateIce", 4.4), ("left",), ("stop_at", "Ice", 0.75),
     ("swap",),
-    # Fire under the drawn-up curtain to its door.
+    # Fire off the perch, under the drawn-up curtain to its door.
     ("right",), ("stop_at", "Fire", 18.4),
 ]
 
@@ -34,8 +35,10 @@ PLANS["10"] = [
     # diamond), under the lever by its door (the lift rises) into its door.
     ("wait_above", "Plank", -0.2), ("right",), ("jump_at", "Fire", 10.5), ("stop_at", "Fire", 18.5),
     ("swap",),
-    # Ice rides the lift (the white diamond) and jumps on to the gallery.
-    ("wait_above", "Lift", 3.0), ("right",), ("jump_at", "Ice", 12.3), ("stop_at", "Ice", 16.2),
+    # Ice rides the lift, jumps on to the gallery, takes the white diamond
+    # at its far end (the fire door opens) and goes back to its door.
+    ("wait_above", "Lift", 4.3), ("right",), ("jump_at", "Ice", 12.3), ("stop_when_blocked", "Ice"),
+    ("left",), ("stop_at", "Ice", 16.25),
 ]
 
 PLANS["11"] = [

@@ -49,6 +49,7 @@ def ledge(m, name, x0, x1, top, bottom=-1.0):
 # -- 9: the chain's weight -----------------------------------------------------
 
 L9_LEDGE = 1.25   # the two end ledges, jumped on to out of the pools
+L9_PERCH = 3.0    # the perch over the lava with the gate's button
 
 
 def level9():
@@ -56,9 +57,10 @@ def level9():
     too wide for the fire character to jump. The curtain hangs before the fire
     door, higher than a jump: the ice character wades the pond and knocks the
     weight off its stone, the chains run and the curtain draws up. The ice door
-    lies behind a gate on the ledge past the pond, and its button beyond the
-    lava on the other side: the fire character wades the lava and holds the
-    button while the ice character goes through."""
+    lies behind a gate on the ledge past the pond, and its button on a perch
+    beyond the lava on the other side: the fire character wades the lava,
+    climbs to the perch and holds the button while the ice character goes
+    through."""
     m = ms.room(-1)
     top = L9_LEDGE
     ledge(m, "LedgeLeft", 0, 2.5, top)
@@ -72,6 +74,9 @@ def level9():
     # to the ledge; from the ledge the ice character jumps on to it for the
     # white diamond.
     ms.static_block(m, "Roof", 4.25, 1.9, 7.5, 2.5)
+    # A perch over the far end of the lava, jumped on to from the right ledge,
+    # holds the gate's button.
+    ms.static_block(m, "Perch", 13.25, L9_PERCH - 0.4, 16, L9_PERCH)
 
     # The stone in the pond holds the weight; the weight overhangs it, so the
     # ice character wading up meets the weight, not the stone.
@@ -83,14 +88,14 @@ def level9():
 
     # The gate stands taller than a jump from the roof reaches.
     mech.gate(m, "GateIce", 1.55, floor=top, height=3.5)
-    mech.button(m, "ButtonGate", 16.8, "GateIce", floor=top)
+    mech.button(m, "ButtonGate", 14.5, "GateIce", floor=L9_PERCH)
 
     ms.sign(m, "SignWater", "water", 5.5, 3.75)
-    ms.sign(m, "SignFire", "fire", 13.5, 3.75)
+    ms.sign(m, "SignFire", "fire", 12.25, 3.75)
     ms.torches(m, [1.25, 9.25, 17.0], 5.25)
 
     ms.diamond(m, "DiamondBlue", 0, 6.25, 0.6)
-    ms.diamond(m, "DiamondRed", 1, 13.5, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 12.5, 0.6)
     ms.diamond(m, "DiamondWhite", 2, 6.5, 3.1)
 
     ms.door(m, False, 0.7, top)
@@ -99,15 +104,15 @@ def level9():
         "idea": "a chain's weight knocked off its stone draws the chain curtain up",
         "favourForFire": "the ice character wades the pond and knocks the weight off its stone, "
                          "so the curtain before the fire door draws up",
-        "favourForIce": "the fire character wades the lava and holds the button beyond it, "
-                        "so the gate before the ice door stays open",
+        "favourForIce": "the fire character wades the lava, climbs to the perch beyond it and holds the button "
+                        "there, so the gate before the ice door stays open",
     })
 
 
 # -- 10: levers ------------------------------------------------------------------
 
 L10_DIP = -0.5     # the pond's surface, under the floor: its plank rises flush
-L10_GALLERY = 3.25  # the gallery over the lava, reached by the lift
+L10_GALLERY = 4.5   # the gallery over the lava, reached by the lift: out of every jump from the floor
 
 
 def level10():
@@ -129,7 +134,8 @@ def level10():
     ms.pool(m, "Lava", "Fire", "pool.fire", 12.5, 17.5)
     ms.static_block(m, "FloorEnd", 17.5, -1, ms.ROOM_W, 0)
     # The gallery over the far part of the lava, jumped on to from the lift
-    # at the top of its run.
+    # at the top of its run. It is higher than a character reaches with the
+    # second jump in the air it gets by jumping just as it touches a new ground.
     ms.static_block(m, "Gallery", 14, up - 0.5, ms.ROOM_W, up)
 
     # The plank rests on the pond's bottom, under the water, and rises flush
@@ -147,7 +153,7 @@ def level10():
 
     ms.diamond(m, "DiamondBlue", 0, 6.0, dip + 0.6)
     ms.diamond(m, "DiamondRed", 1, 15.5, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 11.75, 2.6)
+    ms.diamond(m, "DiamondWhite", 2, 18.4, up + 0.7)
 
     ms.door(m, False, 16.25, up)
     ms.door(m, True, 18.55)
