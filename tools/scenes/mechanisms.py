@@ -2,8 +2,8 @@
 objects, its markers and its component settings) to a tiled.Map, in world
 units (y up, the floor of a room at y = 0), using the pieces of make_scenes.py.
 
-The level modules (levels_4_to_11.py, levels_12_to_20.py) build their puzzles
-from these. Every builder names the objects it makes from `name`, so a level
+The level modules (rooms_*.py, and the first drafts in levels_*.py) build
+their puzzles from these. Every builder names the objects it makes from `name`, so a level
 can refer to them (a beam's gate, a button's plate); the names it makes are
 listed in each docstring. Signatures stay as they are; new options come as
 keyword arguments with defaults.
