@@ -1,0 +1,106 @@
+"""Levels "41" to "50", the end of the easy series: one screen each, a small
+room with a single idea that two mechanisms already met carry, and most of
+them a favour each way. "50" is the easy series' small finale.
+
+Each level's map carries its design (idea, favourForFire, favourForIce):
+what one character must do for the other, so that a search that steers one
+character alone finds no way into its door. Built from the pieces of
+make_scenes.py and mechanisms.py; make_scenes.py writes them
+(python3 tools/scenes/make_scenes.py --force 41).
+
+The ice character has control at the start.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import make_scenes as ms  # noqa: E402
+import mechanisms as mech  # noqa: E402
+
+W = ms.ROOM_W   # 19 units between the side walls: the whole room on one screen
+
+
+def floor(m, name, x0, x1, top=0.0, bottom=-3.0):
+    ms.static_block(m, name, x0, bottom, x1, top)
+
+
+def sunk_pool(m, name, tag, sprite, x0, x1, top=0.0, bottom=-3.0, depth=1.0):
+    """A pool `depth` deep flush with `top`, on a bed of rock down to `bottom`."""
+    if top - depth > bottom:
+        ms.static_block(m, name + "Bed", x0, bottom, x1, top - depth)
+    ms.pool(m, name, tag, sprite, x0, x1, top=top, depth=depth)
+
+
+def water(m, name, x0, x1, top=0.0, bottom=-3.0):
+    sunk_pool(m, name, "watter", "pool.water", x0, x1, top, bottom)
+
+
+def lava(m, name, x0, x1, top=0.0, bottom=-3.0):
+    sunk_pool(m, name, "Fire", "pool.fire", x0, x1, top, bottom)
+
+
+def poison(m, name, x0, x1, top=0.0, bottom=-3.0):
+    """A shallow black pool sunk a quarter unit below `top`."""
+    ms.static_block(m, name + "Bed", x0, bottom, x1, top - 0.5)
+    ms.pool(m, name, "black", "pool.black", x0, x1, top=top - 0.25, depth=0.25)
+
+
+def raise_character(m, fire, dy, dx=0.0):
+    """Moves a character placed by finish_level, with its parts, dy units up
+    (and dx across): for a character that starts on a ledge."""
+    who = "Fire" if fire else "Ice"
+    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
+    for name in [who, who + "Sang", who + "Go"] + parts:
+        m.by_name[name]["y"] -= dy * m.ppu
+        m.by_name[name]["x"] += dx * m.ppu
+
+
+def finish(m, number, theme, fire_x, ice_x, idea, for_fire, for_ice, fire_y=0.0, ice_y=0.0):
+    """The theme, the characters (standing on floors fire_y and ice_y), the
+    rest of every level, the picture of who has control, and the design."""
+    mech.apply_theme(m, theme)
+    ms.finish_level(m, fire_x, ice_x, number)
+    if fire_y:
+        raise_character(m, True, fire_y)
+    if ice_y:
+        raise_character(m, False, ice_y)
+    mech.control_indicator(m, x=1290, y=18, size=84)
+    m.design = {"idea": idea, "favourForFire": for_fire, "favourForIce": for_ice}
+    return m
+
+
+def level43():
+    """Piggyback. A pool of water and a pool of lava, five and a half and five units wide,
+    more than any jump carries. The fire character jumps on to the ice
+    character's head and rides through the water on it (the white diamond
+    hangs at the rider's height); on the island between the pools the ice
+    character climbs on to the fire character's head and rides through the
+    lava. The two start far from the water, so that a character standing
+    still is no springboard over it."""
+    m = ms.room(-3)
+    floor(m, "FloorA", 0, 3.5)
+    water(m, "Water", 3.5, 9.0)
+    floor(m, "Island", 9.0, 12.0)
+    lava(m, "Lava", 12.0, 17.0)
+    floor(m, "FloorC", 17.0, W)
+
+    ms.sign(m, "SignWater", "water", 6.25, 4.5)
+    ms.sign(m, "SignFire", "fire", 14.5, 4.5)
+    ms.torches(m, [1.75, 10.5, 18.0], 5.5)
+
+    ms.diamond(m, "DiamondBlue", 0, 5.0, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 7.0, 1.8)
+    ms.diamond(m, "DiamondRed", 1, 14.5, 0.6)
+
+    ms.door(m, False, 17.5)
+    ms.door(m, True, 18.45)
+    return finish(m, 43, "forest-ruin", 0.6, 2.0,
+                  "piggyback: each character carries the other on its head through its own pool",
+                  "stand still for the fire character to jump on its head, then carry it through the water",
+                  "stand still for the ice character to jump on its head, then carry it through the lava")
+
+
+LEVELS = {
+    "43": level43,
+}
