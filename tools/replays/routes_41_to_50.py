@@ -18,3 +18,15 @@ PLANS["43"] = [
     # Ice steps down to its door.
     ("swap",), ("left",), ("stop_at", "Ice", 17.5),
 ]
+
+PLANS["41"] = [
+    # Ice wades the water (the blue diamond), hops on to the step for the
+    # white diamond the fire door needs, wades back and rides the updraft up
+    # to its door on the right half of the balcony.
+    ("left",), ("jump_at", "Ice", 2.4), ("stop_at", "Ice", 0.8), ("settle", "Ice"),
+    ("right",), ("stop_at", "Ice", 9.5), ("wait_above", "Ice", 3.4), ("right",), ("stop_at", "Ice", 10.9),
+    # Fire wades the lava (the red diamond), hops on to the step for the
+    # other white diamond, wades back and rides up to its door on the left.
+    ("swap",), ("right",), ("jump_at", "Fire", 16.9), ("stop_at", "Fire", 18.2), ("settle", "Fire"),
+    ("left",), ("stop_at", "Fire", 9.5), ("wait_above", "Fire", 3.4), ("left",), ("stop_at", "Fire", 8.1),
+]

@@ -70,6 +70,44 @@ def finish(m, number, theme, fire_x, ice_x, idea, for_fire, for_ice, fire_y=0.0,
     return m
 
 
+def level41():
+    """Whites for two. The doors stand on a balcony over the middle of the
+    room, reached by an updraft, and each door asks for both white diamonds.
+    One lies on a step past a pool of water too wide for the fire character
+    to jump, the other on a step past a pool of lava too wide for the ice
+    character: each character wades its own pool to fetch the white diamond
+    that its partner's door needs."""
+    m = ms.room(-3)
+    top = 3.0
+    floor(m, "StepLeft", 0, 1.5, 0.75)
+    water(m, "Water", 1.5, 6.5)
+    floor(m, "FloorMid", 6.5, 12.5)
+    lava(m, "Lava", 12.5, 17.5)
+    floor(m, "StepRight", 17.5, W, 0.75)
+
+    # The updraft rises between the two halves of the balcony, which hang
+    # over the middle floor high enough to walk under.
+    mech.updraft(m, "Draft", 8.9, 10.1, 0, top + 1)
+    ms.static_block(m, "BalconyLeft", 7.4, top - 0.5, 8.9, top)
+    ms.static_block(m, "BalconyRight", 10.1, top - 0.5, 11.6, top)
+
+    ms.sign(m, "SignWater", "water", 4.0, 4.5)
+    ms.sign(m, "SignFire", "fire", 15.0, 4.5)
+    ms.torches(m, [0.9, 9.5, 18.1], 5.5)
+
+    ms.diamond(m, "DiamondWhiteLeft", 2, 0.75, 1.35)
+    ms.diamond(m, "DiamondBlue", 0, 4.0, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 15.0, 0.6)
+    ms.diamond(m, "DiamondWhiteRight", 2, 18.25, 1.35)
+
+    ms.door(m, True, 8.1, top)
+    ms.door(m, False, 10.9, top)
+    return finish(m, 41, "temple", 12.0, 7.0,
+                  "whites for two: each white diamond lies past the other character's pool",
+                  "wade the water and take the white diamond past it, which the fire door asks for",
+                  "wade the lava and take the white diamond past it, which the ice door asks for")
+
+
 def level43():
     """Piggyback. A pool of water and a pool of lava, five and a half and five units wide,
     more than any jump carries. The fire character jumps on to the ice
@@ -102,5 +140,6 @@ def level43():
 
 
 LEVELS = {
+    "41": level41,
     "43": level43,
 }
