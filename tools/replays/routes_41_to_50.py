@@ -30,3 +30,17 @@ PLANS["41"] = [
     ("swap",), ("right",), ("jump_at", "Fire", 16.9), ("stop_at", "Fire", 18.2), ("settle", "Fire"),
     ("left",), ("stop_at", "Fire", 9.5), ("wait_above", "Fire", 3.4), ("left",), ("stop_at", "Fire", 8.1),
 ]
+
+PLANS["42"] = [
+    # Ice wades the water (the blue diamond) and holds the outside button:
+    # the fire alcove's gate rises.
+    ("left",), ("stop_at", "Ice", 4.9),
+    # Fire wades the lava (the red diamond, the white one in a jump over it)
+    # into its alcove and holds the button there: the ice alcove's gate rises.
+    ("swap",), ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 15.4), ("wait", 60),
+    # Ice lets go (the fire alcove's gate falls behind the fire character)
+    # and goes into its own alcove, to its door.
+    ("swap",), ("left",), ("stop_at", "Ice", 1.5),
+    # Fire steps off the button to its door.
+    ("swap",), ("right",), ("stop_at", "Fire", 17.5),
+]

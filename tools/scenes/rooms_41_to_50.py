@@ -108,6 +108,44 @@ def level41():
                   "wade the lava and take the white diamond past it, which the ice door asks for")
 
 
+def level42():
+    """Let in from inside. Each door stands in an alcove at one end of the
+    room behind a gate: the ice door on the left, the fire door on the
+    right. The fire alcove's gate opens from a button out by the ice
+    alcove, nine units away; the ice alcove's gate only from a button inside
+    the fire alcove. The ice character holds the outside button while the
+    fire character goes in; from inside, the fire character holds the ice
+    alcove's gate open in turn."""
+    m = ms.room(-3)
+    floor(m, "FloorA", 0, 6.0)
+    water(m, "Water", 6.0, 7.5)
+    floor(m, "FloorB", 7.5, 10.0)
+    lava(m, "Lava", 10.0, 11.5)
+    floor(m, "FloorC", 11.5, W)
+
+    # Each gate has its own button state (controllerRope2): neither button
+    # opens the other gate.
+    mech.gate(m, "GateIce", 3.5)
+    mech.gate(m, "GateFire", 14.0)
+    mech.button(m, "ButtonOutside", 4.9, "GateFire", boxes=True)
+    mech.button(m, "ButtonInside", 15.4, "GateIce", boxes=True)
+
+    ms.sign(m, "SignWater", "water", 6.75, 4.0)
+    ms.sign(m, "SignFire", "fire", 10.75, 4.0)
+    ms.torches(m, [1.75, 9.0, 17.25], 5.0)
+
+    ms.diamond(m, "DiamondBlue", 0, 6.75, 0.6)
+    ms.diamond(m, "DiamondRed", 1, 10.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 10.75, 2.3)
+
+    ms.door(m, False, 1.5)
+    ms.door(m, True, 17.5)
+    return finish(m, 42, "forge", 9.2, 8.0,
+                  "let in from inside: the ice alcove's gate opens only from a button inside the fire alcove",
+                  "hold the button far from the fire alcove's gate while the fire character goes in",
+                  "hold, from inside the fire alcove, the button of the ice alcove's gate")
+
+
 def level43():
     """Piggyback. A pool of water and a pool of lava, five and a half and five units wide,
     more than any jump carries. The fire character jumps on to the ice
@@ -141,5 +179,6 @@ def level43():
 
 LEVELS = {
     "41": level41,
+    "42": level42,
     "43": level43,
 }
