@@ -44,3 +44,14 @@ PLANS["42"] = [
     # Fire steps off the button to its door.
     ("swap",), ("right",), ("stop_at", "Fire", 17.5),
 ]
+
+PLANS["46"] = [
+    # Ice pushes the box left through the water (the blue diamond) into the
+    # updraft and rides up behind it (the white diamond); the box is thrown
+    # up and comes down on the shelf's button while the ice character jumps
+    # from the shelf's edge over the kerb and the fire character, over the
+    # lava, through the risen gate to its door.
+    ("left",), ("jump_at", "Ice", 9.7), ("jump_at", "Ice", 5.5), ("stop_at", "Ice", 0.8),
+    # Fire wades the lava (the red diamond) and passes the gate to its door.
+    ("swap",), ("left",), ("stop_at", "Fire", 2.05),
+]

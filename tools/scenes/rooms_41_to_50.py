@@ -177,8 +177,49 @@ def level43():
                   "stand still for the ice character to jump on its head, then carry it through the lava")
 
 
+def level46():
+    """The updraft lifts the box. The doors stand in the low left corner
+    behind a gate whose only button lies up on a shelf, higher than a jump.
+    The way up is an updraft rising out of the far end of a wide pool of
+    water. The ice character pushes the box through the water into the
+    updraft, rides up behind it and pushes it along the shelf against the
+    kerb, on to the button: the gate stays up for both. The fire character,
+    shut in on the left, cannot reach the box past the water."""
+    m = ms.room(-3)
+    top = 3.25
+    floor(m, "FloorLeft", 0, 4.0)
+    lava(m, "Lava", 4.0, 5.0)
+    floor(m, "FloorMid", 5.0, 8.5)
+    # The shelf is short, with a kerb at its left end: the box, thrown up by
+    # the updraft, comes down on the button wherever it lands on the shelf.
+    floor(m, "Shelf", 8.5, 10.5, top)
+    ms.static_block(m, "Kerb", 8.5, top, 8.75, top + 0.5)
+    mech.button(m, "ButtonBox", 9.55, "Gate", floor=top, boxes=True)
+    water(m, "Water", 10.5, 16.0)
+    mech.updraft(m, "Draft", 10.5, 11.75, 0, top + 1)
+    floor(m, "FloorRight", 16.0, W)
+    ms.box(m, "Box", 16.25, 0.75)
+    mech.gate(m, "Gate", 3.0)
+
+    ms.sign(m, "SignWater", "water", 13.9, 4.5)
+    ms.sign(m, "SignFire", "fire", 4.5, 4.0)
+    ms.torches(m, [1.4, 6.75, 17.6], 5.5)
+
+    ms.diamond(m, "DiamondRed", 1, 4.5, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 13.25, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 10.9, 4.3)
+
+    ms.door(m, False, 0.8)
+    ms.door(m, True, 2.05)
+    return finish(m, 46, "forest-ruin", 7.9, 18.2,
+                  "the updraft lifts the box: pushed into an updraft out of the water, a box rises to the shelf and its button",
+                  "push the box through the water into the updraft and up on to the shelf's button, which holds the gate before both doors",
+                  "")
+
+
 LEVELS = {
     "41": level41,
     "42": level42,
     "43": level43,
+    "46": level46,
 }
