@@ -55,3 +55,15 @@ PLANS["46"] = [
     # Fire wades the lava (the red diamond) and passes the gate to its door.
     ("swap",), ("left",), ("stop_at", "Fire", 2.05),
 ]
+
+PLANS["47"] = [
+    # Ice stands on the fire gate's button: the gate by the fire door rises.
+    ("left",), ("stop_at", "Ice", 14.4), ("settle", "Ice"),
+    # Fire wades the lava (the red diamond) and holds the lamp's button: the
+    # shutter slides aside, the beam melts the pillar and the box drops on
+    # to the ice gate's button. Fire wades back through its open gate home.
+    ("swap",), ("right",), ("stop_at", "Fire", 9.9), ("wait", 200), ("left",), ("stop_at", "Fire", 0.8),
+    # Ice steps into the meltwater (the blue diamond), then through its gate
+    # (the white diamond in a jump) to its door.
+    ("swap",), ("left",), ("stop_at", "Ice", 12.85), ("right",), ("jump_at", "Ice", 17.3), ("stop_at", "Ice", 18.2),
+]

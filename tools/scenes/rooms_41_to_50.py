@@ -217,9 +217,57 @@ def level46():
                   "")
 
 
+def level47():
+    """The melted pillar drops the box. A box stands on a pillar of ice
+    between the two halves of the room. Past a pool of lava too wide for
+    the ice character, the fire character holds the button that slides a
+    shutter off a red lamp: the beam melts the pillar, the box drops into
+    the meltwater on to the button of the gate before the ice door, and
+    stays there. The fire door lies behind a gate of its own, whose button
+    is twelve units away on the ice character's side: the ice character
+    holds it while the fire character comes home."""
+    m = ms.room(-3)
+    floor(m, "FloorA", 0, 4.0)
+    lava(m, "Lava", 4.0, 9.0)
+    floor(m, "FloorB", 9.0, 11.0)
+    # The pillar fills the pit its meltwater will lie in, so the floor is whole.
+    ms.static_block(m, "PillarBed", 11.0, -3, 13.0, -1)
+    mech.thawable_ice(m, "Pillar", 11.0, -1, 13.0, 2.5, water=(11.0, 13.0, 0, 1))
+    ms.box(m, "Box", 11.6, 0.75, floor=2.5)
+    floor(m, "FloorC", 13.0, W)
+
+    # The lamp shines down past the box on the pillar's side; its shutter
+    # has a button of its own (controllerRope2), which the plain button of
+    # the fire gate does not press.
+    mech.beam_straight(m, "HeatLamp", 10.5, 6.0, (11.05, 1.2), red=True)
+    mech.slab(m, "Shutter", 9.9, 5.2, 11.1, 5.5, open_dx=-2.0)
+    mech.button(m, "ButtonHeat", 9.9, "Shutter", boxes=True)
+    # The box drops on this button, which holds the ice gate open.
+    mech.button(m, "ButtonBox", 12.0, "GateIce", boxes=True)
+    mech.gate(m, "GateIce", 16.5)
+    mech.gate(m, "GateFire", 2.0)
+    ms.rope_button(m, "ButtonFire", 14.4, "GateFire")
+
+    ms.sign(m, "SignFire", "fire", 6.5, 4.0)
+    ms.sign(m, "SignWater", "water", 12.0, 4.6)
+    ms.torches(m, [1.0, 7.8, 15.4], 5.5)
+
+    ms.diamond(m, "DiamondRed", 1, 6.5, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 12.85, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 17.6, 2.2)
+
+    ms.door(m, True, 0.8)
+    ms.door(m, False, 18.2)
+    return finish(m, 47, "ice-cavern", 3.5, 14.9,
+                  "the melted pillar drops the box: a red beam thaws the ice under a box, which falls on to a button",
+                  "hold the button of the fire gate, twelve units from the gate, while the fire character comes home",
+                  "wade the lava and hold the lamp's button until the pillar melts and its box drops on the ice gate's button")
+
+
 LEVELS = {
     "41": level41,
     "42": level42,
     "43": level43,
     "46": level46,
+    "47": level47,
 }
