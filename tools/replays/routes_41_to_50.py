@@ -67,3 +67,16 @@ PLANS["47"] = [
     # (the white diamond in a jump) to its door.
     ("swap",), ("left",), ("stop_at", "Ice", 12.85), ("right",), ("jump_at", "Ice", 17.3), ("stop_at", "Ice", 18.2),
 ]
+
+PLANS["48"] = [
+    # Ice jumps down on to the sunken pillar (the blue diamond) and stands still.
+    ("right",), ("jump_at", "Ice", 5.6), ("stop_at", "Ice", 9.0), ("settle", "Ice"),
+    # Fire jumps down on to the ice character's head, from there up on to the
+    # far rim (the white diamond, the red one), and holds the pillar's button.
+    ("swap",), ("right",), ("jump_at", "Fire", 5.6), ("stop_at", "Fire", 8.95), ("settle", "Fire"),
+    ("jump",), ("right_above", "Fire", 3.2), ("stop_at", "Fire", 14.0), ("wait", 160),
+    # The pillar has risen with the ice character: it jumps to the far rim,
+    # over the fire character, to its door.
+    ("swap",), ("right",), ("jump_at", "Ice", 9.2), ("jump_at", "Ice", 13.1), ("stop_at", "Ice", 18.1),
+    ("swap",), ("right",), ("stop_at", "Fire", 16.4),
+]

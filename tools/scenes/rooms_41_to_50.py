@@ -264,10 +264,46 @@ def level47():
                   "wade the lava and hold the lamp's button until the pillar melts and its box drops on the ice gate's button")
 
 
+L48_RIM = 2.5      # the floors on both sides of the pit
+L48_SUNK = 2.4     # how far the pillar's top lies below the rims: a jump from it falls short
+
+
+def level48():
+    """The partner as a stepping stone. A pit five units wide, a black pool
+    at its bottom, parts the start from the doors. In the middle of it
+    stands a pillar whose top lies too far down to jump out from. The ice
+    character jumps down on to the pillar and stands still; the fire
+    character jumps down on to its head and from there up on to the far
+    rim, where its button raises the pillar with the ice character on it."""
+    m = ms.room(-3)
+    rim, sunk = L48_RIM, L48_SUNK
+    floor(m, "FloorLeft", 0, 6.0, rim)
+    ms.pool(m, "Pit", "black", "pool.black", 6.0, 11.0, top=-1.25, depth=1.75)
+    floor(m, "FloorRight", 11.0, W, rim)
+    mech.slab(m, "Pillar", 8.5, -3.0, 9.5, rim - sunk, open_dy=sunk, sprite="stone")
+    ms.rope_button(m, "ButtonPillar", 14.0, "Pillar", floor=rim)
+
+    ms.sign(m, "SignPit", "black", 8.5, 6.0)
+    ms.torches(m, [2.5, 15.0], 5.8)
+
+    ms.diamond(m, "DiamondBlue", 0, 9.0, rim - sunk + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 10.0, 4.3)
+    ms.diamond(m, "DiamondRed", 1, 12.0, rim + 0.6)
+
+    ms.door(m, True, 16.4, rim)
+    ms.door(m, False, 18.1, rim)
+    return finish(m, 48, "temple", 1.2, 3.0,
+                  "the partner as a stepping stone: one stands on a sunken pillar in a pit so the other hops over on its head",
+                  "jump down on to the sunken pillar and stand still, a step for the fire character to the far rim",
+                  "hold the button on the far rim that raises the pillar with the ice character on it",
+                  fire_y=rim, ice_y=rim)
+
+
 LEVELS = {
     "41": level41,
     "42": level42,
     "43": level43,
     "46": level46,
     "47": level47,
+    "48": level48,
 }
