@@ -80,3 +80,20 @@ PLANS["48"] = [
     ("swap",), ("right",), ("jump_at", "Ice", 9.2), ("jump_at", "Ice", 13.1), ("stop_at", "Ice", 18.1),
     ("swap",), ("right",), ("stop_at", "Fire", 16.4),
 ]
+
+PLANS["50"] = [
+    # Fire wades the lava on the balcony (the red diamond), comes back and
+    # down to the balcony's foot, and stands still.
+    ("swap",), ("right",), ("stop_at", "Fire", 16.75), ("left",), ("stop_at", "Fire", 10.6), ("settle", "Fire"),
+    # Ice wades the water (the blue diamond), climbs out, jumps on to the
+    # fire character's head and from there up on to the balcony (the white
+    # diamond), and holds the plank's button.
+    ("swap",), ("right",), ("jump_at", "Ice", 7.4), ("stop_at", "Ice", 9.4), ("settle", "Ice"),
+    ("right",), ("jump_at", "Ice", 9.6), ("stop_at", "Ice", 10.6), ("settle", "Ice"),
+    ("jump",), ("right_above", "Ice", 3.6), ("stop_at", "Ice", 15.2), ("wait", 60),
+    # Fire crosses the water on the risen plank to its door, where the ice
+    # character started.
+    ("swap",), ("left",), ("stop_at", "Fire", 1.0),
+    # Ice jumps the lava to its door, where the fire character started.
+    ("swap",), ("right",), ("jump_at", "Ice", 15.7), ("stop_at", "Ice", 18.3),
+]

@@ -299,6 +299,48 @@ def level48():
                   fire_y=rim, ice_y=rim)
 
 
+L50_BALCONY = 2.9   # out of a jump's reach from the floor, within one from a head
+L50_DIP = -0.5      # the water lies half a unit below the floor
+
+
+def level50():
+    """Changing places, the easy series' finale. The ice character starts in
+    the low left corner by the fire door, the fire character up on the
+    balcony on the right by the ice door: each must get to the other's
+    start, and they meet at the balcony's foot. The fire character comes
+    down and stands there, and the ice character, through the water, jumps
+    from its head up on to the balcony; there it holds the button that
+    lifts a plank out of the water, which is too wide for the fire character,
+    and the fire character crosses to its door."""
+    m = ms.room(-3)
+    top, dip = L50_BALCONY, L50_DIP
+    floor(m, "FloorLeft", 0, 3.5)
+    water(m, "Water", 3.5, 8.5, top=dip)
+    floor(m, "FloorFoot", 8.5, 11.0)
+    floor(m, "Balcony", 11.0, 16.25, top)
+    lava(m, "Lava", 16.25, 17.25, top=top)
+    floor(m, "BalconyEnd", 17.25, W, top)
+    # The plank rests at the water's surface and rises flush with the floor.
+    mech.slab(m, "Plank", 3.5, dip - 0.25, 8.5, dip, open_dy=-dip)
+    ms.rope_button(m, "ButtonPlank", 15.2, "Plank", floor=top)
+
+    ms.sign(m, "SignWater", "water", 6.0, 3.2)
+    ms.sign(m, "SignFire", "fire", 16.75, top + 2.2)
+    ms.torches(m, [1.5, 9.7, 13.3, 18.3], 5.6)
+
+    ms.diamond(m, "DiamondBlue", 0, 6.0, dip + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 10.9, 3.9)
+    ms.diamond(m, "DiamondRed", 1, 16.75, top + 0.6)
+
+    ms.door(m, True, 1.0)
+    ms.door(m, False, 18.3, top)
+    return finish(m, 50, "forge", 13.4, 2.6,
+                  "changing places: each door stands at the other character's start, and the routes cross at the balcony's foot",
+                  "hold the balcony's button that lifts the plank out of the water, once up there",
+                  "stand still at the balcony's foot, a step for the ice character up on to the balcony",
+                  fire_y=top)
+
+
 LEVELS = {
     "41": level41,
     "42": level42,
@@ -306,4 +348,5 @@ LEVELS = {
     "46": level46,
     "47": level47,
     "48": level48,
+    "50": level50,
 }
