@@ -97,3 +97,15 @@ PLANS["50"] = [
     # Ice jumps the lava to its door, where the fire character started.
     ("swap",), ("right",), ("jump_at", "Ice", 15.7), ("stop_at", "Ice", 18.3),
 ]
+
+PLANS["44"] = [
+    # Ice wades the water (the blue diamond) and holds the fire trapdoor's button.
+    ("left",), ("stop_at", "Ice", 0.75),
+    # Fire wades the lava (the red diamond) and stands on the timed button
+    # until the ice trapdoor is open; it wades back, jumps over the open ice
+    # trapdoor (the white diamond) and drops through its own into its cellar.
+    ("swap",), ("right",), ("stop_at", "Fire", 18.5), ("wait", 90),
+    ("left",), ("jump_at", "Fire", 11.95), ("stop_at", "Fire", 7.9),
+    # Ice lets go, wades back and drops through its trapdoor before the time is out.
+    ("swap",), ("right",), ("stop_at", "Ice", 10.9), ("settle", "Ice"), ("right",), ("stop_at", "Ice", 11.9),
+]

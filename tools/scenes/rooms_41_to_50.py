@@ -177,6 +177,57 @@ def level43():
                   "stand still for the ice character to jump on its head, then carry it through the lava")
 
 
+L44_UP = 3.0     # the upper floor, over the cellars
+
+
+def level44():
+    """Trapdoors. Each door waits in a cellar under the upper floor, and the
+    only way down is a trapdoor that the other character opens. The fire
+    trapdoor slides aside while somebody stands on its button past a pool of
+    water too wide for the fire character; the ice trapdoor's button, past a
+    pool of lava too wide for the ice character, is timed. The fire
+    character wades the lava and presses the timed button, wades back and
+    drops through its trapdoor while the ice character holds it open; then
+    the ice character drops through its own before the time is out."""
+    m = ms.room(-3)
+    up = L44_UP
+    slab_bottom = up - 0.5
+    floor(m, "FloorLeft", 0, 1.5, up)
+    water(m, "Water", 1.5, 6.5, top=up)
+    # Under the middle of the upper floor, two cellars with a wall between.
+    floor(m, "RockLeft", 6.5, 7.0, up)
+    floor(m, "CellarFloor", 7.0, 12.5, 0.0)
+    ms.static_block(m, "CellarWall", 9.6, 0.0, 9.9, slab_bottom)
+    floor(m, "RockRight", 12.5, 13.0, up)
+    ms.static_block(m, "RoofA", 7.0, slab_bottom, 8.3, up)
+    ms.static_block(m, "RoofB", 9.3, slab_bottom, 10.4, up)
+    ms.static_block(m, "RoofC", 11.4, slab_bottom, 12.5, up)
+    mech.slab(m, "TrapFire", 8.3, slab_bottom, 9.3, up, open_dx=-1.1, sprite="platform.moving")
+    mech.slab(m, "TrapIce", 10.4, slab_bottom, 11.4, up, open_dx=1.1, sprite="platform.moving")
+    lava(m, "Lava", 13.0, 18.0, top=up)
+    floor(m, "FloorRight", 18.0, W, up)
+
+    ms.rope_button(m, "ButtonTrapFire", 0.75, "TrapFire", floor=up)
+    mech.timer_slider(m, "TimerBar")
+    mech.button(m, "ButtonTrapIce", 18.5, "TrapIce", floor=up, timed=15.0, slider="TimerBar")
+
+    ms.sign(m, "SignWater", "water", 4.0, up + 2.2)
+    ms.sign(m, "SignFire", "fire", 15.5, up + 2.2)
+    ms.torches(m, [2.6, 9.75, 16.9], up + 3.3)
+
+    ms.diamond(m, "DiamondBlue", 0, 4.0, up + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 15.5, up + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.75, up + 1.9)
+
+    ms.door(m, True, 7.9)
+    ms.door(m, False, 11.9)
+    return finish(m, 44, "forge", 12.4, 7.1,
+                  "trapdoors: each door waits in a cellar under a trapdoor that the other character opens",
+                  "hold the fire trapdoor's button, past the water, while the fire character drops through",
+                  "wade the lava and press the timed button past it, which opens the ice trapdoor for fifteen seconds",
+                  fire_y=up, ice_y=up)
+
+
 def level46():
     """The updraft lifts the box. The doors stand in the low left corner
     behind a gate whose only button lies up on a shelf, higher than a jump.
@@ -345,6 +396,7 @@ LEVELS = {
     "41": level41,
     "42": level42,
     "43": level43,
+    "44": level44,
     "46": level46,
     "47": level47,
     "48": level48,
