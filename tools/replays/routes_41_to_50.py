@@ -109,3 +109,16 @@ PLANS["44"] = [
     # Ice lets go, wades back and drops through its trapdoor before the time is out.
     ("swap",), ("right",), ("stop_at", "Ice", 10.9), ("settle", "Ice"), ("right",), ("stop_at", "Ice", 11.9),
 ]
+
+PLANS["45"] = [
+    # Fire hops over the water, wades the lava (the red diamond) and runs on
+    # on to the ice pushing the box: fast on the frost, it shoots the box off
+    # the end of the ice across the pit against the gate, on to its button.
+    ("swap",), ("right",), ("jump_at", "Fire", 1.2), ("stop_at", "Fire", 11.0), ("wait", 150),
+    # Fire walks off the ice's end, jumps in the air over the pit (the white
+    # diamond) and goes through the risen gate to its door.
+    ("right",), ("wait_below", "Fire", 1.9), ("jump",), ("stop_at", "Fire", 18.5),
+    # Ice wades the water (the blue diamond), jumps the lava, crosses the ice
+    # slowly, and follows over the pit to its door.
+    ("swap",), ("right",), ("jump_at", "Ice", 3.6), ("wait_below", "Ice", 1.9), ("jump",), ("stop_at", "Ice", 17.5),
+]
