@@ -111,14 +111,13 @@ PLANS["44"] = [
 ]
 
 PLANS["45"] = [
-    # Fire hops over the water, wades the lava (the red diamond) and runs on
-    # on to the ice pushing the box: fast on the frost, it shoots the box off
-    # the end of the ice across the pit against the gate, on to its button.
-    ("swap",), ("right",), ("jump_at", "Fire", 1.2), ("stop_at", "Fire", 11.0), ("wait", 150),
-    # Fire walks off the ice's end, jumps in the air over the pit (the white
-    # diamond) and goes through the risen gate to its door.
-    ("right",), ("wait_below", "Fire", 1.9), ("jump",), ("stop_at", "Fire", 18.5),
-    # Ice wades the water (the blue diamond), jumps the lava, crosses the ice
-    # slowly, and follows over the pit to its door.
-    ("swap",), ("right",), ("jump_at", "Ice", 3.6), ("wait_below", "Ice", 1.9), ("jump",), ("stop_at", "Ice", 17.5),
+    # Fire pushes the box on to the smooth ice and runs on with it: fast on
+    # the frost, it shoots the box off the end of the ice across the pit, on
+    # to the button against the right wall.
+    ("swap",), ("right",), ("stop_at", "Fire", 14.5), ("wait", 60),
+    # Fire runs back, jumps over the ice character and the lava, over the
+    # water (the white diamond) and through the risen gate to its door.
+    ("left",), ("jump_at", "Fire", 9.4), ("jump_at", "Fire", 5.1), ("stop_at", "Fire", 0.8),
+    # Ice jumps the lava, wades the water (the blue diamond) to its door.
+    ("swap",), ("left",), ("jump_at", "Ice", 8.0), ("stop_at", "Ice", 1.95),
 ]

@@ -232,42 +232,42 @@ L45_HIGH = 1.5   # the start's floor and the ice, over the doors' floor
 
 
 def level45():
-    """The sliding shot. A strip of ice ends at a pit two units wide; past
-    it, a step down, the gate before both doors stands with its box button
-    at its foot. The ice is smooth: a box pushed on to it slides on at the
-    speed it was pushed. The fire character, fast on the frost, shoots the
-    box off the end of the ice across the pit against the gate, on to the
-    button; pushed by the ice character, slow on the frost, or even at a
-    walk from the floor before it, the box drops short into the pit."""
+    """The sliding shot. The doors stand behind a gate by the left wall; its
+    box button lies against the right wall, on a low landing past a pit two
+    units wide at the end of a strip of ice, fifteen units from the gate.
+    The ice is smooth: a box pushed on to it slides on at the speed it was
+    pushed. The fire character, fast on the frost, shoots the box off the
+    end of the ice across the pit on to the button; pushed by the ice
+    character, slow on the frost, or at a walk from the floor before it,
+    the box drops short into the pit."""
     m = ms.room(-3)
     hi = L45_HIGH
-    floor(m, "FloorA", 0, 1.5, hi)
-    water(m, "Water", 1.5, 3.0, top=hi)
-    floor(m, "FloorB", 3.0, 4.0, hi)
-    lava(m, "Lava", 4.0, 5.5, top=hi)
-    floor(m, "FloorC", 5.5, 7.5, hi)
+    floor(m, "FloorDoors", 0, 3.3, hi)
+    water(m, "Water", 3.3, 4.8, top=hi)
+    floor(m, "FloorA", 4.8, 6.3, hi)
+    lava(m, "Lava", 6.3, 7.8, top=hi)
+    floor(m, "FloorC", 7.8, 11.0, hi)
     # Smooth ice (no friction): a box slides on over it.
-    m.box("SmoothIce", 7.5, -3, 11.5, hi, tag="snow", components={
+    m.box("SmoothIce", 11.0, -3, 15.0, hi, tag="snow", components={
         "Collider": {"friction": 0.0}, "Sprite": {"sprite": "ice.slab", "size": ms.Vec(4, hi + 3), "sortingOrder": 2}})
-    ms.pool(m, "Pit", "black", "pool.black", 11.5, 13.5, top=-1.0, depth=0.5)
-    floor(m, "FloorDoors", 13.5, W, 0.0)
-    ms.box(m, "Box", 6.25, 0.75, floor=hi)
-    # Taller than a gate elsewhere: a jump from the high ice would clear 2.5.
-    mech.gate(m, "Gate", 14.4, height=3.5, lift=3.75)
-    mech.button(m, "ButtonBox", 13.85, "Gate", boxes=True)
+    ms.pool(m, "Pit", "black", "pool.black", 15.0, 17.0, top=-1.0, depth=0.5)
+    floor(m, "Landing", 17.0, W, 0.0)
+    ms.box(m, "Box", 9.8, 0.75, floor=hi)
+    mech.gate(m, "Gate", 3.0, floor=hi)
+    mech.button(m, "ButtonBox", 18.4, "Gate", boxes=True)
 
-    ms.sign(m, "SignWater", "water", 2.25, hi + 2.4)
-    ms.sign(m, "SignFire", "fire", 4.75, hi + 2.4)
-    ms.sign(m, "SignPit", "black", 12.5, 3.6)
-    ms.torches(m, [0.75, 6.5, 10.0, 16.0], 5.8)
+    ms.sign(m, "SignWater", "water", 4.05, hi + 2.4)
+    ms.sign(m, "SignFire", "fire", 7.05, hi + 2.4)
+    ms.sign(m, "SignPit", "black", 16.0, 3.6)
+    ms.torches(m, [1.35, 9.4, 13.0, 18.0], 5.8)
 
-    ms.diamond(m, "DiamondBlue", 0, 2.25, hi + 0.6)
-    ms.diamond(m, "DiamondRed", 1, 4.75, hi + 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 12.5, 2.3)
+    ms.diamond(m, "DiamondBlue", 0, 4.05, hi + 0.6)
+    ms.diamond(m, "DiamondRed", 1, 7.05, hi + 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 5.55, hi + 2.2)
 
-    ms.door(m, False, 17.5)
-    ms.door(m, True, 18.5)
-    return finish(m, 45, "ice-cavern", 1.2, 0.45,
+    ms.door(m, True, 0.8, hi)
+    ms.door(m, False, 1.95, hi)
+    return finish(m, 45, "ice-cavern", 9.3, 8.55,
                   "the sliding shot: on smooth ice a pushed box slides on at its pusher's speed, and only the fire character, fast on the frost, shoots it across the pit",
                   "",
                   "push the box over the ice at the fire character's speed on the frost, so that it flies across the pit on to the gate's button",
