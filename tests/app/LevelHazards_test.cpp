@@ -130,8 +130,8 @@ const Loss kLosses[] = {
     {"47", "the fire character walks over the lamp's button, the pillar melts and it walks on into the meltwater",
      true, {{"Right", 10, 700}}, 700},
     {"48", "the ice character walks off the rim into the pit", false, {{"Right", 8, 300}}, 300},
-    {"49", "the ice character holds the first button and the fire character jumps over it, runs through the gate and on into the water",
-     false, {{"Right", 5, 76}, {"Swap", 77, 81}, {"Right", 83, 700}, {"Up", 153, 156}}, 700},
+    {"49", "the ice character hops over the fire character and walks on into the lava", false,
+     {{"Right", 8, 300}, {"Up", 20, 23}}, 300},
     {"50", "the fire character walks off the balcony and on into the water", true, {{"Left", 10, 400}}, 400},
 };
 

@@ -121,3 +121,21 @@ PLANS["45"] = [
     # Ice jumps the lava, wades the water (the blue diamond) to its door.
     ("swap",), ("left",), ("jump_at", "Ice", 8.0), ("stop_at", "Ice", 1.95),
 ]
+
+PLANS["49"] = [
+    # Fire holds the plank's button by the start: the plank rises out of the lava.
+    ("swap",), ("right",), ("stop_at", "Fire", 3.7), ("wait", 40),
+    # Ice hops over the fire character, crosses on the plank (the blue
+    # diamond), under the high chain, and waits short of the weight.
+    ("swap",), ("right",), ("jump_at", "Ice", 2.9), ("stop_at", "Ice", 12.4),
+    # Fire wades the lava (the red diamond), jumps out and walks under the
+    # high chain.
+    ("swap",), ("right",), ("jump_at", "Fire", 9.0), ("stop_at", "Fire", 10.2), ("settle", "Fire"),
+    ("right",), ("stop_at", "Fire", 11.5),
+    # Both are through: Ice pushes the weight off its pedestal. The high chain
+    # comes down behind them and the curtain before the doors draws up; Ice
+    # jumps the pedestal and the weight (the white diamond) to its door.
+    ("swap",), ("right",), ("stop_at", "Ice", 12.8), ("wait", 200),
+    ("jump",), ("right_above", "Ice", 1.6), ("jump_at", "Ice", 14.1), ("stop_at", "Ice", 18.3),
+    ("swap",), ("jump",), ("right_above", "Fire", 1.6), ("jump_at", "Fire", 14.1), ("stop_at", "Fire", 17.0),
+]

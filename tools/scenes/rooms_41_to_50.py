@@ -396,6 +396,53 @@ def level48():
                   fire_y=rim, ice_y=rim)
 
 
+L49_DIP = -0.5   # the lava lies half a unit below the floor
+
+
+def level49():
+    """Push the weight last. One weight drives both chains of the room:
+    pushed off its pedestal, it draws up the curtain before the doors and
+    lets a second chain down to the floor where the way from the lava comes
+    up. The ice character crosses the lava on a plank that rises while the
+    fire character holds the button by the start; then it waits, and pushes
+    the weight off only once the fire character has waded the lava and is
+    through under the second chain."""
+    m = ms.room(-3)
+    dip = L49_DIP
+    floor(m, "FloorA", 0, 4.5)
+    ms.static_block(m, "LavaBed", 4.5, -3, 9.5, dip - 1.0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 4.5, 9.5, top=dip)
+    # The plank rests at the lava's surface and rises flush with the floor.
+    mech.slab(m, "Plank", 4.5, dip - 0.25, 9.5, dip, open_dy=-dip)
+    ms.rope_button(m, "ButtonPlank", 3.7, "Plank")
+    floor(m, "FloorB", 9.5, W)
+
+    # Short at first, high enough to walk under; let down (its collider grows
+    # twice as fast as its links), it reaches the floor.
+    mech.chain(m, "ChainBehind", 10.8, 2.7, 2.6, shortens=False)
+    # The weight overhangs its pedestal, so a character walking up meets the weight.
+    mech.support(m, "Pedestal", 13.375, 0, 13.625, 0.5)
+    mech.chain_head(m, "Weight", 13.0625, 0.5, side=0.875)
+    # The curtain hangs to a quarter unit over the floor; drawn up, it clears
+    # a character in about three seconds.
+    mech.chain(m, "Curtain", 15.5, 3.0, 4.5, shortens=True, width=0.35, collider_height=5.5)
+
+    ms.sign(m, "SignFire", "fire", 7.0, 3.6)
+    ms.torches(m, [1.5, 12.2, 17.6], 5.4)
+
+    ms.diamond(m, "DiamondRed", 1, 6.0, dip + 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 8.0, 0.7)
+    ms.diamond(m, "DiamondWhite", 2, 14.4, 2.2)
+
+    ms.door(m, True, 17.0)
+    ms.door(m, False, 18.3)
+    return finish(m, 49, "temple", 2.2, 1.0,
+                  "push the weight last: the weight that draws up the curtain before the doors lets a second chain down across the way behind",
+                  "",
+                  "hold the button by the start that lifts the plank out of the lava; the ice character waits to push the weight until the fire character is through",
+                  )
+
+
 L50_BALCONY = 2.9   # out of a jump's reach from the floor, within one from a head
 L50_DIP = -0.5      # the water lies half a unit below the floor
 
@@ -447,5 +494,6 @@ LEVELS = {
     "46": level46,
     "47": level47,
     "48": level48,
+    "49": level49,
     "50": level50,
 }
