@@ -47,8 +47,8 @@ const Attempt kAttempts[] = {
          {5, "Right", true}, {109, "Up", true}, {112, "Up", false}, {267, "Right", false}, {810, "Right", true}},
      1411, 20.5f, true},
     {"43", "the ice character wades the water and jumps from the island's edge over the lava", {
-         {5, "Right", true}, {238, "Up", true}, {241, "Up", false}},
-     452, 17.0f, true},
+         {5, "Right", true}, {247, "Up", true}, {250, "Up", false}},
+     460, 17.2f, true},
     {"48", "the ice character jumps down on to the sunken pillar, then for the far rim", {
          {5, "Right", true}, {68, "Up", true}, {71, "Up", false}, {149, "Right", false}, {171, "Right", true},
          {172, "Up", true}, {175, "Up", false}},

@@ -117,8 +117,9 @@ const Loss kLosses[] = {
      false, {{"Swap", 5, 9}, {"Right", 10, 500}}, 500},
     {"40", "the fire character wades the lava and walks into the pool that nobody has frozen", false,
      {{"Swap", 5, 9}, {"Right", 10, 400}}, 400},
-    {"41", "the ice character walks into the updraft, off the balcony's far end and into the lava", false,
-     {{"Right", 8, 300}}, 300},
+    {"41", "the ice character wades into the water, and the fire character rides the updraft, walks off the "
+           "balcony and on into the water",
+     false, {{"Left", 8, 70}, {"Swap", 75, 79}, {"Left", 85, 500}}, 500},
     {"42", "the ice character hops over the fire character and walks on into the lava", false,
      {{"Right", 8, 300}, {"Up", 20, 23}}, 300},
     {"43", "the ice character wades the water alone and walks on into the lava", false, {{"Right", 8, 400}}, 400},

@@ -5,18 +5,18 @@ PLANS = {}
 
 PLANS["43"] = [
     # Fire jumps on to the ice character's head.
-    ("swap",), ("right",), ("jump_at", "Fire", 1.1), ("stop_at", "Fire", 1.9), ("settle", "Fire"),
+    ("swap",), ("right",), ("jump_at", "Fire", 0.5), ("stop_at", "Fire", 1.35), ("settle", "Fire"),
     # Ice wades the water (the blue diamond) carrying the fire character
     # (the white diamond at its height) to the island.
-    ("swap",), ("right",), ("stop_at", "Ice", 9.6), ("settle", "Ice"),
+    ("swap",), ("right",), ("stop_at", "Ice", 10.0), ("settle", "Ice"),
     # Fire steps off the ice character's head and waits on the island.
-    ("swap",), ("right",), ("stop_at", "Fire", 11.2), ("settle", "Fire"),
+    ("swap",), ("right",), ("stop_at", "Fire", 11.3), ("settle", "Fire"),
     # Ice jumps on to the fire character's head.
-    ("swap",), ("right",), ("jump_at", "Ice", 9.9), ("stop_at", "Ice", 11.1), ("settle", "Ice"),
+    ("swap",), ("right",), ("jump_at", "Ice", 10.2), ("stop_at", "Ice", 11.25), ("settle", "Ice"),
     # Fire wades the lava (the red diamond) carrying the ice character to its door.
-    ("swap",), ("right",), ("stop_at", "Fire", 18.4), ("settle", "Fire"),
+    ("swap",), ("right",), ("stop_at", "Fire", 18.55), ("settle", "Fire"),
     # Ice steps down to its door.
-    ("swap",), ("left",), ("stop_at", "Ice", 17.5),
+    ("swap",), ("left",), ("stop_at", "Ice", 17.7),
 ]
 
 PLANS["41"] = [
@@ -58,14 +58,15 @@ PLANS["46"] = [
 
 PLANS["47"] = [
     # Ice stands on the fire gate's button: the gate by the fire door rises.
-    ("left",), ("stop_at", "Ice", 14.4), ("settle", "Ice"),
+    ("left",), ("jump_at", "Ice", 15.5), ("stop_at", "Ice", 14.4), ("settle", "Ice"),
     # Fire wades the lava (the red diamond) and holds the lamp's button: the
     # shutter slides aside, the beam melts the pillar and the box drops on
     # to the ice gate's button. Fire wades back through its open gate home.
     ("swap",), ("right",), ("stop_at", "Fire", 9.9), ("wait", 200), ("left",), ("stop_at", "Fire", 0.8),
     # Ice steps into the meltwater (the blue diamond), then through its gate
     # (the white diamond in a jump) to its door.
-    ("swap",), ("left",), ("stop_at", "Ice", 12.85), ("right",), ("jump_at", "Ice", 17.3), ("stop_at", "Ice", 18.2),
+    ("swap",), ("left",), ("stop_at", "Ice", 12.85), ("right",), ("jump_at", "Ice", 13.3), ("jump_at", "Ice", 17.3),
+    ("stop_at", "Ice", 18.2),
 ]
 
 PLANS["48"] = [
@@ -124,10 +125,10 @@ PLANS["45"] = [
 
 PLANS["49"] = [
     # Fire holds the plank's button by the start: the plank rises out of the lava.
-    ("swap",), ("right",), ("stop_at", "Fire", 3.7), ("wait", 40),
+    ("swap",), ("right",), ("jump_at", "Fire", 2.5), ("stop_at", "Fire", 3.7), ("settle", "Fire"), ("wait", 30),
     # Ice hops over the fire character, crosses on the plank (the blue
     # diamond), under the high chain, and waits short of the weight.
-    ("swap",), ("right",), ("jump_at", "Ice", 2.9), ("stop_at", "Ice", 12.4),
+    ("swap",), ("right",), ("jump_at", "Ice", 2.2), ("stop_at", "Ice", 12.4),
     # Fire wades the lava (the red diamond), jumps out and walks under the
     # high chain.
     ("swap",), ("right",), ("jump_at", "Fire", 9.0), ("stop_at", "Fire", 10.2), ("settle", "Fire"),

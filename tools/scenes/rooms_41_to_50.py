@@ -73,32 +73,41 @@ def finish(m, number, theme, fire_x, ice_x, idea, for_fire, for_ice, fire_y=0.0,
 def level41():
     """Whites for two. The doors stand on a balcony over the middle of the
     room, reached by an updraft, and each door asks for both white diamonds.
-    One lies on a step past a pool of water too wide for the fire character
-    to jump, the other on a step past a pool of lava too wide for the ice
-    character: each character wades its own pool to fetch the white diamond
-    that its partner's door needs."""
+    One lies past a pool of water too wide for the fire character to jump,
+    the other past a pool of lava too wide for the ice character: each
+    character wades its own pool to fetch the white diamond that its
+    partner's door needs. The pools lie in low tunnels, which keep anybody from leaping
+    over one from the updraft or from a partner's head."""
     m = ms.room(-3)
     top = 3.0
-    floor(m, "StepLeft", 0, 1.5, 0.75)
+    floor(m, "FloorLeft", 0, 1.5)
     water(m, "Water", 1.5, 6.5)
     floor(m, "FloorMid", 6.5, 12.5)
     lava(m, "Lava", 12.5, 17.5)
-    floor(m, "StepRight", 17.5, W, 0.75)
+    floor(m, "FloorRight", 17.5, W)
+    # The pools lie in low tunnels under the rock: a character wades through,
+    # but nobody jumps high over a pool or stands on a partner's head in
+    # one, and the rock is too high to climb from the balcony.
+    ms.static_block(m, "RockLeft", 1.5, 2.1, 6.5, 5.6)
+    ms.static_block(m, "RockRight", 12.5, 2.1, 17.5, 5.6)
 
     # The updraft rises between the two halves of the balcony, which hang
     # over the middle floor high enough to walk under.
     mech.updraft(m, "Draft", 8.9, 10.1, 0, top + 1)
     ms.static_block(m, "BalconyLeft", 7.4, top - 0.5, 8.9, top)
     ms.static_block(m, "BalconyRight", 10.1, top - 0.5, 11.6, top)
+    # A roof over the updraft and the balcony: without it the updraft throws a
+    # character so high that it sails over a pool from the top.
+    ms.static_block(m, "Roof", 7.4, top + 1.9, 11.6, top + 2.3)
 
-    ms.sign(m, "SignWater", "water", 4.0, 4.5)
-    ms.sign(m, "SignFire", "fire", 15.0, 4.5)
+    ms.sign(m, "SignWater", "water", 4.0, 3.4)
+    ms.sign(m, "SignFire", "fire", 15.0, 3.4)
     ms.torches(m, [0.9, 9.5, 18.1], 5.5)
 
-    ms.diamond(m, "DiamondWhiteLeft", 2, 0.75, 1.35)
+    ms.diamond(m, "DiamondWhiteLeft", 2, 0.75, 0.6)
     ms.diamond(m, "DiamondBlue", 0, 4.0, 0.6)
     ms.diamond(m, "DiamondRed", 1, 15.0, 0.6)
-    ms.diamond(m, "DiamondWhiteRight", 2, 18.25, 1.35)
+    ms.diamond(m, "DiamondWhiteRight", 2, 18.25, 0.6)
 
     ms.door(m, True, 8.1, top)
     ms.door(m, False, 10.9, top)
@@ -147,31 +156,32 @@ def level42():
 
 
 def level43():
-    """Piggyback. A pool of water and a pool of lava, five and a half and five units wide,
-    more than any jump carries. The fire character jumps on to the ice
+    """Piggyback. A pool of water seven and a half units wide and a pool of
+    lava five and a half, more than any jump carries, even one from the head
+    of a partner pushed to the water's edge. The fire character jumps on to the ice
     character's head and rides through the water on it (the white diamond
     hangs at the rider's height); on the island between the pools the ice
     character climbs on to the fire character's head and rides through the
     lava. The two start far from the water, so that a character standing
     still is no springboard over it."""
     m = ms.room(-3)
-    floor(m, "FloorA", 0, 3.5)
-    water(m, "Water", 3.5, 9.0)
-    floor(m, "Island", 9.0, 12.0)
-    lava(m, "Lava", 12.0, 17.0)
-    floor(m, "FloorC", 17.0, W)
+    floor(m, "FloorA", 0, 2.0)
+    water(m, "Water", 2.0, 9.5)
+    floor(m, "Island", 9.5, 11.8)
+    lava(m, "Lava", 11.8, 17.2)
+    floor(m, "FloorC", 17.2, W)
 
-    ms.sign(m, "SignWater", "water", 6.25, 4.5)
+    ms.sign(m, "SignWater", "water", 5.75, 4.5)
     ms.sign(m, "SignFire", "fire", 14.5, 4.5)
     ms.torches(m, [1.75, 10.5, 18.0], 5.5)
 
-    ms.diamond(m, "DiamondBlue", 0, 5.0, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 7.0, 1.8)
+    ms.diamond(m, "DiamondBlue", 0, 4.25, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 7.25, 1.8)
     ms.diamond(m, "DiamondRed", 1, 14.5, 0.6)
 
-    ms.door(m, False, 17.5)
-    ms.door(m, True, 18.45)
-    return finish(m, 43, "forest-ruin", 0.6, 2.0,
+    ms.door(m, False, 17.7)
+    ms.door(m, True, 18.55)
+    return finish(m, 43, "forest-ruin", 0.45, 1.4,
                   "piggyback: each character carries the other on its head through its own pool",
                   "stand still for the fire character to jump on its head, then carry it through the water",
                   "stand still for the ice character to jump on its head, then carry it through the lava")
@@ -253,7 +263,7 @@ def level45():
     ms.pool(m, "Pit", "black", "pool.black", 15.0, 17.0, top=-1.0, depth=0.5)
     floor(m, "Landing", 17.0, W, 0.0)
     ms.box(m, "Box", 9.8, 0.75, floor=hi)
-    mech.gate(m, "Gate", 3.0, floor=hi)
+    mech.gate(m, "Gate", 3.0, floor=hi, height=3.6, lift=3.9)
     mech.button(m, "ButtonBox", 18.4, "Gate", boxes=True)
 
     ms.sign(m, "SignWater", "water", 4.05, hi + 2.4)
@@ -329,8 +339,8 @@ def level47():
     floor(m, "FloorB", 9.0, 11.0)
     # The pillar fills the pit its meltwater will lie in, so the floor is whole.
     ms.static_block(m, "PillarBed", 11.0, -3, 13.0, -1)
-    mech.thawable_ice(m, "Pillar", 11.0, -1, 13.0, 2.5, water=(11.0, 13.0, 0, 1))
-    ms.box(m, "Box", 11.6, 0.75, floor=2.5)
+    mech.thawable_ice(m, "Pillar", 11.0, -1, 13.0, 2.8, water=(11.0, 13.0, 0, 1))
+    ms.box(m, "Box", 11.6, 0.75, floor=2.8)
     floor(m, "FloorC", 13.0, W)
 
     # The lamp shines down past the box on the pillar's side; its shutter
@@ -341,9 +351,12 @@ def level47():
     mech.button(m, "ButtonHeat", 9.9, "Shutter", boxes=True)
     # The box drops on this button, which holds the ice gate open.
     mech.button(m, "ButtonBox", 12.0, "GateIce", boxes=True)
-    mech.gate(m, "GateIce", 16.5)
+    # Taller than a jump from the button's step reaches.
+    mech.gate(m, "GateIce", 16.5, height=3.0)
     mech.gate(m, "GateFire", 2.0)
-    ms.rope_button(m, "ButtonFire", 14.4, "GateFire")
+    # On a step: a character stands on it by a jump, but cannot be pushed on to it.
+    ms.static_block(m, "ButtonStep", 13.8, 0, 15.0, 0.4)
+    ms.rope_button(m, "ButtonFire", 14.4, "GateFire", floor=0.4)
 
     ms.sign(m, "SignFire", "fire", 6.5, 4.0)
     ms.sign(m, "SignWater", "water", 12.0, 4.6)
@@ -355,7 +368,7 @@ def level47():
 
     ms.door(m, True, 0.8)
     ms.door(m, False, 18.2)
-    return finish(m, 47, "ice-cavern", 3.5, 14.9,
+    return finish(m, 47, "ice-cavern", 3.85, 15.6,
                   "the melted pillar drops the box: a red beam thaws the ice under a box, which falls on to a button",
                   "hold the button of the fire gate, twelve units from the gate, while the fire character comes home",
                   "wade the lava and hold the lamp's button until the pillar melts and its box drops on the ice gate's button")
@@ -414,7 +427,9 @@ def level49():
     ms.pool(m, "Lava", "Fire", "pool.fire", 4.5, 9.5, top=dip)
     # The plank rests at the lava's surface and rises flush with the floor.
     mech.slab(m, "Plank", 4.5, dip - 0.25, 9.5, dip, open_dy=-dip)
-    ms.rope_button(m, "ButtonPlank", 3.7, "Plank")
+    # On a step: a character stands on it by a jump, but cannot be pushed on to it.
+    ms.static_block(m, "ButtonStep", 3.1, 0, 4.3, 0.5)
+    ms.rope_button(m, "ButtonPlank", 3.7, "Plank", floor=0.5)
     floor(m, "FloorB", 9.5, W)
 
     # Short at first, high enough to walk under; let down (its collider grows
