@@ -1,9 +1,10 @@
 // What some levels of the easy series ask of the two characters cannot be done
 // by one alone: in level "37" the ice character cannot get over the lava to
 // the buttons of its double gate, not even from the box pushed into it as a
-// stepping stone; in level "45" the ice character is too slow on the frozen pool to beat
-// the timed gate; in level "46" the ice character cannot jump over the lava
-// into the updraft. Each is an input script played on the binary, with the
+// stepping stone; in level "43" the lava is wider than the ice character's
+// best jump, so it must be carried over; in level "48" a jump from the sunken
+// pillar falls short of the far rim, so the ice character waits there for the
+// pillar to be raised. Each is an input script played on the binary, with the
 // level's own file and rules deciding.
 
 #include <gtest/gtest.h>
@@ -42,12 +43,13 @@ const Attempt kAttempts[] = {
          {5, "Right", true}, {172, "Right", false}, {179, "Up", true}, {182, "Up", false}, {190, "Right", true},
          {219, "Up", true}, {222, "Up", false}},
      600, 14.0f, true},
-    {"45", "the ice character holds the timed button until the gate is up, then crosses the frozen pool", {
-         {5, "Right", true}, {85, "Up", true}, {88, "Up", false}, {257, "Right", false}, {558, "Right", true}},
-     1159, 20.5f, false},
-    {"46", "the ice character jumps from the edge towards the updraft over the lava", {
-         {5, "Right", true}, {194, "Up", true}, {197, "Up", false}},
-     798, 14.5f, true},
+    {"43", "the ice character wades the water and jumps from the island's edge over the lava", {
+         {5, "Right", true}, {247, "Up", true}, {250, "Up", false}},
+     460, 17.2f, true},
+    {"48", "the ice character jumps down on to the sunken pillar, then for the far rim", {
+         {5, "Right", true}, {68, "Up", true}, {71, "Up", false}, {149, "Right", false}, {171, "Right", true},
+         {172, "Up", true}, {175, "Up", false}},
+     336, 11.0f, true},
 };
 
 std::string script(const Attempt& a) {
