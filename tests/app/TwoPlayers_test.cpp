@@ -33,6 +33,7 @@
 #include "platform/Camera.hpp"
 #include "platform/Engine.hpp"
 #include "platform/KeyValueStore.hpp"
+#include "platform/SceneFile.hpp"
 #include "platform/SceneObject.hpp"
 #include "platform/Text.hpp"
 #include "platform/UiSystem.hpp"
@@ -65,11 +66,19 @@ bool shown(Engine& e, const char* name) {
 // A level in an engine, in the one- or two-player game, played through the
 // window's bindings at 1/60 s a frame.
 struct Level {
-  explicit Level(const char* scene, bool twoPlayers) {
+  /// The level `scene` of the game's build list, or the scene file `scene`.tmj
+  /// of `folder` when one is given.
+  explicit Level(const char* scene, bool twoPlayers, const std::filesystem::path& folder = {}) {
     game::resetClassWide();
     game::Controls::twoPlayers = twoPlayers;
     EXPECT_TRUE(prepareEngine(engine));
-    EXPECT_TRUE(startFirstScene(engine, scene));
+    if (folder.empty()) {
+      EXPECT_TRUE(startFirstScene(engine, scene));
+    } else {
+      engine.scenes().setBuildList({scene});
+      engine.scenes().setFinder(sceneFileFinder(folder));
+      EXPECT_TRUE(engine.start(scene));
+    }
     input.setScreen(1280, 720, 1.0f);
     run(30);   // the characters settle on the floor
   }
@@ -261,12 +270,12 @@ bool inView(Engine& e, Vec3 world) {
 }
 
 TEST(TwoPlayerCamera, TheCameraZoomsOutToShowBothCharactersApart) {
-  // Level "50" is several screens wide (the rooms of levels 21 to 30 are one
-  // screen each, with a still camera). The ice character is carried 30 units
-  // to the right (it falls onto the floor there); then the camera has time to settle.
+  // A room three screens wide (every shipped level fits one screen, with a
+  // still camera). The ice character is carried 30 units to the right (it
+  // falls onto the floor there); then the camera has time to settle.
   for (bool two : {false, true}) {
     SCOPED_TRACE(two ? "two players" : "one player");
-    Level level("50", two);
+    Level level("wide-room", two, std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "wide");
     const float size0 = Camera::main()->orthographicSize;
     Vec3 at = level.ice().transform().position();
     at.x += 30;
