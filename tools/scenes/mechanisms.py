@@ -433,9 +433,10 @@ def support(m, name, x0, y0, x1, y1):
 
 # -- the control indicator --------------------------------------------------------------
 
-def control_indicator(m, x=1495, y=640, size=100):
+def control_indicator(m, x=1290, y=18, size=84):
     """A screen image (changeImage) that shows the picture of the character in
-    control, beside the swap button. Makes `ImaControl`."""
+    control, in the top bar beside the pause button (canvas pixels), clear of
+    the playfield. Makes `ImaControl`."""
     m.ui("ImaControl", x, y, size, size, components={
         "Image": {"sprite": "ui.indicator.red", "raycastTarget": False},
         "changeImage": {"ima1": Ref("ImaRed"), "ima2": Ref("ImaBlue")}})
