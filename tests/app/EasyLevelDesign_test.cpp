@@ -74,7 +74,7 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
       {"25", "Ice", "lava", {"Bridge"}, 3.2f, 5.0f, 10.5f},
       {"26", "Fire", "water", {}, 9.0f, 11.0f, 14.0f},
       {"27", "Ice", "black pit", {"Ferry"}, 4.3f, 5.0f, 11.0f},
-      {"30", "Ice", "lava", {"Ferry"}, 4.5f, 8.0f, 16.0f},
+      {"30", "Ice", "lava", {}, 0.6f, 2.5f, 8.0f},
       {"31", "Fire", "black pit", {"Plank"}, 2.0f, 5.0f, 10.5f},
       {"37", "Ice", "lava", {"Box"}, 4.5f, 8.0f, 14.0f},
       {"38", "Fire", "water", {}, 2.5f, 6.0f, 12.5f},

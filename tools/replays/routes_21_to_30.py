@@ -147,3 +147,27 @@ PLANS["29"] = [
     ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 10.9), ("settle", "Fire"),
     ("jump",), ("right_above", "Fire", 3.45), ("stop_at", "Fire", 16.35),
 ]
+
+PLANS["30"] = [
+    # Fire jumps out of its hollow, wades the lava (the red diamond) and
+    # stands on the block's button until the block has left the lower doorway.
+    ("swap",), ("left",), ("jump",), ("stop_at", "Fire", 1.25), ("wait_above", "Block", 3.0),
+    ("swap",),
+    # Ice jumps out of its hollow and walks in through the lower doorway
+    # (the blue diamond), short of the lift's button.
+    ("right",), ("jump",), ("stop_at", "Ice", 16.1), ("settle", "Ice"),
+    ("swap",),
+    # Fire lets go (the block comes down behind the ice character), wades
+    # back, jumps its hollow and stands on the lift.
+    ("right",), ("jump_at", "Fire", 8.2), ("stop_at", "Fire", 11.25), ("settle", "Fire"),
+    ("swap",),
+    # Ice, shut in, stands on the lift's button: the lift carries the fire
+    # character up (the white diamond) to the shelf.
+    ("right",), ("stop_at", "Ice", 16.9), ("wait_above", "Lift", 3.37),
+    ("swap",),
+    # Fire through the upper doorway into its door.
+    ("right",), ("stop_at", "Fire", 18.15),
+    ("swap",),
+    # Ice steps off the button into its door.
+    ("right",), ("stop_at", "Ice", 18.15),
+]

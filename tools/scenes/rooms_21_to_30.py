@@ -1,4 +1,4 @@
-"""Levels "21" to "29", the gentle start of the easy series: small one-screen
+"""Levels "21" to "30", the gentle start of the easy series: small one-screen
 rooms, each built round one simple favour that one character does for the
 other (a button held from across a pool, a box pushed through lava, a head
 lent as a step, a lever swung, an updraft ridden). make_scenes.py writes them
@@ -348,7 +348,7 @@ def level27():
 
     ms.diamond(m, "DiamondWhite", 2, 8.0, 0.9)
     ms.diamond(m, "DiamondRed", 1, 15.6, 0.6)
-    ms.diamond(m, "DiamondBlue", 0, 17.4, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 16.1, 1.2)
 
     ms.door(m, True, 16.5)
     ms.door(m, False, 18.2)
@@ -436,6 +436,66 @@ def level29():
     return m
 
 
+UPPER = 3.5      # the fire nook's floor and the shelf before it: over a jump even from a head (3.25)
+DOORWAY = 1.6    # the height of each doorway and of the block that shuts one of them
+
+
+def level30():
+    """One block, two doorways. At the right wall two nooks stand one over
+    the other, each behind a doorway in the same wall: the ice door's nook
+    on the floor, the fire door's nook on a shelf. One block shuts one
+    doorway or the other: it rests in the lower one and its button, at the
+    far left past the lava, raises it into the upper one. The fire character
+    wades the lava and holds the button while the ice character walks into
+    its nook; when the fire character lets go, the block comes down behind
+    the ice character and opens the upper doorway again. The way up to the
+    shelf is a lift whose only button lies inside the ice character's nook:
+    shut in there, the ice character raises the lift with the fire
+    character on it."""
+    m = ms.room(-1)
+    ms.static_block(m, "FloorL", 0, -1, 2.5, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 2.5, 8.0)
+    # Each character starts in a hollow: neither can be pushed to the lift,
+    # into the lava as a stepping stone or on to a button.
+    floor_with_hollows(m, "FloorM", 8.0, 10.5, [9.0])
+    ms.static_block(m, "LiftWell", 10.5, -1, 12, -0.25)
+    floor_with_hollows(m, "FloorR", 12, W, [13.6])
+    # Lowered, the lift is flush with the floor; raised, with the shelf.
+    mech.slab(m, "Lift", 10.5, -0.25, 12, 0, open_dy=UPPER)
+    # The shelf and the floor of the upper nook, one piece.
+    ms.static_block(m, "Shelf", 12, UPPER - 0.5, W, UPPER)
+    # The wall between the room and the nooks: a lintel between the two
+    # doorways and a pillar over the upper one, both too high to jump over.
+    ms.static_block(m, "Lintel", 15.0, DOORWAY, 15.6, UPPER - 0.5, order=4)
+    ms.static_block(m, "Pillar", 15.0, UPPER + DOORWAY, 15.6, 7.0, order=4)
+    # The block: at rest in the lower doorway; raised, in the upper one.
+    mech.gate(m, "Block", 15.3, height=DOORWAY, lift=UPPER, width=0.6)
+    mech.button(m, "ButtonBlock", 1.25, "Block")
+    # The lift's button, in the lower nook behind the block.
+    mech.button(m, "ButtonLift", 17.0, "Lift", boxes=True)
+
+    ms.sign(m, "SignFire", "fire", 5.25, 4.0)
+    ms.torches(m, [1.2, 9.8, 13.8], 5.0)
+
+    ms.diamond(m, "DiamondRed", 1, 5.25, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 11.25, 2.6)
+    ms.diamond(m, "DiamondBlue", 0, 16.1, 1.2)
+
+    ms.door(m, False, 18.2)
+    ms.door(m, True, 18.2, UPPER)
+    finish(m, "ice-cavern", 9.0, 13.6, 30,
+           "one block, two doorways: the block that shuts the ice character's nook rises into the fire "
+           "character's doorway above it; the fire character holds its button from past the lava, and the ice "
+           "character, shut in, raises the fire character's lift from inside",
+           "the ice character, shut in its nook, stands on the button there that raises the lift with the fire "
+           "character on it up to the shelf",
+           "the fire character wades the lava and holds the block's button past it while the ice character "
+           "walks into its nook")
+    lift_character(m, True, -HOLLOW)
+    lift_character(m, False, -HOLLOW)
+    return m
+
+
 LEVELS = {
     "21": level21,
     "22": level22,
@@ -446,4 +506,5 @@ LEVELS = {
     "27": level27,
     "28": level28,
     "29": level29,
+    "30": level30,
 }
