@@ -2,8 +2,7 @@
 rooms, each built round one simple favour that one character does for the
 other (a button held from across a pool, a box pushed through lava, a head
 lent as a step, a lever swung, an updraft ridden). make_scenes.py writes them
-(python3 tools/scenes/make_scenes.py --force 21); they replace the first
-drafts of levels_21_to_35.py.
+(python3 tools/scenes/make_scenes.py --force 21).
 
 Every room is one screen, 19 units between the side walls with the floor at
 y = 0 and a still camera; the ice character has control at the start. Each
