@@ -111,8 +111,8 @@ const Loss kLosses[] = {
     {"39", "the fire character knocks the weight off, and the ice character comes out under the curtain, past its "
            "door and into the lava",
      false, {{"Swap", 5, 9}, {"Right", 11, 202}, {"Up", 129, 132}, {"Swap", 353, 357}, {"Left", 359, 800}}, 800},
-    {"40", "the fire character wades the lava and walks into the pool that nobody has frozen", false,
-     {{"Swap", 5, 9}, {"Right", 10, 400}}, 400},
+    {"40", "the fire character wades the lava, hops on to the pillar and walks on into the water, its plank sunk",
+     false, {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 183, 186}}, 400},
     {"41", "after the box and the two gates the ice character rides the updraft and walks on into the black pool",
      false,
      {{"Right", 5, 40}, {"Swap", 41, 45}, {"Right", 47, 397}, {"Up", 86, 89}, {"Up", 548, 551}, {"Right", 552, 655},
