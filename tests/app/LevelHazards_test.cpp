@@ -110,8 +110,8 @@ const Loss kLosses[] = {
     {"39", "the fire character knocks the weight off, and the ice character comes out under the curtain, past its "
            "door and into the lava",
      false, {{"Swap", 5, 9}, {"Right", 11, 202}, {"Up", 129, 132}, {"Swap", 353, 357}, {"Left", 359, 800}}, 800},
-    {"40", "the fire character wades the lava and walks into the pool that nobody has frozen", false,
-     {{"Swap", 5, 9}, {"Right", 10, 400}}, 400},
+    {"40", "the fire character wades the lava, hops on to the pillar and walks on into the water, its plank sunk",
+     false, {{"Swap", 5, 9}, {"Right", 10, 400}, {"Up", 183, 186}}, 400},
     {"41", "the ice character wades into the water, and the fire character rides the updraft, walks off the "
            "balcony and on into the water",
      false, {{"Left", 8, 70}, {"Swap", 75, 79}, {"Left", 85, 500}}, 500},

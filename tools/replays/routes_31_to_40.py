@@ -126,3 +126,21 @@ PLANS["39"] = [
     # Fire jumps over the ice character and goes in under the curtain to its door.
     ("right",), ("jump_at", "Fire", 10.0), ("stop_at", "Fire", 15.2),
 ]
+
+PLANS["40"] = [
+    # Ice walks on to the button that raises the water's plank.
+    ("left",), ("stop_at", "Ice", 15.6), ("settle", "Ice"),
+    ("swap",),
+    # Fire wades the lava (the red diamond), hops on to the pillar (the white
+    # diamond), crosses the water on the plank, jumps over the ice character
+    # and walks past its door on to the button that raises the lava's plank.
+    ("wait_above", "PlankWater", -0.2), ("right",), ("jump_at", "Fire", 8.1), ("jump_at", "Fire", 14.9),
+    ("stop_at", "Fire", 18.4), ("settle", "Fire"),
+    ("swap",),
+    # Ice wades the water (the blue diamond), climbs out on to the pillar
+    # and crosses the lava on its plank to its door.
+    ("wait_above", "PlankLava", -0.2), ("left",), ("jump_at", "Ice", 10.1), ("stop_at", "Ice", 2.15),
+    ("swap",),
+    # Fire walks back to its door.
+    ("left",), ("stop_at", "Fire", 17.35),
+]

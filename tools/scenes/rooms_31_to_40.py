@@ -466,6 +466,56 @@ def level39():
     })
 
 
+# -- 40 ---------------------------------------------------------------------
+
+L40_POOL = -0.5   # the pools' surface: a plank risen flush with the floor holds a character clear of the liquid
+
+
+def level40():
+    """Two planks held from one shore. Lava, a pillar of rock and water part
+    the room, each pool too wide to jump; the fire character starts on the
+    left shore with the ice character's door, the ice character on the right
+    shore with the fire character's door. A plank lies sunk in each pool and
+    rises flush with the floor while its button is held, and both buttons
+    are on the right shore. So the ice character holds the water's plank
+    while the fire character wades the lava and crosses the water, and the
+    fire character holds the lava's plank while the ice character wades the
+    water and crosses the lava. A plank let go sinks back under the surface
+    at once, so nobody holds it and then runs over. The two buttons are of
+    different kinds, so neither raises both planks."""
+    pool = L40_POOL
+    m = ms.room(-1)
+    ms.static_block(m, "ShoreLeft", 0, -1, 3.0, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 3.0, 8.5, top=pool, depth=0.5)
+    ms.static_block(m, "Pillar", 8.5, -1, 9.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 9.5, 15.0, top=pool, depth=0.5)
+    ms.static_block(m, "ShoreRight", 15.0, -1, W, 0)
+
+    # Each plank lies under its pool's surface, drawn behind the liquid, and
+    # rises flush with the floor.
+    for name, x0, x1 in (("PlankLava", 3.0, 8.5), ("PlankWater", 9.5, 15.0)):
+        mech.slab(m, name, x0, pool - 0.375, x1, pool, open_dy=-pool)
+        mech.settings_of(m, name, "Sprite")["sortingOrder"] = 1
+    mech.button(m, "ButtonWater", 15.55, "PlankWater")
+    mech.button(m, "ButtonLava", 18.4, "PlankLava", boxes=True)
+
+    ms.sign(m, "SignLava", "fire", 5.75, 3.5)
+    ms.sign(m, "SignWater", "water", 12.25, 3.5)
+    ms.torches(m, [1.5, 9.0, 16.5], 5.25)
+
+    ms.diamond(m, "DiamondRed", 1, 5.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.0, 1.6)
+    ms.diamond(m, "DiamondBlue", 0, 12.25, 0.6)
+
+    ms.door(m, False, 2.1)
+    ms.door(m, True, 17.3)
+    return finish(m, "forge", (0.8, 0.0), (16.45, 0.0), 40, {
+        "idea": "two planks held from one shore: each pool's plank rises while its button on the right shore is held",
+        "favourForFire": "the ice character stands on the button that raises the plank out of the water, and the fire character crosses on it",
+        "favourForIce": "the fire character, come over to the right shore, stands on the button that raises the plank out of the lava, and the ice character crosses on it",
+    })
+
+
 LEVELS = {
     "31": level31,
     "32": level32,
@@ -476,4 +526,5 @@ LEVELS = {
     "37": level37,
     "38": level38,
     "39": level39,
+    "40": level40,
 }
