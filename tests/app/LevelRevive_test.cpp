@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
@@ -97,38 +98,44 @@ namespace game {
 namespace {
 
 TEST(LevelRevive, ACharacterThatLastStoodOnTheLiftIsRevivedOnTheLift) {
-  // Level "3": the ice character rides the lift over the black pit and falls
-  // in. The lift has moved on by the time the revive comes; the character is
-  // put back on it, not in the air where the lift was, and lives.
+  // Level "27": the ice character rides the ferry over the black pit and falls
+  // in. The ferry has moved on by the time the revive comes; the character is
+  // put back on it, not in the air where the ferry was, and lives.
   ef::Engine engine;
   ASSERT_TRUE(ef::prepareEngine(engine));
-  ASSERT_TRUE(ef::startFirstScene(engine, "3"));
+  ASSERT_TRUE(ef::startFirstScene(engine, "27"));
   engine.frame(kFrame);
   InputManager::fire = false;
   ef::SceneObject* ice = engine.find("Ice");
-  const ef::SceneObject* lift = engine.find("Lift");
-  ASSERT_TRUE(ice && lift);
-  const ef::Vec3 on = lift->transform().position();
+  const ef::SceneObject* ferry = engine.find("Ferry");
+  const ef::SceneObject* pit = engine.find("Pit");
+  ASSERT_TRUE(ice && ferry && pit);
+  const ef::Vec3 on = ferry->transform().position();
   ice->transform().setPosition({on.x, on.y + 0.9f, ice->transform().position().z});
-  for (int f = 0; f < 90; ++f) engine.frame(kFrame);   // it rides the lift a while
-  ASSERT_NEAR(ice->transform().position().x, lift->transform().position().x, 0.75f) << "on the lift";
+  for (int f = 0; f < 90; ++f) engine.frame(kFrame);   // it rides the ferry a while
+  ASSERT_NEAR(ice->transform().position().x, ferry->transform().position().x, 0.75f) << "on the ferry";
   const int deathsBefore = PlayerCharacter::deaths;
+  const float ferryLeft = ferry->transform().position().x;   // where the character last stood on it
 
-  // Into the pit, away from the lift.
-  const float pitX = lift->transform().position().x > 6.5f ? 4.8f : 8.2f;
+  // Into the pit, at its far end from the ferry.
+  const auto [left, right] = extent(*pit);
+  const float pitTop = pit->transform().position().y + pit->getComponent<ef::Sprite>()->size.y / 2;
+  const float pitX = ferry->transform().position().x > (left + right) / 2 ? left + 1.0f : right - 1.0f;
   ice->transform().setParent(nullptr, true);
-  ice->transform().setPosition({pitX, -0.9f, ice->transform().position().z});
+  ice->transform().setPosition({pitX, pitTop + 0.5f, ice->transform().position().z});
   InputManager& im = *InputManager::IM.get();
   for (int f = 0; f < 600 && !im.popHS.get()->activeInScene(); ++f) engine.frame(kFrame);
   ASSERT_EQ(PlayerCharacter::deaths, deathsBefore + 1) << "fell into the pit";
-  for (int f = 0; f < 120; ++f) engine.frame(kFrame);   // the lift goes on while the offer waits
+  for (int f = 0; f < 120; ++f) engine.frame(kFrame);   // the ferry goes on while the offer waits
+  const float ferryAtRevive = ferry->transform().position().x;
+  // Far enough that the place the character left is no longer over the ferry.
+  ASSERT_GT(std::fabs(ferryAtRevive - ferryLeft), 1.5f) << "the ferry has moved on";
 
   im.odull();
-  const float liftAtRevive = lift->transform().position().x;
-  EXPECT_NEAR(ice->transform().position().x, liftAtRevive, 0.75f) << "revived over the lift where it is now";
+  EXPECT_NEAR(ice->transform().position().x, ferryAtRevive, 0.75f) << "revived over the ferry where it is now";
   for (int f = 0; f < 180; ++f) engine.frame(kFrame);
   EXPECT_EQ(PlayerCharacter::deaths, deathsBefore + 1) << "fell again after the revive";
-  EXPECT_GT(ice->transform().position().y, lift->transform().position().y) << "stands on the lift";
+  EXPECT_GT(ice->transform().position().y, ferry->transform().position().y) << "stands on the ferry";
 }
 
 }  // namespace

@@ -202,7 +202,8 @@ bool near(SDL_Color a, SDL_Color b, int by = 30) {
 }
 
 TEST_F(LinkPicture, TheButtonsAndTheirGateWearOneMarkAndTheGatesLampFollowsIt) {
-  // Level "3": both plain buttons lift the one gate.
+  // Level "3": two plain buttons hold the one gate open (the first, on the
+  // dais by the right wall, lifts it).
   start("3");
   const std::vector<MechanismLink> links = mechanismLinks(engine_);
   ASSERT_EQ(links.size(), 1u);
@@ -224,7 +225,7 @@ TEST_F(LinkPicture, TheButtonsAndTheirGateWearOneMarkAndTheGatesLampFollowsIt) {
   const SDL_Color shut = lamp();
   EXPECT_GT(shut.r, shut.g + 80) << "shut: red";
   Transform& ice = object("Ice").transform();
-  ice.setPosition({10.25f, 0.05f, ice.position().z});
+  ice.setPosition({object("ButtonAPlate").transform().position().x, top("ButtonAPlate") + 0.05f, ice.position().z});
   frames(90);
   ASSERT_EQ(gateOpen(object("Gate")), std::optional<bool>(true));
   const SDL_Color open = lamp();
@@ -232,13 +233,14 @@ TEST_F(LinkPicture, TheButtonsAndTheirGateWearOneMarkAndTheGatesLampFollowsIt) {
 }
 
 TEST_F(LinkPicture, WeightsPrismsAndTargetsHavePicturesOfTheirOwn) {
-  // Level "10" has a weight among its boxes, level "7" a prism beside its white diamond.
-  start("10");
+  // Level "17" has the curtain's weight on its plinth, level "34" a prism
+  // that bends the lamp's beam and a white diamond.
+  start("17");
   EXPECT_EQ(pictureFor(object("Weight"), "box"), "weight");
   EXPECT_TRUE(picture_->textures().hasSvg("weight"));
   Engine other;
   ASSERT_TRUE(prepareEngine(other));
-  ASSERT_TRUE(startFirstScene(other, "7"));
+  ASSERT_TRUE(startFirstScene(other, "34"));
   EXPECT_EQ(pictureFor(*other.find("Prism"), "diamond.white"), "prism");
   EXPECT_EQ(pictureFor(*other.find("DiamondWhite"), "diamond.white"), "diamond.white");
   EXPECT_TRUE(picture_->textures().hasSvg("prism"));
@@ -246,9 +248,9 @@ TEST_F(LinkPicture, WeightsPrismsAndTargetsHavePicturesOfTheirOwn) {
 }
 
 TEST_F(LinkPicture, AWeightHangsOnAChainUpToItsPulley) {
-  // Level "10": straight above the weight its chain runs up, link after link,
-  // in the chain's two steel colours.
-  start("10");
+  // Level "17": straight above the curtain's weight on its plinth its chain
+  // runs up, link after link, in the chain's two steel colours.
+  start("17");
   const Vec2 w = object("Weight").transform().position().xy();
   int links = 0;
   for (float y = top("Weight") + 0.1f; y < top("Weight") + 2.1f; y += 0.05f) {

@@ -99,15 +99,31 @@ def apply_theme(m, name):
 
 # -- gates and buttons -----------------------------------------------------------
 
-def gate(m, name, x, floor=0.0, height=GATE_H, lift=GATE_LIFT, width=GATE_W, sprite="gate", tag=None):
+def gate(m, name, x, floor=0.0, height=GATE_H, lift=GATE_LIFT, width=GATE_W, sprite="gate", tag=None, order=3):
     """An upright gate standing on `floor` at x that opens by rising `lift`.
     Makes `name` (a kinematic body, so it pushes what is in its way), and its
-    markers `name`Rest and `name`Open."""
+    markers `name`Rest and `name`Open. order: its sprite's sorting order (a
+    gate that rises into rock drawn with the room is drawn under that rock,
+    see lintel)."""
     m.box(name, x - width / 2, floor, x + width / 2, floor + height, tag=tag, components={
         "Body": {"type": 1, "canSleep": False}, "Collider": {},
-        "Sprite": {"sprite": sprite, "size": Vec(width, height), "sortingOrder": 3}})
+        "Sprite": {"sprite": sprite, "size": Vec(width, height), "sortingOrder": order}})
     marker(m, name + "Rest", x, floor + height / 2)
     marker(m, name + "Open", x, floor + height / 2 + lift)
+
+
+# The sorting order of a gate under a lintel: under the lintel's rock, which is
+# drawn with the room's walls and floors (nothing else may reach up under the
+# top bar of the level's user interface).
+LINTEL_ORDER = 1
+GATE_UNDER_LINTEL_ORDER = 0
+
+
+def lintel(m, name, x, bottom, width=0.75):
+    """Rock over a gate, from `bottom` up out of the screen: the gate rises into
+    it, so that nobody jumps over the gate, even from the other's head. The
+    gate under it must be made with order=GATE_UNDER_LINTEL_ORDER. Makes `name`."""
+    ms.static_block(m, name, x - width / 2, bottom, x + width / 2, 14, order=LINTEL_ORDER)
 
 
 def slab(m, name, x0, y0, x1, y1, open_dx=0.0, open_dy=0.0, sprite="platform.moving", tag=None):

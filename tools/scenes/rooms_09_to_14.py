@@ -373,6 +373,7 @@ def level13():
 L14_GALLERY = 3.5   # the two galleries with the doors
 L14_STEP = 1.75     # the step between them, where both start
 L14_BEAM = 6.6      # the height of both lamps' beams
+L14_GATE_H = 3.5    # the gates on the galleries, under the rock of the vault
 
 
 def hanging_lever_off(m, name, x, pivot_y=2.7, mirrors=None):
@@ -410,10 +411,11 @@ def beam_and_lever(m, name, lamp_x, mirror_x, lever_x, gate_x, gallery, towards_
     `name`Crystal, `name`Gate, `name`Lever, `name`Spare."""
     y = L14_BEAM
     my = y - 0.5
-    # The gate reaches up into the vault: higher than a jump from the flat
-    # mirror or the crystal, which a character can climb from its partner's
-    # head.
-    mech.gate(m, name + "Gate", gate_x, floor=gallery, height=5.5)
+    # Rock over the gate up into the vault: nothing to land on out of a jump
+    # from the flat mirror or the crystal, which a character can climb from
+    # its partner's head. The gate rises into it.
+    mech.gate(m, name + "Gate", gate_x, floor=gallery, height=L14_GATE_H, order=mech.GATE_UNDER_LINTEL_ORDER)
+    mech.lintel(m, name + "Lintel", gate_x, gallery + L14_GATE_H)
     # The mirror's aim point is its child and turns with it: upright, it lies
     # 4 units under the mirror, a little to the left, over the crystal.
     if walked_left:

@@ -44,12 +44,6 @@ def floor(m, name, x0, x1, top, depth=0.5):
     ms.static_block(m, name, x0, top - depth, x1, top)
 
 
-def lintel(m, name, x, bottom, width=0.75):
-    """Rock over a gate, from `bottom` up out of the screen: the gate rises into
-    it, so that nobody jumps over the gate, even from the other's head."""
-    ms.static_block(m, name, x - width / 2, bottom, x + width / 2, 14, order=4)
-
-
 # -- 15 ------------------------------------------------------------------------
 
 L15_TOP = 4.5    # the upper floor: out of reach of a jump from the other's head
@@ -92,8 +86,8 @@ def level15():
     # The timed gate at the top of the shaft; rock above it, so nobody gets
     # over it. Its button is on the ground floor beside the platform.
     mech.timer_slider(m, "TimerBar")
-    mech.gate(m, "Gate", 5.0, floor=top)
-    lintel(m, "Lintel", 5.0, top + mech.GATE_H)
+    mech.gate(m, "Gate", 5.0, floor=top, order=mech.GATE_UNDER_LINTEL_ORDER)
+    mech.lintel(m, "Lintel", 5.0, top + mech.GATE_H)
     mech.button(m, "ButtonTimed", 8.0, "Gate", timed=6.0, slider="TimerBar")
 
     # The platform in the shaft, flush with the ground floor, rises flush with
@@ -200,8 +194,8 @@ def level16():
     mech.updraft(m, "Draft", 12.5, 14.0, 0, top + 2.0)
 
     # The ice door's gate rises into the rock over it.
-    mech.gate(m, "GateIce", 16.6, floor=top)
-    lintel(m, "Lintel", 16.6, top + mech.GATE_H)
+    mech.gate(m, "GateIce", 16.6, floor=top, order=mech.GATE_UNDER_LINTEL_ORDER)
+    mech.lintel(m, "Lintel", 16.6, top + mech.GATE_H)
 
     # The lamp; the first mirror, upright, over the first knob; the second,
     # flat, over the second knob. The light's second segment goes towards a
