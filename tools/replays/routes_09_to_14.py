@@ -99,25 +99,27 @@ PLANS["12"] = [
 ]
 
 PLANS["13"] = [
-    # Ice jumps over the fire character, wades the pond (the blue diamond)
-    # and stands on the blue shutter's button until the pond has frozen over;
-    # it jumps the lava on to the step, rides the updraft (the white
-    # diamond) and waits on the gallery by the wall of ice.
-    ("right",), ("jump_at", "Ice", 0.6), ("stop_at", "Ice", 10.25), ("wait", 150),
-    ("right",), ("jump_at", "Ice", 12.6), ("stop_at", "Ice", 18.2), ("wait_above", "Ice", 5.2),
-    ("left",), ("stop_at", "Ice", 14.6),
+    # Fire wades the lava (the red diamond) and walks into the updraft,
+    # which lifts it (the white diamond).
     ("swap",),
-    # Fire runs over the frozen pond, wades into the lava trough (the red
-    # diamond) and stands on the red shutter's button: the wall thaws.
-    ("right",), ("stop_at", "Fire", 14.0), ("wait", 200),
+    ("right",), ("stop_at", "Fire", 9.5), ("wait_above", "Fire", 2.5),
     ("swap",),
-    # Ice wades the meltwater to its door.
-    ("left",), ("stop_at", "Ice", 9.75),
+    # Ice wades the water (the blue diamond) and walks into the updraft
+    # under the fire character, which rides up on its head.
+    # It waits by the updraft for the fire character to be lifted high
+    # again: walking in under it while it sinks shoves it out.
+    ("left",), ("stop_at", "Ice", 10.75), ("wait_below", "Fire", 1.5), ("wait_above", "Fire", 3.4),
+    ("left",), ("stop_at", "Ice", 9.5), ("wait_above", "Fire", 5.3),
     ("swap",),
-    # Fire out of the lava on to the step, up the updraft, over the
-    # meltwater to its door.
-    ("right",), ("jump_at", "Fire", 14.6), ("stop_at", "Fire", 18.2), ("wait_above", "Fire", 5.2),
-    ("left",), ("jump_at", "Fire", 14.35), ("stop_at", "Fire", 11.0),
+    # Fire jumps from the ice character's head on to the shelf and stands on
+    # the button at its far end: the ice door's gate rises.
+    ("jump",), ("left",), ("stop_at", "Fire", 5.0), ("settle", "Fire"),
+    ("swap",),
+    # Ice out of the updraft, back through the water, up the step and
+    # through the gate to its door; fire back along the shelf to its own.
+    ("right",), ("jump_at", "Ice", 17.0), ("stop_at", "Ice", 18.5),
+    ("swap",),
+    ("right",), ("stop_at", "Fire", 7.75),
 ]
 
 

@@ -302,69 +302,66 @@ def level12():
     }, fire_y=-L12_PIT)
 
 
-# -- 13: each pool needs the other ------------------------------------------------
+# -- 13: a head in the updraft ------------------------------------------------------
 
-L13_GALLERY = 4.5   # the galleries with the doors: out of every jump from the floor
-L13_STEP = 1.0      # the floor under the updraft, which lifts a character 3.8 over it
+L13_SHELF = 5.5     # the ice door's shelf: out of every jump from the floor
+L13_VENT = 3.0      # the top of the updraft, where a character riding it hovers
+L13_ROOF = 2.5      # the ice door's alcove, its roof over the gate
+L13_STEP = 0.75     # the step the alcove stands on
 
 
 def level13():
-    """A pond too wide for the fire character, under a blue lamp behind a
-    shutter, and on the gallery above a wall of ice that plugs the way to the
-    doors, by a red lamp behind a shutter. The ice character wades the pond
-    and stands on the blue shutter's button beyond it: the beam freezes the
-    pond and the fire character runs over the ice. The red shutter's button
-    lies in the middle of a lava trough under the gallery: the fire character
-    wades in and stands on it, the beam thaws the wall into water, and the
-    ice character wades through it to the doors; the fire character jumps the
-    meltwater."""
+    """An updraft in the middle of the room lifts whoever walks into it to
+    about three units, lets it sink and lifts it again, where nobody can
+    jump; the fire door stands on a shelf beside it, higher than a jump from
+    there or from the floor. The fire character starts past the lava by the
+    left wall, the ice character past the water by the right wall, in front
+    of its door's alcove, shut by a gate whose button lies on the fire door's
+    shelf. Both walk into the updraft: it lifts the pair with the fire
+    character on the ice character's head, from which the fire character
+    jumps on to the shelf and stands on the button at its far end; the gate
+    rises, and the ice character goes back through the water and up the
+    step to its door."""
     m = ms.room(-1)
-    up, step = L13_GALLERY, L13_STEP
-    ms.static_block(m, "FloorStart", 0, -1, 4, 0)
-    mech.freezable_pool(m, "Pond", 4, 9)
-    ms.static_block(m, "FloorB", 9, -1, 13, 0)
-    ms.pool(m, "Lava", "Fire", "pool.fire", 13, 15)
-    ms.static_block(m, "FloorC", 15, -1, ms.ROOM_W, step)
+    shelf, vent_top, roof = L13_SHELF, L13_VENT, L13_ROOF
+    ms.static_block(m, "FloorLeft", 0, -1, 2, 0)
+    ms.pool(m, "Lava", "Fire", "pool.fire", 2, 7)
+    ms.static_block(m, "FloorMid", 7, -1, 11.5, 0)
+    ms.pool(m, "Water", "watter", "pool.water", 11.5, 16.5)
+    ms.static_block(m, "FloorRight", 16.5, -1, ms.ROOM_W, 0)
 
-    # The galleries over the right half, the doors at the left end behind the
-    # wall of ice. The wall stands in a gap between them, under a lintel that
-    # reaches into the vault, and thaws into a pool that fills the gap.
-    ms.static_block(m, "GalleryA", 9, up - 0.5, 12, up)
-    mech.thawable_ice(m, "IceWall", 12, up - 0.5, 14, up + 3.0, water=(12, 14, up, 0.5))
-    ms.static_block(m, "Lintel", 11.75, up + 3.0, 14.25, up + 5.0)
-    ms.static_block(m, "GalleryB", 14, up - 0.5, 17.5, up)
-    mech.updraft(m, "Updraft", 17.5, ms.ROOM_W, step, up + 1.0)
+    # The vent blows always. Its top is so low that a character riding it
+    # alone stays far under the shelf, and its side keeps half a unit from
+    # the shelf, so that nothing touched in the air gives a jump there.
+    mech.updraft(m, "Updraft", 9.0, 10.0, 0, vent_top)
+    ms.static_block(m, "Shelf", 4.5, shelf - 0.5, 8.5, shelf)
+    mech.button(m, "ButtonShelf", 5.0, "GateIce", floor=shelf)
 
-    # The blue lamp over the pond; its shutter slides aside while the button
-    # beyond the pond is pressed.
-    mech.beam_straight(m, "LampBlue", 6.5, 6.75, (6.5, -1.0), red=False)
-    mech.slab(m, "ShutterBlue", 5.75, 5.75, 7.25, 6.0, open_dx=2.0, sprite="gate")
-    mech.button(m, "ButtonBlue", 10.25, "ShutterBlue", boxes=True)
-    # The red lamp on the gallery shines over a character's head at the wall;
-    # its shutter rises while the button in the lava is pressed.
-    mech.beam_straight(m, "LampRed", 16.75, up + 1.9, (12.0, up + 1.9), red=True)
-    mech.slab(m, "ShutterRed", 16.125, up + 1.3, 16.375, up + 2.5, open_dy=1.5, sprite="gate")
-    mech.button(m, "ButtonRed", 14.0, "ShutterRed", boxes=True)
+    # The ice door's alcove by the right wall, on a step under a roof; its
+    # gate, shut, fills the alcove's mouth, and open hides in the roof.
+    ms.static_block(m, "Step", 17.5, 0, ms.ROOM_W, L13_STEP)
+    ms.static_block(m, "Roof", 17.25, L13_STEP + roof, ms.ROOM_W, L13_STEP + roof + 1.0)
+    mech.gate(m, "GateIce", 17.75, floor=L13_STEP, height=roof, lift=1.75)
 
-    ms.sign(m, "SignWater", "water", 3.0, 4.25)
-    ms.sign(m, "SignFire", "fire", 14.0, 2.5)
-    ms.torches(m, [1.5, 8.25, 15.5], 5.5)
+    ms.sign(m, "SignFire", "fire", 3.25, 2.4)
+    ms.sign(m, "SignWater", "water", 14.0, 2.4)
+    ms.torches(m, [1.0, 11.0, 15.5], 5.25)
 
-    ms.diamond(m, "DiamondBlue", 0, 5.25, 0.6)
-    ms.diamond(m, "DiamondRed", 1, 13.5, 0.9)
-    ms.diamond(m, "DiamondWhite", 2, 18.25, 3.0)
+    ms.diamond(m, "DiamondRed", 1, 5.75, 0.6)
+    ms.diamond(m, "DiamondBlue", 0, 12.75, 0.6)
+    ms.diamond(m, "DiamondWhite", 2, 9.5, 2.25)
 
-    ms.door(m, False, 9.75, up)
-    ms.door(m, True, 11.0, up)
-    # The ice character starts against the wall, behind the fire character:
-    # the fire character cannot push it into the pond for a stepping stone.
-    return finish(m, "forge", 1.5, 0.4, 13, {
-        "idea": "each pool needs the other: the ice character has the water frozen for the fire character, "
-                "the fire character has the ice thawed for the ice character",
-        "favourForFire": "the ice character wades the pond and stands on the button beyond it, "
-                         "so the blue lamp freezes the pond for the fire character",
-        "favourForIce": "the fire character wades into the lava trough and stands on the button in it, "
-                        "so the red lamp thaws the wall of ice before the doors into water",
+    ms.door(m, True, 7.75, shelf)
+    ms.door(m, False, 18.5, L13_STEP)
+    # Each starts past the pool the other cannot cross, so neither can push
+    # its idle partner into the vent.
+    return finish(m, "forge", 0.8, 16.9, 13, {
+        "idea": "a head in the updraft: riding up the vent on the ice character's head, the fire character "
+                "jumps from it to its door's shelf, where the button of the ice door's gate lies",
+        "favourForFire": "the ice character walks into the updraft with the fire character and lifts it on its "
+                         "head, from which the fire character jumps to its door's shelf",
+        "favourForIce": "the fire character, up on its door's shelf, stands on the button that raises the gate "
+                        "of the ice door's alcove",
     })
 
 
