@@ -83,7 +83,7 @@ TEST(AdOverlay, TheInterstitialCoversTheLevelAndCountsDown) {
 }
 
 TEST(AdOverlay, TheRewardedVideoShowsHowMuchHasPlayed) {
-  const AdPicture shot(replay("1-revive.json"), 960);   // 3 s into the 5 s video
+  const AdPicture shot(replay("1-revive.json"), 1276);   // 3 s into the 5 s video (asked for at frame 1096)
   ASSERT_TRUE(shot.ok()) << shot.output();
   const int barY = int(720 * 0.92f) + 4;
   EXPECT_TRUE(shot.at(140, barY).gold()) << "played";
@@ -91,7 +91,7 @@ TEST(AdOverlay, TheRewardedVideoShowsHowMuchHasPlayed) {
 }
 
 TEST(AdOverlay, TheBannerLiesAtTheBottomInTheMiddle) {
-  const AdPicture shot(replay("1-revive.json"), 1300);
+  const AdPicture shot(replay("1-revive.json"), 1616);   // the video closed at frame 1426
   ASSERT_TRUE(shot.ok()) << shot.output();
   // 320 x 50 at 1.5 pixels each: 480 x 75, centred at the bottom, an ember line on top.
   // and a frost line at the bottom.

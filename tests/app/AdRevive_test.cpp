@@ -46,13 +46,13 @@ struct AdRevive : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
 
   // Runs level "1" with `ads` for `frames` frames: the fire character takes
-  // control and walks into the water (the revive offer is up from frame 136),
+  // control and walks into the water (the revive offer is up from about frame 235),
   // then the taps, each a press on a named element and its release a frame later.
   Outcome play(const std::string& ads, int frames, const std::vector<std::pair<int, std::string>>& taps,
                const std::string& extra = "") {
     std::string events = R"({"frame": 2, "pointer": 1, "action": "down", "element": "BtnSwap"},
       {"frame": 6, "pointer": 1, "action": "up"},
-      {"frame": 8, "key": "Right", "action": "down"}, {"frame": 100, "key": "Right", "action": "up"})";
+      {"frame": 8, "key": "Right", "action": "down"}, {"frame": 200, "key": "Right", "action": "up"})";
     for (const auto& [frame, element] : taps)
       events += ", {\"frame\": " + std::to_string(frame) + R"(, "pointer": 1, "action": "down", "element": ")" +
                 element + "\"}, {\"frame\": " + std::to_string(frame + 1) + R"(, "pointer": 1, "action": "up"})";
@@ -75,13 +75,13 @@ TEST_F(AdRevive, AWatchedVideoRevivesTheFireCharacter) {
   EXPECT_TRUE(has(r, "won=false deaths=1")) << r.out;
   EXPECT_TRUE(has(r, "rewards=1")) << r.out;
   EXPECT_TRUE(has(r, "ödül=0")) << "the level's next frame lowers the flag: " << r.out;
-  // It stands on the floor beside the pool (x from 2.2 to 2.6), clear of the water.
+  // It stands on the floor beside the pool (x from 4.95 to 5.35; the water starts at 5.5), clear of it.
   const std::size_t last = r.out.find("trace frame=899 ");
   ASSERT_NE(last, std::string::npos) << r.out;
   float x = 0, y = 0;
   ASSERT_EQ(std::sscanf(r.out.c_str() + last, "trace frame=899 object=Fire x=%f y=%f", &x, &y), 2);
-  EXPECT_GT(x, 2.0f);
-  EXPECT_LT(x, 2.7f);
+  EXPECT_GT(x, 4.75f);
+  EXPECT_LT(x, 5.45f);
   EXPECT_GT(y, 0.4f);
   // The offer is gone: its decline button is not on screen any more.
   const Outcome after = play("fill", 620, {{250, "AdClose"}, {260, "HsYes"}, {580, "AdClose"}, {610, "HsNo"}});
@@ -93,7 +93,7 @@ TEST_F(AdRevive, TheRevivedCharacterDiesAgainWithoutASecondOffer) {
   const fs::path script = dir / "twice.json";
   std::ofstream(script) << R"({"version": 1, "scene": "1", "ads": "fill", "events": [
       {"frame": 2, "pointer": 1, "action": "down", "element": "BtnSwap"}, {"frame": 6, "pointer": 1, "action": "up"},
-      {"frame": 8, "key": "Right", "action": "down"}, {"frame": 100, "key": "Right", "action": "up"},
+      {"frame": 8, "key": "Right", "action": "down"}, {"frame": 200, "key": "Right", "action": "up"},
       {"frame": 250, "pointer": 1, "action": "down", "element": "AdClose"}, {"frame": 251, "pointer": 1, "action": "up"},
       {"frame": 260, "pointer": 1, "action": "down", "element": "HsYes"}, {"frame": 261, "pointer": 1, "action": "up"},
       {"frame": 580, "pointer": 1, "action": "down", "element": "AdClose"}, {"frame": 581, "pointer": 1, "action": "up"},
@@ -117,7 +117,7 @@ TEST_F(AdRevive, AVideoClosedEarlyPaysNothingAndTheOfferStaysToBeDeclined) {
 
 TEST_F(AdRevive, WithoutFillTheWatchButtonDoesNothingAndThePlayerCanDecline) {
   // The disabled button takes the press and does nothing; the offer is still up.
-  const Outcome r = play("nofill", 700, {{200, "HsYes"}, {660, "HsNo"}, {670, "GoHome"}});
+  const Outcome r = play("nofill", 700, {{260, "HsYes"}, {660, "HsNo"}, {670, "GoHome"}});
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(has(r, "rewards=0")) << r.out;
   EXPECT_NE(r.out.find("scene=lv0 "), std::string::npos) << r.out;
@@ -129,10 +129,10 @@ TEST_F(AdRevive, WithoutFillTheWatchButtonDoesNothingAndThePlayerCanDecline) {
 
 TEST_F(AdRevive, ASlowVideoIsWaitedForThenWatched) {
   // Loads take 6 s: no interstitial at the level start (it comes after its
-  // 2.5 s wait); the video asked for at 3.3 s shows when it arrives at 6 s.
-  const Outcome early = play("slow", 300, {{200, "HsYes"}, {290, "HsNo"}});
+  // 2.5 s wait); the video asked for at 4.3 s shows when it arrives at 6 s.
+  const Outcome early = play("slow", 300, {{260, "HsYes"}, {290, "HsNo"}});
   EXPECT_EQ(early.status, 0) << "the offer is still up while the video loads: " << early.out;
-  const Outcome r = play("slow", 700, {{200, "HsYes"}, {680, "AdClose"}});
+  const Outcome r = play("slow", 700, {{260, "HsYes"}, {680, "AdClose"}});
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(has(r, "rewards=1")) << r.out;
   EXPECT_TRUE(has(r, "deaths=1")) << r.out;
@@ -142,7 +142,7 @@ TEST_F(AdRevive, ARewardAfterTheLevelIsGoneWaitsInTheStoreForTheNextLevel) {
   // The player asks for the slow video, then declines and goes home; the
   // video comes over the menu and is watched. No level is there to revive:
   // the flag stays raised, and the next level's first frame lowers it.
-  const Outcome r = play("slow", 720, {{200, "HsYes"}, {210, "HsNo"}, {220, "GoHome"}, {690, "AdClose"}});
+  const Outcome r = play("slow", 720, {{260, "HsYes"}, {270, "HsNo"}, {280, "GoHome"}, {690, "AdClose"}});
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_NE(r.out.find("scene=lv0 "), std::string::npos) << r.out;
   EXPECT_TRUE(has(r, "rewards=1")) << r.out;

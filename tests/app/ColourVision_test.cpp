@@ -27,10 +27,12 @@ struct Region {
 };
 
 // Level 1's camera shows 64 pixels a unit around (9.5, 3.15) at 1280 x 720.
-constexpr Region kWater{"water", 222, 568, 84, 50}, kFire{"fire", 422, 568, 84, 50}, kBlack{"black pool", 930, 568, 44, 50};
-constexpr Region kRed{"red diamond", 450, 509, 28, 28}, kBlue{"blue diamond", 242, 509, 28, 28},
-    kWhite{"white diamond", 706, 372, 28, 28};
-constexpr Region kFireDoor{"fire door", 1098, 480, 44, 76}, kIceDoor{"ice door", 1181, 480, 44, 76};
+// The water lies in the floor, the lava in the thin shelf over it, the black
+// pool in the floor on the right; the doors stand on the top floor.
+constexpr Region kWater{"water", 398, 568, 84, 50}, kFire{"fire", 398, 404, 84, 14}, kBlack{"black pool", 960, 424, 44, 50};
+constexpr Region kRed{"red diamond", 418, 349, 28, 28}, kBlue{"blue diamond", 418, 509, 28, 28},
+    kWhite{"white diamond", 978, 294, 28, 28};
+constexpr Region kFireDoor{"fire door", 810, 128, 44, 76}, kIceDoor{"ice door", 714, 128, 44, 76};
 
 struct Picture {
   int w = 0, h = 0;

@@ -71,9 +71,9 @@ Outcome attempt(const std::string& scene, std::initializer_list<const char*> wit
   return out;
 }
 
-// The character `who` starts at `startX` in level "1" and walks right for up
-// to two seconds, stopping once it is past `stopX`.
-Outcome walkRight(const char* who, float startX, float stopX) {
+// The character `who` starts at (`startX`, `startY`) in level "1" and walks
+// right for up to two seconds, stopping once it is past `stopX`.
+Outcome walkRight(const char* who, float startX, float startY, float stopX) {
   ef::Engine engine;
   Outcome out;
   if (!ef::prepareEngine(engine) || !ef::startFirstScene(engine, "1")) return out;
@@ -81,7 +81,7 @@ Outcome walkRight(const char* who, float startX, float stopX) {
   InputManager::fire = std::string(who) == "Fire";
   ef::SceneObject* c = engine.find(who);
   const ef::Vec3 at = c->transform().position();
-  c->transform().setPosition({startX, at.y, at.z});
+  c->transform().setPosition({startX, startY, at.z});
   for (int f = 0; f < 20; ++f) engine.frame(kFrame);
   const int deaths = PlayerCharacter::deaths;
   engine.input().pressKey(ef::Key::Right);
@@ -96,19 +96,22 @@ Outcome walkRight(const char* who, float startX, float stopX) {
 TEST(LevelDesign, Level1sPoolsKillWhomTheirSignsSay) {
   // Water kills the fire character, lava the ice character, the black pool
   // both; a character that may cross a pool walks through it to the far side.
+  // The water lies in the floor under the shelf, the lava in the shelf (its
+  // top 2.5 high), the black pool in the right-hand floor (2.25 high); each
+  // walk starts standing on the ground just before its pool.
   struct Case {
     const char* who;
     const char* pool;
-    float startX, farSide;
+    float startX, startY, farSide;
     bool dies;
   };
   const Case cases[] = {
-      {"Fire", "water", 2.2f, 4.25f, true},  {"Ice", "water", 2.2f, 4.25f, false},
-      {"Fire", "lava", 5.4f, 7.5f, false},   {"Ice", "lava", 5.4f, 7.5f, true},
-      {"Fire", "black", 14.1f, 16.25f, true}, {"Ice", "black", 14.1f, 16.25f, true},
+      {"Fire", "water", 4.6f, 0.6f, 7.0f, true},     {"Ice", "water", 4.6f, 0.6f, 7.0f, false},
+      {"Fire", "lava", 4.9f, 3.1f, 7.0f, false},     {"Ice", "lava", 4.9f, 3.1f, 7.0f, true},
+      {"Fire", "black", 13.9f, 2.85f, 15.75f, true}, {"Ice", "black", 13.9f, 2.85f, 15.75f, true},
   };
   for (const Case& c : cases) {
-    const Outcome o = walkRight(c.who, c.startX, c.farSide + 0.5f);
+    const Outcome o = walkRight(c.who, c.startX, c.startY, c.farSide + 0.5f);
     EXPECT_EQ(o.died, c.dies) << c.who << " into the " << c.pool;
     if (!c.dies) {
       EXPECT_GT(o.endX, c.farSide) << c.who << " walks through the " << c.pool;

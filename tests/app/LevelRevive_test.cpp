@@ -28,6 +28,7 @@ struct Case {
   const char* pool;   // the pool that kills it
   bool fire;          // who has control
   float startX;       // where it starts walking; 0: where the level puts it
+  float startY;       // the height it starts at, with startX
   ef::Key walk;       // towards the pool
 };
 
@@ -40,11 +41,13 @@ std::pair<float, float> extent(const ef::SceneObject& pool) {
 TEST(LevelRevive, ACharacterRevivedBesideThePoolThatKilledItStandsOnTheFloor) {
   // From either side: the revive point is taken from the contact points on
   // the floor, so walking left it lies on the floor's edge next to the pool.
+  // The water lies in the floor under the shelf, the lava in the shelf (2.5
+  // high); the fire character walks off the start ledge into the water.
   const Case cases[] = {
-      {"Fire", "Water", true, 0, ef::Key::Right},
-      {"Ice", "Lava", false, 0, ef::Key::Right},
-      {"Fire", "Water", true, 5.5f, ef::Key::Left},
-      {"Ice", "Lava", false, 8.5f, ef::Key::Left},
+      {"Fire", "Water", true, 0, 0, ef::Key::Right},
+      {"Ice", "Lava", false, 5.0f, 3.1f, ef::Key::Right},
+      {"Fire", "Water", true, 7.4f, 0.6f, ef::Key::Left},
+      {"Ice", "Lava", false, 7.45f, 3.1f, ef::Key::Left},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.who) + (c.walk == ef::Key::Left ? " walking left" : " walking right"));
@@ -60,7 +63,7 @@ TEST(LevelRevive, ACharacterRevivedBesideThePoolThatKilledItStandsOnTheFloor) {
     ASSERT_NE(body, nullptr);
     if (c.startX != 0) {
       const ef::Vec3 at = character->transform().position();
-      character->transform().setPosition({c.startX, at.y, at.z});
+      character->transform().setPosition({c.startX, c.startY, at.z});
       for (int f = 0; f < 30; ++f) engine.frame(kFrame);   // it comes to rest there
     }
     const int deathsBefore = PlayerCharacter::deaths;

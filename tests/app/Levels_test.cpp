@@ -144,21 +144,25 @@ class Level1Picture : public ::testing::Test {
 };
 
 TEST_F(Level1Picture, ShowsBothCharacters) {
-  EXPECT_TRUE(world(1.125f, 1.05f).reddish()) << "the fire character's flame";
-  EXPECT_TRUE(world(2.0f, 0.5f).bluish()) << "the ice character";
+  // Both start on the ledge 1 unit high by the left wall.
+  EXPECT_TRUE(world(1.125f, 2.05f).reddish()) << "the fire character's flame";
+  EXPECT_TRUE(world(2.125f, 1.5f).bluish()) << "the ice character";
 }
 
 TEST_F(Level1Picture, ShowsThePools) {
-  EXPECT_TRUE(world(3.5f, -0.6f).bluish()) << "water";
-  EXPECT_TRUE(world(6.75f, -0.6f).reddish()) << "lava";
-  EXPECT_TRUE(world(14.9f, -0.6f).dark()) << "the black pool";
+  // The water in the floor, the lava in the thin shelf over it, the black pool
+  // in the right-hand floor 2.25 high.
+  EXPECT_TRUE(world(6.25f, -0.6f).bluish()) << "water";
+  EXPECT_TRUE(world(6.25f, 2.35f).reddish()) << "lava";
+  EXPECT_TRUE(world(15.0f, 1.65f).dark()) << "the black pool";
 }
 
 TEST_F(Level1Picture, ShowsTheDiamondsAndDoors) {
-  EXPECT_TRUE(world(3.5f + 0.12f, 0.6f + 0.06f).bluish()) << "blue diamond (off its white centre lines)";
-  EXPECT_TRUE(world(6.75f, 0.6f).reddish()) << "red diamond";
-  EXPECT_TRUE(world(10.75f, 2.75f).whitish()) << "white diamond";
-  const Pixel fireDoor = world(17.0f, 0.6f), iceDoor = world(18.3f, 0.54f);   // the middles of the flame and the snowflake
+  EXPECT_TRUE(world(6.25f + 0.12f, 0.6f + 0.06f).bluish()) << "blue diamond (off its white centre lines)";
+  EXPECT_TRUE(world(6.25f, 3.1f).reddish()) << "red diamond";
+  EXPECT_TRUE(world(15.0f, 4.3f).whitish()) << "white diamond";
+  // The doors on the top floor (5.5 high); the middles of the flame and the snowflake.
+  const Pixel fireDoor = world(12.5f, 6.1f), iceDoor = world(11.0f, 6.04f);
   EXPECT_TRUE(fireDoor.r > fireDoor.b + 40) << "the fire door's flame";
   EXPECT_TRUE(iceDoor.whitish() || iceDoor.bluish()) << "the ice door's snowflake";
 }

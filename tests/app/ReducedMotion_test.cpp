@@ -24,7 +24,7 @@ struct Region {
   const char* name;
   int x, y, w, h;
 };
-constexpr Region kTorch{"middle torch", 626, 230, 28, 56}, kWater{"water", 222, 568, 84, 50};
+constexpr Region kTorch{"middle torch", 626, 134, 28, 56}, kWater{"water", 398, 568, 84, 50};
 
 class ReducedMotion : public ::testing::Test {
  protected:

@@ -390,9 +390,9 @@ TEST_F(MenuFlow, GivingUpAtGameOverLeadsToTheGrid) {
   // the clock is stopped behind the popup.
   Events ev;
   ev.replay("1-water", 0);
-  ev.tap(240, "HsNo").tap(250, "GoLevels");
-  EXPECT_EQ(field(run(ev.script("1"), 300), "scene"), "1");
-  EXPECT_EQ(field(run(ev.script("1"), 320), "scene"), "MainMenu");
+  ev.tap(260, "HsNo").tap(270, "GoLevels");
+  EXPECT_EQ(field(run(ev.script("1"), 320), "scene"), "1");
+  EXPECT_EQ(field(run(ev.script("1"), 340), "scene"), "MainMenu");
 }
 
 TEST(MenuUnlockRules, OutOfRangeValuesOpenNoMoreThanTheRulesAllow) {

@@ -23,6 +23,16 @@ BINARY = os.environ.get("EMBERFROST", os.path.join(ROOT, "build", "emberfrost"))
 # countdown; the video plays 5 s.
 CLOSE_INTERSTITIAL = 250
 VIDEO = 5 * 60
+# The fire character's way on to its door after the revive (tune.py's steps).
+AFTER_REVIVE = [
+    # Back left to the start ledge, up on to it and from it on to the shelf.
+    ("left",), ("stop_at", "Fire", 4.1), ("settle", "Fire"), ("jump",), ("left_above", "Fire", 1.75),
+    ("stop_at", "Fire", 2.5), ("settle", "Fire"),
+    ("right",), ("jump_at", "Fire", 3.25), ("stop_at", "Fire", 8.15), ("settle", "Fire"),
+    ("right",), ("jump_at", "Fire", 13.7), ("jump_at", "Fire", 16.8),
+    ("stop_at", "Fire", 18.0), ("settle", "Fire"),
+    ("jump",), ("left_above", "Fire", 6.2), ("stop_at", "Fire", 12.5),
+]
 
 
 def script(events, frames=None, expect=None):
@@ -60,14 +70,6 @@ def tap(frame, element):
             {"frame": frame + 1, "pointer": 1, "action": "up"}]
 
 
-def first_frame_at(events, start, x, frames=400):
-    _, positions = run(events, start + frames)
-    for f in sorted(positions):
-        if f >= start and positions[f] >= x:
-            return f
-    sys.exit("the fire character never reached x=%s" % x)
-
-
 def main():
     with open(os.path.join(ROOT, "data", "replays", "1.json")) as f:
         winning = json.load(f)["events"]
@@ -86,20 +88,18 @@ def main():
     closed = offer + 30 + VIDEO + 30
     events += tap(closed, "AdClose")
 
-    # Revived beside the pool: on to the door, jumping where 1.json jumps.
-    go = closed + 40
-    events.append(key(go, "Right", "down"))
-    frame = go
-    for x in (2.3, 9.0, 14.4):
-        frame = first_frame_at(events, frame + 1, x)
-        events += [key(frame, "Up", "down"), key(frame + 3, "Up", "up")]
-    events.append(key(frame + 63, "Right", "up"))
+    # Revived beside the pool, under the shelf: back to the start ledge and
+    # on to the door the way 1.json's fire character goes.
+    sys.path.insert(0, HERE)
+    import tune  # noqa: E402
+    made, frame = tune.tune("1", AFTER_REVIVE, script(events), closed + 40)
+    events = made["events"]
 
-    out = script(events, frame + 600, {"won": True, "deaths": 1, "rewards": 1})
+    out = script(events, frame + 400, {"won": True, "deaths": 1, "rewards": 1})
     with open(os.path.join(ROOT, "data", "replays", "1-revive.json"), "w") as f:
         json.dump(out, f, indent=1)
         f.write("\n")
-    r, _ = run(events, frame + 600)
+    r, _ = run(events, frame + 400)
     print(r.stdout.splitlines()[-1])
 
 

@@ -51,12 +51,12 @@ def first_frame(positions, start, test):
     raise SystemExit("condition never held after frame %d" % start)
 
 
-def tune(scene, plan):
+def tune(scene, plan, script=None, frame=5):
     """Builds the script of a plan. The walking key held ("right" or "left")
     sets the direction that jump_at, stop_at and stop_when_blocked wait in:
-    walking left, "at x" means at or left of x."""
-    script = {"version": 1, "scene": scene, "seed": 1, "events": []}
-    frame = 5
+    walking left, "at x" means at or left of x. A plan may go on from a
+    script already made (keys all up), from its frame `frame` on."""
+    script = script or {"version": 1, "scene": scene, "seed": 1, "events": []}
     held = None   # the walking key held now: "Right", "Left" or None
 
     def press(key):
