@@ -1,17 +1,20 @@
-// Level "40" as a player meets it: once its pool has frozen, the fire
-// character walks on to the ice and across it without catching on the joint
-// between ice and floor, from either side, whether it waited on the floor or
-// on the pool's rim while the ice grew.
+// A frozen pool as a player meets it (tests/scenes/levels/frozen-pool.tmj,
+// the pool of the level where a player found the fault): once the pool has
+// frozen, the fire character walks on to the ice and across it without
+// catching on the joint between ice and floor, from either side, whether it
+// waited on the floor or on the pool's rim while the ice grew.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/EngineSetup.hpp"
-#include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "mechanisms/dongBang.hpp"
 #include "platform/Engine.hpp"
 #include "platform/PhysicsWorld.hpp"
+#include "platform/SceneFile.hpp"
 #include "platform/SceneObject.hpp"
 
 namespace game {
@@ -38,7 +41,10 @@ TEST(FrozenPoolWalk, TheFireCharacterWalksFromTheFloorOnToTheFrozenPool) {
     SCOPED_TRACE(w.name);
     ef::Engine engine;
     ASSERT_TRUE(ef::prepareEngine(engine));
-    ASSERT_TRUE(ef::startFirstScene(engine, "40"));
+    engine.scenes().setBuildList({"frozen-pool"});
+    engine.scenes().setFinder(
+        ef::sceneFileFinder(std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "levels"));
+    ASSERT_TRUE(engine.start("frozen-pool"));
     engine.frame(kFrame);
     InputManager::fire = true;
     ef::SceneObject* fire = engine.find("Fire");

@@ -275,7 +275,7 @@ TEST(TwoPlayerCamera, TheCameraZoomsOutToShowBothCharactersApart) {
   // falls onto the floor there); then the camera has time to settle.
   for (bool two : {false, true}) {
     SCOPED_TRACE(two ? "two players" : "one player");
-    Level level("wide-room", two, std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "wide");
+    Level level("wide-room", two, std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "levels");
     const float size0 = Camera::main()->orthographicSize;
     Vec3 at = level.ice().transform().position();
     at.x += 30;
