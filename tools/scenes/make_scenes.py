@@ -108,6 +108,18 @@ def character(m, fire, x):
     part(who + "Go", 1.48, low + ".ghost", 1.0, 1.0, 13, hidden=True)
 
 
+def raise_character(m, fire, dy, dx=0.0):
+    """Moves a character placed by finish_level, with its parts, dy units up
+    (and dx across): for a character that starts on a ledge or an upper floor."""
+    if not dy and not dx:
+        return
+    who = "Fire" if fire else "Ice"
+    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
+    for name in [who, who + "Sang", who + "Go"] + parts:
+        m.by_name[name]["y"] -= dy * m.ppu
+        m.by_name[name]["x"] += dx * m.ppu
+
+
 DIAMOND = 0.375   # side of a diamond's trigger
 DIAMOND_LOOK = 0.5
 

@@ -27,14 +27,6 @@ STEP = 4.0           # the ledge by the right wall: the step up to the top floor
 TOP = (7.25, 16.75, 5.5, 0.3)  # the top floor's sides, its top and thickness, the doors on it
 
 
-def raise_character(m, fire, dy):
-    """Moves a character placed by finish_level, with its parts, dy units up."""
-    who = "Fire" if fire else "Ice"
-    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
-    for name in [who, who + "Sang", who + "Go"] + parts:
-        m.by_name[name]["y"] -= dy * m.ppu
-
-
 def level1():
     # No theme: a level without one is drawn as a temple.
     m = ms.room(-1)
@@ -86,8 +78,8 @@ def level1():
     ms.door(m, False, 11.0, ttop)
 
     ms.finish_level(m, 1.125, 2.125, 1)
-    raise_character(m, True, START)
-    raise_character(m, False, START)
+    ms.raise_character(m, True, START)
+    ms.raise_character(m, False, START)
     m.design = {
         "idea": "the pools: each character wades its own pool and jumps the other's, on two lanes that "
                 "part and meet again (the fire character's shelf with the lava, the ice character's floor "

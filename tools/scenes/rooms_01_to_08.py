@@ -20,24 +20,15 @@ import make_scenes as ms  # noqa: E402
 import mechanisms as mech  # noqa: E402
 
 
-def raise_character(m, fire, dy):
-    """Moves a character placed by finish_level, with its parts, dy units up:
-    for a level whose character starts on a ledge."""
-    who = "Fire" if fire else "Ice"
-    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
-    for name in [who, who + "Sang", who + "Go"] + parts:
-        m.by_name[name]["y"] -= dy * m.ppu
-
-
 def finish(m, theme, fire_x, ice_x, number, design, fire_y=0.0, ice_y=0.0):
     """The theme, the characters and the rest of every level, the picture of
     who has control in the top bar, and the level's design as map properties."""
     mech.apply_theme(m, theme)
     ms.finish_level(m, fire_x, ice_x, number)
     if fire_y:
-        raise_character(m, True, fire_y)
+        ms.raise_character(m, True, fire_y)
     if ice_y:
-        raise_character(m, False, ice_y)
+        ms.raise_character(m, False, ice_y)
     mech.control_indicator(m, x=1290, y=18, size=84)
     m.design = dict(design)
     return m

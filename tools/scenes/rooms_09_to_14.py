@@ -29,17 +29,9 @@ def finish(m, theme, fire_x, ice_x, number, design, fire_y=0.0, ice_y=0.0):
     mech.control_indicator(m, x=1290, y=18, size=84)
     for fire, dy in ((True, fire_y), (False, ice_y)):
         if dy:
-            raise_character(m, fire, dy)
+            ms.raise_character(m, fire, dy)
     m.design = dict(design)
     return m
-
-
-def raise_character(m, fire, dy):
-    """Moves a character placed by finish_level, with its parts, dy units up."""
-    who = "Fire" if fire else "Ice"
-    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
-    for name in [who, who + "Sang", who + "Go"] + parts:
-        m.by_name[name]["y"] -= dy * m.ppu
 
 
 def ledge(m, name, x0, x1, top, bottom=-1.0):

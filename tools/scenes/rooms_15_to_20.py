@@ -23,20 +23,10 @@ def finish(m, theme, fire_x, ice_x, number, fire_floor=0.0, ice_floor=0.0):
     rest of every level and the picture of who has control in the top bar."""
     mech.apply_theme(m, theme)
     ms.finish_level(m, fire_x, ice_x, number)
-    raise_character(m, True, fire_floor)
-    raise_character(m, False, ice_floor)
+    ms.raise_character(m, True, fire_floor)
+    ms.raise_character(m, False, ice_floor)
     mech.control_indicator(m, x=1290, y=18, size=84)
     return m
-
-
-def raise_character(m, fire, dy):
-    """Moves a character placed by finish_level, with its parts, dy units up."""
-    if not dy:
-        return
-    who = "Fire" if fire else "Ice"
-    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
-    for name in [who, who + "Sang", who + "Go"] + parts:
-        m.by_name[name]["y"] -= dy * m.ppu
 
 
 def floor(m, name, x0, x1, top, depth=0.5):

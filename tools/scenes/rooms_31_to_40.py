@@ -26,22 +26,11 @@ def finish(m, theme, fire, ice, number, design):
     level's idea and the favours each character needs from the other."""
     mech.apply_theme(m, theme)
     ms.finish_level(m, fire[0], ice[0], number)
-    raise_character(m, True, fire[1])
-    raise_character(m, False, ice[1])
+    ms.raise_character(m, True, fire[1])
+    ms.raise_character(m, False, ice[1])
     mech.control_indicator(m, x=1290, y=18, size=84)
     m.design = dict(design)
     return m
-
-
-def raise_character(m, fire, dy):
-    """Moves a character placed by finish_level, with its parts, dy units up:
-    for a character that starts on an upper floor."""
-    if not dy:
-        return
-    who = "Fire" if fire else "Ice"
-    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
-    for name in [who, who + "Sang", who + "Go"] + parts:
-        m.by_name[name]["y"] -= dy * m.ppu
 
 
 def sunk_pit(m, name, x0, x1, surface, bottom):

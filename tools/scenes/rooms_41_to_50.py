@@ -46,25 +46,15 @@ def poison(m, name, x0, x1, top=0.0, bottom=-3.0):
     ms.pool(m, name, "black", "pool.black", x0, x1, top=top - 0.25, depth=0.25)
 
 
-def raise_character(m, fire, dy, dx=0.0):
-    """Moves a character placed by finish_level, with its parts, dy units up
-    (and dx across): for a character that starts on a ledge."""
-    who = "Fire" if fire else "Ice"
-    parts = ["FireBody", "FireHead"] if fire else ["IceHead"]
-    for name in [who, who + "Sang", who + "Go"] + parts:
-        m.by_name[name]["y"] -= dy * m.ppu
-        m.by_name[name]["x"] += dx * m.ppu
-
-
 def finish(m, number, theme, fire_x, ice_x, idea, for_fire, for_ice, fire_y=0.0, ice_y=0.0):
     """The theme, the characters (standing on floors fire_y and ice_y), the
     rest of every level, the picture of who has control, and the design."""
     mech.apply_theme(m, theme)
     ms.finish_level(m, fire_x, ice_x, number)
     if fire_y:
-        raise_character(m, True, fire_y)
+        ms.raise_character(m, True, fire_y)
     if ice_y:
-        raise_character(m, False, ice_y)
+        ms.raise_character(m, False, ice_y)
     mech.control_indicator(m, x=1290, y=18, size=84)
     m.design = {"idea": idea, "favourForFire": for_fire, "favourForIce": for_ice}
     return m
