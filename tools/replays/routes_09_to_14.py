@@ -29,7 +29,7 @@ PLANS["10"] = [
     # Ice jumps over the fire character, wades the pond (the blue diamond),
     # jumps out on to the middle floor,
     # walks under the lever (the plank rises) and waits on the lift.
-    ("right",), ("jump_at", "Ice", 0.6), ("jump_at", "Ice", 7.9), ("stop_at", "Ice", 12.15),
+    ("right",), ("jump_at", "Ice", 0.6), ("jump_at", "Ice", 8.1), ("stop_at", "Ice", 12.15),
     ("swap",),
     # Fire over the plank, over the ice character, through the lava (the red
     # diamond), under the lever by its door (the lift rises) into its door.

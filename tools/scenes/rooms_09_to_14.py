@@ -142,6 +142,10 @@ def level10():
     # with the floor once the lever over the middle floor is swung.
     mech.slab(m, "Plank", 3.5, dip - 0.25, 8.5, dip, open_dy=-dip)
     mech.hanging_lever(m, "LeverPlank", 9.1, gate_name="Plank")
+    # The lever hangs from a pillar that reaches up to the top bar: stood on,
+    # a swinging lever gives jump after jump, and under the pillar there is no
+    # room to climb it.
+    ms.static_block(m, "Pillar", 8.25, 2.75, 10.25, 7.6)
     # The lift stands in its well, flush with the floor, and rises to the
     # gallery once the lever by the fire door is swung.
     mech.slab(m, "Lift", 11, -0.375, 12.5, 0, open_dy=up + ms.REST)
