@@ -68,12 +68,12 @@ def level9():
     ms.static_block(m, "FloorMid", 7.5, -1, 11, 0)
     ms.pool(m, "Lava", "Fire", "pool.fire", 11, 16)
     ledge(m, "LedgeRight", 16, ms.ROOM_W, top)
-    # A low roof over the pond, too low to jump under and too high to jump
-    # on to from the floor: the fire character cannot hop out over the water
-    # on to the weight. Its left end leaves room for a jump out of the pond on
-    # to the ledge; from the ledge the ice character jumps on to it for the
-    # white diamond.
-    ms.static_block(m, "Roof", 4.25, 1.9, 7.5, 2.5)
+    # A wall over the pond, from a character's height over the water up to
+    # the top bar: the fire character can neither hop out over the water on
+    # to the weight nor go over to the left ledge and drop on to it from
+    # there. Its left end leaves room for a jump out of the pond on to the
+    # ledge.
+    ms.static_block(m, "Wall", 4.25, 1.9, 7.5, 7.6)
     # A perch over the far end of the lava, jumped on to from the right ledge,
     # holds the gate's button.
     ms.static_block(m, "Perch", 13.25, L9_PERCH - 0.4, 16, L9_PERCH)
@@ -90,17 +90,17 @@ def level9():
     mech.gate(m, "GateIce", 1.55, floor=top, height=3.5)
     mech.button(m, "ButtonGate", 14.5, "GateIce", floor=L9_PERCH)
 
-    ms.sign(m, "SignWater", "water", 5.5, 3.75)
+    ms.sign(m, "SignWater", "water", 3.4, 3.9)
     ms.sign(m, "SignFire", "fire", 12.25, 3.75)
     ms.torches(m, [1.25, 9.25, 17.0], 5.25)
 
     ms.diamond(m, "DiamondBlue", 0, 6.25, 0.6)
     ms.diamond(m, "DiamondRed", 1, 12.5, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 6.5, 3.1)
+    ms.diamond(m, "DiamondWhite", 2, 3.4, 2.1)
 
     ms.door(m, False, 0.7, top)
     ms.door(m, True, 18.45, top)
-    return finish(m, "forge", 10.25, 8.0, 9, {
+    return finish(m, "forge", 10.25, 8.25, 9, {
         "idea": "a chain's weight knocked off its stone draws the chain curtain up",
         "favourForFire": "the ice character wades the pond and knocks the weight off its stone, "
                          "so the curtain before the fire door draws up",
