@@ -350,7 +350,7 @@ def level13():
     mech.slab(m, "ShutterRed", 16.125, up + 1.3, 16.375, up + 2.5, open_dy=1.5, sprite="gate")
     mech.button(m, "ButtonRed", 14.0, "ShutterRed", boxes=True)
 
-    ms.sign(m, "SignWater", "water", 3.0, 4.25)
+    ms.sign(m, "SignWater", "water", 5.0, 3.5)
     ms.sign(m, "SignFire", "fire", 14.0, 2.5)
     ms.torches(m, [1.5, 8.25, 15.5], 5.5)
 
