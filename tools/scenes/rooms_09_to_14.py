@@ -123,7 +123,8 @@ def level10():
     on a gallery over a lava pool too wide for the ice character: the fire
     character jumps over the ice character waiting on the lift, wades the lava
     and walks under the lever by its own door, which sends the lift with the
-    ice character up."""
+    ice character up; the ice character takes the white diamond at the
+    gallery's far end, which both doors need."""
     m = ms.room(-1)
     dip, up = L10_DIP, L10_GALLERY
     ms.static_block(m, "FloorStart", 0, -1, 3.5, 0)
@@ -166,7 +167,8 @@ def level10():
     return finish(m, "temple", 1.6, 0.4, 10, {
         "idea": "a lever stays where it is swung: each character swings the lever the other one cannot reach",
         "favourForFire": "the ice character wades the pond and walks under the lever beyond it, "
-                         "so a plank rises out of the pond for the fire character",
+                         "so a plank rises out of the pond for the fire character; on the gallery it takes the "
+                         "white diamond that the fire door needs too",
         "favourForIce": "the fire character wades the lava under the gallery and walks under the lever by its door, "
                         "so the lift carries the ice character up to the gallery",
     })
