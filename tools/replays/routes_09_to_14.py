@@ -4,14 +4,13 @@ positions, the ice character first (it has control at the start)."""
 PLANS = {}
 
 PLANS["9"] = [
-    # Ice wades the pond (the blue diamond) and knocks the weight off its
-    # stone (the curtain draws up), hops the stone, climbs the weight (pushed
-    # against the ledge) and the ledge, jumps on to the roof for the white
-    # diamond and back, and waits at the gate.
+    # Ice wades the pond (the blue diamond) under the wall and knocks the
+    # weight off its stone (the curtain draws up), hops the stone, jumps for
+    # the white diamond by the ledge, climbs the weight (pushed against the
+    # ledge) and the ledge, and waits at the gate.
     ("left",), ("stop_at", "Ice", 5.3), ("settle", "Ice"), ("wait", 30), ("left",), ("jump",),
-    ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",), ("left_above", "Ice", 1.6),
-    ("stop_when_blocked", "Ice"), ("right",), ("jump_at", "Ice", 2.2), ("stop_at", "Ice", 6.6),
-    ("settle", "Ice"), ("left",), ("jump_at", "Ice", 4.6), ("stop_when_blocked", "Ice"),
+    ("stop_when_blocked", "Ice"), ("settle", "Ice"), ("jump",), ("settle", "Ice"), ("jump",),
+    ("left_above", "Ice", 1.6), ("stop_when_blocked", "Ice"),
     ("swap",),
     # Fire wades the lava (the red diamond), climbs the far ledge and the
     # perch and holds the button: the gate before the ice door rises.
@@ -29,7 +28,7 @@ PLANS["10"] = [
     # Ice jumps over the fire character, wades the pond (the blue diamond),
     # jumps out on to the middle floor,
     # walks under the lever (the plank rises) and waits on the lift.
-    ("right",), ("jump_at", "Ice", 0.6), ("jump_at", "Ice", 7.9), ("stop_at", "Ice", 12.15),
+    ("right",), ("jump_at", "Ice", 0.6), ("jump_at", "Ice", 8.1), ("stop_at", "Ice", 12.15),
     ("swap",),
     # Fire over the plank, over the ice character, through the lava (the red
     # diamond), under the lever by its door (the lift rises) into its door.

@@ -60,12 +60,12 @@ def level9():
     ms.static_block(m, "FloorMid", 7.5, -1, 11, 0)
     ms.pool(m, "Lava", "Fire", "pool.fire", 11, 16)
     ledge(m, "LedgeRight", 16, ms.ROOM_W, top)
-    # A low roof over the pond, too low to jump under and too high to jump
-    # on to from the floor: the fire character cannot hop out over the water
-    # on to the weight. Its left end leaves room for a jump out of the pond on
-    # to the ledge; from the ledge the ice character jumps on to it for the
-    # white diamond.
-    ms.static_block(m, "Roof", 4.25, 1.9, 7.5, 2.5)
+    # A wall over the pond, from a character's height over the water up to
+    # the top bar: the fire character can neither hop out over the water on
+    # to the weight nor go over to the left ledge and drop on to it from
+    # there. Its left end leaves room for a jump out of the pond on to the
+    # ledge.
+    ms.static_block(m, "Wall", 4.25, 1.9, 7.5, 7.6)
     # A perch over the far end of the lava, jumped on to from the right ledge,
     # holds the gate's button.
     ms.static_block(m, "Perch", 13.25, L9_PERCH - 0.4, 16, L9_PERCH)
@@ -82,17 +82,17 @@ def level9():
     mech.gate(m, "GateIce", 1.55, floor=top, height=3.5)
     mech.button(m, "ButtonGate", 14.5, "GateIce", floor=L9_PERCH)
 
-    ms.sign(m, "SignWater", "water", 5.5, 3.75)
+    ms.sign(m, "SignWater", "water", 3.4, 3.9)
     ms.sign(m, "SignFire", "fire", 12.25, 3.75)
     ms.torches(m, [1.25, 9.25, 17.0], 5.25)
 
     ms.diamond(m, "DiamondBlue", 0, 6.25, 0.6)
     ms.diamond(m, "DiamondRed", 1, 12.5, 0.6)
-    ms.diamond(m, "DiamondWhite", 2, 6.5, 3.1)
+    ms.diamond(m, "DiamondWhite", 2, 3.4, 2.1)
 
     ms.door(m, False, 0.7, top)
     ms.door(m, True, 18.45, top)
-    return finish(m, "forge", 10.25, 8.0, 9, {
+    return finish(m, "forge", 10.25, 8.25, 9, {
         "idea": "a chain's weight knocked off its stone draws the chain curtain up",
         "favourForFire": "the ice character wades the pond and knocks the weight off its stone, "
                          "so the curtain before the fire door draws up",
@@ -115,7 +115,8 @@ def level10():
     on a gallery over a lava pool too wide for the ice character: the fire
     character jumps over the ice character waiting on the lift, wades the lava
     and walks under the lever by its own door, which sends the lift with the
-    ice character up."""
+    ice character up; the ice character takes the white diamond at the
+    gallery's far end, which both doors need."""
     m = ms.room(-1)
     dip, up = L10_DIP, L10_GALLERY
     ms.static_block(m, "FloorStart", 0, -1, 3.5, 0)
@@ -134,6 +135,10 @@ def level10():
     # with the floor once the lever over the middle floor is swung.
     mech.slab(m, "Plank", 3.5, dip - 0.25, 8.5, dip, open_dy=-dip)
     mech.hanging_lever(m, "LeverPlank", 9.1, gate_name="Plank")
+    # The lever hangs from a pillar that reaches up to the top bar: stood on,
+    # a swinging lever gives jump after jump, and under the pillar there is no
+    # room to climb it.
+    ms.static_block(m, "Pillar", 8.25, 2.75, 10.25, 7.6)
     # The lift stands in its well, flush with the floor, and rises to the
     # gallery once the lever by the fire door is swung.
     mech.slab(m, "Lift", 11, -0.375, 12.5, 0, open_dy=up + ms.REST)
@@ -154,7 +159,8 @@ def level10():
     return finish(m, "temple", 1.6, 0.4, 10, {
         "idea": "a lever stays where it is swung: each character swings the lever the other one cannot reach",
         "favourForFire": "the ice character wades the pond and walks under the lever beyond it, "
-                         "so a plank rises out of the pond for the fire character",
+                         "so a plank rises out of the pond for the fire character; on the gallery it takes the "
+                         "white diamond that the fire door needs too",
         "favourForIce": "the fire character wades the lava under the gallery and walks under the lever by its door, "
                         "so the lift carries the ice character up to the gallery",
     })
