@@ -20,11 +20,11 @@
 #include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
-#include "platform/Camera.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Paths.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Camera.hpp"
+#include "app/GameSession.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace {
 
@@ -60,7 +60,7 @@ bool playToMiddle(ef::Engine& engine, const std::string& level) {
 void DrawLevelFrame(benchmark::State& state) {
   const std::string level = std::to_string(state.range(0));
   Target target;
-  game::resetClassWide();
+  ef::GameSession::resetClassWide();
   ef::Engine engine;
   if (!ef::prepareEngine(engine) || !playToMiddle(engine, level)) {
     state.SkipWithError(("level " + level + " does not load or its replay does not run").c_str());

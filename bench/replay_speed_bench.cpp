@@ -13,10 +13,10 @@
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "app/Summary.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Paths.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Paths.hpp"
 
 namespace {
 
@@ -33,7 +33,7 @@ void PlayReplay(benchmark::State& state, const std::filesystem::path& file) {
     state.PauseTiming();
     // Progress is kept in memory only and the game's class-wide values start
     // afresh, so every run starts alike.
-    game::resetClassWide();
+    ef::GameSession::resetClassWide();
     ef::Engine engine(ef::EngineConfig{{}, script->seed});
     engine.input().setScreenSize(script->screen);
     if (!ef::prepareEngine(engine) || !ef::startFirstScene(engine, script->scene)) {

@@ -1,13 +1,15 @@
 #include "ads/AdManager.hpp"
 
+#include "gameplay/LevelAds.hpp"
+
 #include <string>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 
@@ -37,6 +39,22 @@ AdRequest familyRequest() {
 AdManager::~AdManager() {
   if (instance == this) instance = nullptr;
 }
+
+namespace {
+
+// The levels' view of the ads: the manager's three class-wide calls.
+struct ManagedAds final : LevelAds {
+  void showInterstitial() const override { AdManager::InsterstitialGoster(); }
+  void showBanner() const override { AdManager::BannerGoster(); }
+  void showRewarded(std::function<void()> onReward) const override {
+    AdManager::RewardedReklamGoster([onReward = std::move(onReward)](const AdManager::Reward&) { onReward(); });
+  }
+};
+
+const ManagedAds managedAds;
+const bool managedAdsLent = (LevelAds::install(&managedAds), true);
+
+}  // namespace
 
 void AdManager::InsterstitialGoster() {
   if (instance) instance->showInterstitial();

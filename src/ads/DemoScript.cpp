@@ -1,11 +1,11 @@
 #include "ads/DemoScript.hpp"
 
 #include "ads/ThreeGamePanel.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Image.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Input.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Input.hpp"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void DemoScript::update() {
   if (engine().input().keyDown(ef::Key::Escape)) engine().quit();
 }
 
-void DemoScript::OnClickMoregame(const std::string& url) { openStorePage(url); }
+void DemoScript::OnClickMoregame(const std::string& url) { ef::openStorePage(url); }
 
 EF_REGISTER_COMPONENT(DemoScript) {
   c.setting("btn_mg1", &DemoScript::btn_mg1);

@@ -1,13 +1,13 @@
 #include "ads/itemMoreGame.hpp"
 
-#include "menus/openUrl.hpp"
-#include "platform/Animator.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/Random.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 
@@ -16,7 +16,7 @@ bool isZeroVector(ef::Vec2 v) { return v.x * v.x + v.y * v.y < 1e-10f; }
 void itemMoreGame::init(const std::string& _str, const std::string& _spr, ef::Vec2 size, ef::Vec2 pos,
                         ef::Transform* _trsPa) {
   if (ef::Image* img = _img.get()) img->sprite = _spr;
-  urlMore = appDetailsUrl(_str);
+  urlMore = ef::appDetailsUrl(_str);
   ef::UiRect* rect = _rect.get();
   if (rect && !isZeroVector(size)) rect->size = size;
   object().transform().setParent(_trsPa);
@@ -33,7 +33,7 @@ void itemMoreGame::callrung() {
   if (ef::Animator* ani = _ani.get()) ani->play("rung");
 }
 
-void itemMoreGame::ClickMe() { openStorePage(urlMore); }
+void itemMoreGame::ClickMe() { ef::openStorePage(urlMore); }
 
 EF_REGISTER_COMPONENT(itemMoreGame) {
   c.setting("_img", &itemMoreGame::_img);

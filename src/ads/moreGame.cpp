@@ -1,15 +1,15 @@
 #include "ads/moreGame.hpp"
 
 #include "ads/ThreeGamePanel.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Image.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace game {
 
 void moreGame::start() { ThreeGamePanel::setUp({btn_mg1, btn_mg2, btn_mg3}); }
 
-void moreGame::OnClickMoregame(const std::string& url) { openStorePage(url); }
+void moreGame::OnClickMoregame(const std::string& url) { ef::openStorePage(url); }
 
 EF_REGISTER_COMPONENT(moreGame) {
   c.setting("btn_mg1", &moreGame::btn_mg1);

@@ -8,24 +8,20 @@
 #include <iostream>
 #include <memory>
 
-#include "app/AdSession.hpp"
 #include "app/CommandLine.hpp"
-#include "app/ControlSetup.hpp"
 #include "app/DesktopInput.hpp"
-#include "app/EngineSetup.hpp"
 #include "app/FontMetrics.hpp"
+#include "app/GameSession.hpp"
 #include "app/InputScript.hpp"
 #include "app/MotionSmoothing.hpp"
 #include "app/Renderer.hpp"
-#include "app/SceneStart.hpp"
-#include "app/StoreNotices.hpp"
 #include "app/SoundOutput.hpp"
 #include "menus/Settings.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Gui.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {
@@ -44,13 +40,6 @@ void showAsSeenWith(SDL_Renderer* r, int w, int h, ColourVision mode) {
     }
   }
   SDL_FreeSurface(frame);
-}
-
-EngineConfig configFor(const CommandLine& cl, std::uint32_t scriptSeed) {
-  EngineConfig config;
-  config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
-  config.seed = cl.seed ? *cl.seed : scriptSeed;
-  return config;
 }
 
 struct SdlSession {
@@ -117,11 +106,11 @@ void followFullscreen(SDL_Window* window, bool& fullscreen) {
   SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-bool startInWindow(Engine& engine, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
+bool startInWindow(GameSession& session, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
                    const std::string& scene, std::string* why) {
   // The first scene's objects may read the screen as they are made.
   readScreen(window, renderer, input);
-  return startFirstScene(engine, scene, why);
+  return session.start(scene, why);
 }
 
 bool displayAvailable() {
@@ -154,29 +143,31 @@ int runDesktop(const CommandLine& cl) {
     return 2;
   }
 
-  game::openUrl = &openInBrowser;
   int status = 0;
   {
-    const StoreNotices notices(std::cerr);
-    const EngineConfig config = configFor(cl, 1);
-    Engine engine(config);
-    AdSession ads(engine, cl.ads, config.dataDir, config.seed);
+    SessionOptions options;
+    options.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
+    options.seed = cl.seed ? *cl.seed : 1;
+    options.players = cl.players;
+    options.adMode = cl.ads;
+    options.adSettingsDir = options.dataDir;
+    options.urlOpener = &openInBrowser;
+    GameSession session(std::move(options), std::cerr);
+    Engine& engine = session.engine();
     SoundOutput sound(engine);
     DesktopInput input(engine);
-    const bool usable = storeIsUsable(engine, config.dataDir, std::cerr);
-    if (usable) setUpControls(engine, cl.players, std::nullopt);
     // --fullscreen starts this run in fullscreen whatever the setting says.
     if (cl.fullscreen) game::Settings::fullscreen = true;
-    if (!usable) {
+    if (!session.ready()) {
+      if (!session.problem().empty()) std::cerr << "emberfrost: " << session.problem() << "\n";
       status = 2;
-    } else if (std::string why; !prepareEngine(engine) ||
-                                !startInWindow(engine, input, window, sdlRenderer, cl.scene, &why)) {
-      std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
+    } else if (std::string why; !startInWindow(session, input, window, sdlRenderer, cl.scene, &why)) {
+      std::cerr << "emberfrost: " << why << "\n";
       status = 2;
     } else {
       if (!cl.record.empty()) {
-        input.startRecording(engine.scenes().activeName(), cl.seed ? *cl.seed : 1);
-        input.setRecordedAds(ads.sdk().settings().modeName());
+        input.startRecording(engine.scenes().activeName(), session.options().seed);
+        input.setRecordedAds(session.ads().settings().modeName());
       }
       Renderer renderer(sdlRenderer);
       MotionSmoothing smoothing(engine);
@@ -250,18 +241,21 @@ int runScreenshot(const CommandLine& cl) {
   }
   int status = 0;
   {
-    const StoreNotices notices(std::cerr);
-    const EngineConfig config = configFor(cl, script.seed);
-    Engine engine(config);
-    AdSession ads(engine, !cl.ads.empty() ? cl.ads : script.ads, {}, config.seed);
-    engine.input().setScreenSize({float(width), float(height)});
     const std::string scene = !cl.scene.empty() ? cl.scene : script.scene;
-    const bool usable = storeIsUsable(engine, config.dataDir, std::cerr);
-    if (usable) setUpControls(engine, cl.players != 0 ? cl.players : script.players, script.bindings);
-    if (!usable) {
+    SessionOptions options;
+    options.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
+    options.seed = cl.seed ? *cl.seed : script.seed;
+    options.players = cl.players != 0 ? cl.players : script.players;
+    options.bindings = script.bindings;
+    options.screen = Vec2{float(width), float(height)};
+    options.adMode = !cl.ads.empty() ? cl.ads : script.ads;
+    GameSession session(std::move(options), std::cerr);
+    Engine& engine = session.engine();
+    if (!session.ready()) {
+      if (!session.problem().empty()) std::cerr << "emberfrost: " << session.problem() << "\n";
       status = 2;
-    } else if (std::string why; !prepareEngine(engine) || !startFirstScene(engine, scene, &why)) {
-      std::cerr << "emberfrost: " << (why.empty() ? "the build list cannot be read" : why) << "\n";
+    } else if (std::string why; !session.start(scene, &why)) {
+      std::cerr << "emberfrost: " << why << "\n";
       status = 2;
     } else {
       Renderer renderer(sdlRenderer);

@@ -11,6 +11,7 @@ namespace ef {
 struct CommandLine;
 class DesktopInput;
 class Engine;
+class GameSession;
 
 /// Plays in a window until it is closed. Returns the exit status.
 int runDesktop(const CommandLine& cl);
@@ -29,9 +30,9 @@ SDL_Point readScreen(SDL_Window* window, SDL_Renderer* renderer, DesktopInput& i
 /// that differs from `fullscreen` (what the window shows), which it then updates.
 void followFullscreen(SDL_Window* window, bool& fullscreen);
 
-/// Starts the first scene (as startFirstScene) once the engine knows the
-/// window's size, so that the scene's objects read the real screen as they are made.
-bool startInWindow(Engine& engine, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
+/// Starts the session's first scene once the engine knows the window's size,
+/// so that the scene's objects read the real screen as they are made.
+bool startInWindow(GameSession& session, DesktopInput& input, SDL_Window* window, SDL_Renderer* renderer,
                    const std::string& scene, std::string* why = nullptr);
 
 /// True when SDL can open a window here (a display, or a video driver chosen).

@@ -4,17 +4,12 @@
 #include <fstream>
 #include <ostream>
 
-#include "app/AdSession.hpp"
 #include "app/CommandLine.hpp"
-#include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "app/InputScript.hpp"
-#include "app/SceneStart.hpp"
-#include "app/StoreNotices.hpp"
 #include "app/Summary.hpp"
-#include "app/ControlSetup.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace ef {
 namespace {
@@ -46,31 +41,28 @@ int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
     return 2;
   }
 
-  // A run is an app start: the game's class-wide values start afresh, so that
-  // runs in one process (tests) play exactly as runs of the binary do.
-  game::resetClassWide();
-  EngineConfig config;
-  config.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
-  config.seed = cl.seed ? *cl.seed : script.seed;
-  const StoreNotices notices(err);
-  Engine engine(config);
-  if (!storeIsUsable(engine, config.dataDir, err)) return 2;
-  setUpControls(engine, cl.players != 0 ? cl.players : script.players, script.bindings);
-  engine.input().setScreenSize(script.screen);
-  if (!prepareEngine(engine)) {
-    err << "emberfrost: the build list cannot be read (see the log above)\n";
+  SessionOptions options;
+  options.dataDir = cl.dataDir.empty() ? KeyValueStore::defaultDataDir() : cl.dataDir;
+  options.seed = cl.seed ? *cl.seed : script.seed;
+  options.players = cl.players != 0 ? cl.players : script.players;
+  options.bindings = script.bindings;
+  options.screen = script.screen;
+  options.adMode = !cl.ads.empty() ? cl.ads : script.ads;
+  options.prepare = prepare;
+  GameSession session(std::move(options), err);
+  if (!session.ready()) {
+    if (!session.problem().empty()) err << "emberfrost: " << session.problem() << "\n";
     return 2;
   }
-  if (prepare) prepare(engine);
-  AdSession ads(engine, !cl.ads.empty() ? cl.ads : script.ads, {}, config.seed);
-  if (std::string why; !startFirstScene(engine, scene, &why)) {
+  if (std::string why; !session.start(scene, &why)) {
     err << "emberfrost: " << why << "\n";
     return 2;
   }
+  Engine& engine = session.engine();
 
   InputScript recording = script;
   recording.scene = engine.scenes().activeName();
-  recording.seed = config.seed;
+  recording.seed = session.options().seed;
   recording.frames = frames;
   recording.steps.clear();
   recording.players = game::Controls::twoPlayers ? 2 : 1;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "gameplay/ReferenceFrame.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Transform.hpp"
+#include "platform/core/ReferenceFrame.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 
@@ -33,7 +33,7 @@ bool walkStep(ef::Transform& self, ef::ObjectRef& blocker, float direction, floa
     if (walkSign(direction) == walkSign(b->transform().position().x - here.x)) return false;
   }
   const float d = direction * speed;
-  const float t = stepFrameTime(stepSeconds);
+  const float t = ef::stepFrameTime(stepSeconds);
   const ef::Vec3 step = ground ? ef::Vec3(d * groundNormal.y * t, -d * groundNormal.x * t, 0)
                                : ef::Vec3(d * t, 0, 0);
   self.setPosition(here + step);

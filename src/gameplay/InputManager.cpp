@@ -1,26 +1,42 @@
 #include "gameplay/InputManager.hpp"
 
+#include "gameplay/LevelAds.hpp"
+#include "gameplay/ProgressRecord.hpp"
+#include "mechanisms/ControlTurn.hpp"
+
 #include "gameplay/Controls.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
-#include "menus/Progress.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Input.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Vec.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 
 ef::Ref<InputManager> InputManager::instance;
 ef::Ref<InputManager> InputManager::IM;
 bool InputManager::fire = false;
+
+namespace {
+
+// The mechanisms' view of the turn: the manager's class-wide turn and the player mode.
+struct LevelManagerTurn final : ControlTurn {
+  bool fireHasControl() const override { return InputManager::fire; }
+  bool twoPlayers() const override { return Controls::twoPlayers; }
+};
+
+const LevelManagerTurn levelManagerTurn;
+const bool turnLent = (ControlTurn::install(&levelManagerTurn), true);
+
+}  // namespace
 
 namespace {
 
@@ -56,8 +72,8 @@ void playClick(const ef::Ref<ef::AudioSource>& click) {
 void InputManager::onCreate() { IM = ef::Ref<InputManager>(this); }
 
 void InputManager::start() {
-  AdManager::InsterstitialGoster();
-  AdManager::BannerGoster();
+  LevelAds::current().showInterstitial();
+  LevelAds::current().showBanner();
 
   InputManager* first = instance.get();
   if (!first) {
@@ -71,7 +87,7 @@ void InputManager::start() {
   ef::Engine& e = engine();
   levelSign = ef::ObjectRef(e.find("LevelNumber"));
   sceneIndex = e.scenes().activeIndex();
-  levelPassed = e.store().getInt(Progress::LevelPassed, 0);
+  levelPassed = ProgressRecord::current().levelPassed(e.store());
   Pfire = ef::ObjectRef(e.findWithTag("Player"));
   Pwater = ef::ObjectRef(e.findWithTag("PlayerIce"));
   isCalWin = false;
@@ -89,11 +105,12 @@ void InputManager::update() {
   ef::KeyValueStore& store = e.store();
 
   // A reward that arrived since the last frame: revive whoever is still dead.
-  if (store.getInt(Progress::odul, 0) == 1) {
+  const ProgressRecord& progress = ProgressRecord::current();
+  if (progress.rewardWaiting(store)) {
     reviveDead();
     setShown(popHS, false);
     ef::Log::write(kRewardApplied);
-    store.setInt(Progress::odul, 0);
+    progress.setRewardWaiting(store, false);
   }
 
   if (!Controls::twoPlayers) {
@@ -120,7 +137,7 @@ void InputManager::update() {
   if (OpenDoor::openFire && openDoorIce::openIce) win = true;
 
   if (win && !isCalWin) {
-    Progress::recordWin(store, e.scenes().activeIndex());
+    progress.recordWin(store, e.scenes().activeIndex());
     isCalWin = true;
     FireController::canMove = false;
     FireController::canJump = false;
@@ -158,11 +175,11 @@ void InputManager::yesHoiSinh() {
   playClick(audioClick);
   // The reward may come after this level is gone: the waiting-reward flag is
   // still raised then, and the next level's manager applies it.
-  AdManager::RewardedReklamGoster([self = ef::Ref<InputManager>(this)](const AdManager::Reward& odul) {
+  LevelAds::current().showRewarded([self = ef::Ref<InputManager>(this)] {
     if (InputManager* m = self.get())
-      m->Reward(odul);
+      m->Reward();
     else if (ef::Engine* e = ef::Engine::current())
-      e->store().setInt(Progress::odul, 1);
+      ProgressRecord::current().setRewardWaiting(e->store(), true);
   });
 }
 
@@ -172,8 +189,8 @@ void InputManager::noHoiSinh() {
   setShown(popGO, true);
 }
 
-void InputManager::Reward(const AdManager::Reward& /*odul*/) {
-  engine().store().setInt(Progress::odul, 1);
+void InputManager::Reward() {
+  ProgressRecord::current().setRewardWaiting(engine().store(), true);
   odull();
 }
 
@@ -222,23 +239,23 @@ void InputManager::btnNext() {
 }
 
 void InputManager::loadNextLevel() {
-  if (sceneIndex == Progress::lastLevel) {
+  if (ProgressRecord::current().isLastLevel(sceneIndex)) {
     // After the last level: the menu a second later, unless a scene follows
     // in the build list (its load takes this manager and the call with it).
     callLater("loadMainMenu", kLevelEndDelay);
     engine().scenes().load(sceneIndex + 1);
     return;
   }
-  Progress::recordLevelPassed(engine().store(), sceneIndex, levelPassed);
+  ProgressRecord::current().recordLevelPassed(engine().store(), sceneIndex, levelPassed);
   engine().scenes().load(sceneIndex + 1);
 }
 
 void InputManager::youWin() {
-  if (sceneIndex == Progress::lastLevel) {
+  if (ProgressRecord::current().isLastLevel(sceneIndex)) {
     scheduleLevelEnd("loadMainMenu");
     return;
   }
-  Progress::recordLevelPassed(engine().store(), sceneIndex, levelPassed);
+  ProgressRecord::current().recordLevelPassed(engine().store(), sceneIndex, levelPassed);
   scheduleLevelEnd("loadNextLevel");
   setShown(levelSign, false);
 }

@@ -5,10 +5,9 @@
 
 #include <cstdint>
 
-#include "ads/AdManager.hpp"
 #include "gameplay/touchButton.hpp"
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Animator;
@@ -64,7 +63,7 @@ class InputManager : public ef::Component {
   /// The player declines the revive offer: the game-over popup.
   void noHoiSinh();
   /// The rewarded video's reward has been earned: raises "ödül" and revives.
-  void Reward(const AdManager::Reward& odul);
+  void Reward();
   /// Revives the dead characters and closes the revive popup, without the store write.
   void odull();
   /// Pause popup and time scale 0, unless the game-over or victory popup is shown.

@@ -1,22 +1,21 @@
 #include "mechanisms/changeImage.hpp"
 
-#include "gameplay/Controls.hpp"
-#include "gameplay/InputManager.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
+#include "mechanisms/ControlTurn.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 
 void changeImage::start() {
   myImage = ef::Ref<ef::Image>(object().getComponent<ef::Image>());
   // Two players steer a character each: nobody has control to show.
-  if (Controls::twoPlayers) object().setActive(false);
+  if (ControlTurn::current().twoPlayers()) object().setActive(false);
 }
 
 void changeImage::update() {
   ef::Image* shown = myImage.get();
-  const ef::Image* source = InputManager::fire ? ima1.get() : ima2.get();
+  const ef::Image* source = ControlTurn::current().fireHasControl() ? ima1.get() : ima2.get();
   // The picture is the sprite; tint and fill stay the indicator's own.
   if (shown && source) shown->sprite = source->sprite;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The control indicator: an image of the screen overlay that shows which
 // character has control. Every frame it shows the picture of ima1 while the
-// fire character has control (InputManager::fire) and that of ima2 while the
+// fire character has control (as the level manager lends it, ControlTurn.hpp) and that of ima2 while the
 // ice character has, so a hand-over shows within one frame. The two-player
 // game, where nobody hands over, hides it at level start.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Image;
@@ -25,7 +25,7 @@ class changeImage : public ef::Component {
 
   /// Takes the image of its own object.
   void start() override;
-  /// Shows ima1's or ima2's picture, following InputManager::fire.
+  /// Shows ima1's or ima2's picture, following whose turn it is.
   void update() override;
 };
 

@@ -1,9 +1,9 @@
 #include "mechanisms/dongBang.hpp"
 
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "mechanisms/PoolChange.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void dongBang::start() { dongbang = false; }
 void dongBang::update() {
   if (!dongbang) return;
   // Per frame of real time: the change goes on while the time scale is 0.
-  const float frames = referenceFrames(engine().time().unscaledDeltaTime());
+  const float frames = ef::referenceFrames(engine().time().unscaledDeltaTime());
   if (growInPlaceOf(object(), snow, snowScaleMax, frames)) dongbang = false;
 }
 

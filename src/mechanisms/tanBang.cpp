@@ -1,9 +1,9 @@
 #include "mechanisms/tanBang.hpp"
 
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "mechanisms/PoolChange.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void tanBang::start() { tanbang = false; }
 void tanBang::update() {
   if (!tanbang) return;
   // Per frame of real time: the change goes on while the time scale is 0.
-  const float frames = referenceFrames(engine().time().unscaledDeltaTime());
+  const float frames = ef::referenceFrames(engine().time().unscaledDeltaTime());
   if (growInPlaceOf(object(), water, snowScaleMax, frames)) tanbang = false;
 }
 

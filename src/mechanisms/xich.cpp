@@ -1,12 +1,12 @@
 #include "mechanisms/xich.hpp"
 
-#include "gameplay/ReferenceFrame.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/ReferenceFrame.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void xich::update() {
   ef::Collider* collider = col.get();
 
   // Per frame of real time: chains move while the time scale is 0.
-  const float frames = referenceFrames(engine().time().unscaledDeltaTime());
+  const float frames = ef::referenceFrames(engine().time().unscaledDeltaTime());
   const float spriteMove = spriteStep * frames;
   float h = sprite->size.y;
   if (xichlen) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 
@@ -30,6 +30,8 @@ class RatePrompt : public ef::Component {
 
   /// True while a prompt shows (its object is active in the scene).
   static bool anyShown();
+  /// Forgets every prompt counted so far (a new run of the game starts).
+  static void forgetAll() { enabled_.clear(); }
 
  private:
   // Prompts enabled so far; those that are gone test as empty and are dropped.

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Input.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Text;
@@ -66,6 +66,9 @@ class SettingsScreen : public ef::Component {
 
   /// True while a settings screen shows: the back key belongs to it.
   static bool anyShown();
+
+  /// Forgets every settings screen counted so far (a new run of the game starts).
+  static void forgetAll() { screens_.clear(); }
 
  private:
   bool shown() const;

@@ -10,13 +10,13 @@
 #include "app/AdSession.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 namespace {
@@ -32,7 +32,7 @@ struct Offer {
 // Walks the fire character into the water of level "1" with the given
 // advertisements and reads the revive offer once it is up.
 Offer offerWith(const std::string& ads) {
-  resetClassWide();
+  ef::GameSession::resetClassWide();
   ef::Engine engine;
   ef::AdSession session(engine, ads, {}, 1);
   EXPECT_TRUE(ef::prepareEngine(engine));

@@ -19,12 +19,12 @@
 #include "ads/ShowcasePicture.hpp"
 #include "ads/Type2Control.hpp"
 #include "ads/itemMoreGame.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Downloads.hpp"
-#include "platform/Image.hpp"
-#include "platform/Pictures.hpp"
-#include "platform/Transform.hpp"
+#include "app/GameSession.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/downloads/Downloads.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/downloads/Pictures.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 namespace {
@@ -35,13 +35,13 @@ using testutil::PlayedScene;
 // The start menu with a provider that reads `listUrl`; runs until the list has come.
 struct MenuWithProvider {
   explicit MenuWithProvider(const std::string& listUrl) : scene("lv0") {
-    resetClassWide();
+    ef::GameSession::resetClassWide();
     auto& provider = scene.engine.createObject("Provider").addComponent<MoreGamesProvider>();
     provider.listAddress = listUrl;
     for (int i = 0; i < 500 && !ConstantSdk::listMoreApp; ++i) step();
   }
   ~MenuWithProvider() {
-    resetClassWide();
+    ef::GameSession::resetClassWide();
   }
   void step() {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -94,7 +94,7 @@ TEST(ShowcaseHttp, EachPictureShowsOrLeavesThePlaceholderAndEachAddressIsFetched
   // Items appear in the order their pictures come: the slow picture's after the good one's.
   auto placeOf = [&](const std::string& package) {
     for (std::size_t i = 0; i < items.size(); ++i)
-      if (items[i]->url() == appDetailsUrl(package)) return i;
+      if (items[i]->url() == ef::appDetailsUrl(package)) return i;
     return items.size();
   };
   EXPECT_GT(placeOf("pkg.1"), placeOf("pkg.0"));
@@ -144,7 +144,7 @@ TEST(ShowcaseHttp, AGamesAddressesNeverReachTheOpenerUnchecked) {
   MenuWithProvider menu(server.url("/list.json"));
   static std::vector<std::string> opened;
   opened.clear();
-  openUrl = [](const std::string& url) { opened.push_back(url); };
+  ef::openUrl = [](const std::string& url) { opened.push_back(url); };
   menu.scene.pointerTap("More");
   menu.settle();
   for (const char* featured : {"MoreGamesFeatured1", "MoreGamesFeatured2", "MoreGamesFeatured3"})

@@ -17,12 +17,12 @@
 #include "ads/Type2Control.hpp"
 #include "ads/Type3Control.hpp"
 #include "ads/itemMoreGame.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Image.hpp"
-#include "platform/Transform.hpp"
-#include "platform/UiRect.hpp"
+#include "app/GameSession.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 namespace {
@@ -36,17 +36,17 @@ void recordOpen(const std::string& url) { opened.push_back(url); }
 class Showcase : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetClassWide();
+    ef::GameSession::resetClassWide();
     opened.clear();
   }
   void TearDown() override {
-    resetClassWide();
+    ef::GameSession::resetClassWide();
   }
   static void toMenu(PlayedScene& s) {
     ASSERT_TRUE(s.ok);
     s.frames({}, 430);
     s.pointerTap("Start");
-    openUrl = recordOpen;   // the run's hook, set once the game has started
+    ef::openUrl = recordOpen;   // the run's hook, set once the game has started
   }
 };
 
@@ -76,8 +76,8 @@ TEST_F(Showcase, TheMoreGamesStripShowsTheProvidersListFirstGameRightmost) {
   std::vector<float> xs;
   for (const auto& [x, url] : byPlace) xs.push_back(x);
   EXPECT_EQ(xs, (std::vector<float>{-400, -200, 0, 200, 400}));
-  EXPECT_EQ(byPlace[400], appDetailsUrl(list[0].package_name));
-  EXPECT_EQ(byPlace[-400], appDetailsUrl(list[4].package_name));
+  EXPECT_EQ(byPlace[400], ef::appDetailsUrl(list[0].package_name));
+  EXPECT_EQ(byPlace[-400], ef::appDetailsUrl(list[4].package_name));
   // Each shows its game's picture, not the placeholder.
   for (itemMoreGame* item : items) EXPECT_EQ(spriteOf(item).rfind("showcase/", 0), 0u) << spriteOf(item);
 }
@@ -126,13 +126,13 @@ TEST_F(Showcase, TheComingSoonListStacksTheGamesUpwards) {
 TEST_F(Showcase, TheQuitPanelOffersOneGameAndItsButtonsGetItOrQuit) {
   PlayedScene s("MainMenu");
   ASSERT_TRUE(s.ok);
-  openUrl = recordOpen;
+  ef::openUrl = recordOpen;
   s.tap({"Escape"});
   auto* panel = s.engine.find("QuitPanelGame")->getComponent<Type3Control>();
   ASSERT_EQ(panel->ObjProfile.size(), 5u);
   const std::string chosen = panel->ObjProfile[std::size_t(panel->chosen())]._package;
   s.pointerTap("QuitPanelGet");
-  EXPECT_EQ(opened, std::vector<std::string>{appDetailsUrl(chosen)});
+  EXPECT_EQ(opened, std::vector<std::string>{ef::appDetailsUrl(chosen)});
   EXPECT_FALSE(s.engine.quitRequested());
   s.pointerTap("QuitPanelQuit");
   EXPECT_TRUE(s.engine.quitRequested());
@@ -158,7 +158,7 @@ TEST(ShowcaseItem, ItShakesAfterItsDelayOfScaledTimeOnly) {
     rang = ani->currentState() == "rung";
   }
   EXPECT_TRUE(rang) << "within 2 s of game time";
-  resetClassWide();
+  ef::GameSession::resetClassWide();
 }
 
 TEST(ShowcaseList, ABadListLeavesNoGamesAndAGoodOneKeepsWhatItCan) {

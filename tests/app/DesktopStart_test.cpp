@@ -3,6 +3,7 @@
 // starts at the middle of the window it opens in. The window follows the
 // fullscreen setting.
 
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -12,11 +13,11 @@
 
 #include "app/Desktop.hpp"
 #include "app/DesktopInput.hpp"
-#include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "diagnostics/DebuggerWindow.hpp"
 #include "menus/Settings.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 namespace {
@@ -34,11 +35,13 @@ TEST(DesktopStart, TheFirstSceneReadsTheWindowsSize) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   {
-    Engine engine;
+    std::ostringstream err;
+    GameSession session({}, err);
+    ASSERT_TRUE(session.ready()) << err.str();
+    Engine& engine = session.engine();
     DesktopInput input(engine);
-    ASSERT_TRUE(prepareEngine(engine));
     std::string why;
-    ASSERT_TRUE(startInWindow(engine, input, window, renderer, "1", &why)) << why;
+    ASSERT_TRUE(startInWindow(session, input, window, renderer, "1", &why)) << why;
     const SceneObject* o = engine.find("LogWindow");
     ASSERT_NE(o, nullptr);
     const Rect p = o->getComponent<game::DebuggerWindow>()->position();

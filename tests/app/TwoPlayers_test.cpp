@@ -26,17 +26,17 @@
 #include "app/EngineSetup.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Body.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiSystem.hpp"
 #include "RunBinary.hpp"
 #include "../menus/ScriptEvents.hpp"
 
@@ -69,7 +69,7 @@ struct Level {
   /// The level `scene` of the game's build list, or the scene file `scene`.tmj
   /// of `folder` when one is given.
   explicit Level(const char* scene, bool twoPlayers, const std::filesystem::path& folder = {}) {
-    game::resetClassWide();
+    ef::GameSession::resetClassWide();
     game::Controls::twoPlayers = twoPlayers;
     EXPECT_TRUE(prepareEngine(engine));
     if (folder.empty()) {
@@ -82,7 +82,7 @@ struct Level {
     input.setScreen(1280, 720, 1.0f);
     run(30);   // the characters settle on the floor
   }
-  ~Level() { game::resetClassWide(); }
+  ~Level() { ef::GameSession::resetClassWide(); }
   SceneObject& fire() { return *engine.findWithTag("Player"); }
   SceneObject& ice() { return *engine.findWithTag("PlayerIce"); }
   void run(int frames, const std::vector<SDL_Event>& first = {}) {
@@ -168,7 +168,7 @@ TEST(TwoPlayerKeys, ARecordingNamesThePlayersAndReplaysTheSame) {
   std::string error;
   const auto back = parseInputScript(writeInputScript(rec), "rec.json", error);
   ASSERT_TRUE(back) << error;
-  game::resetClassWide();
+  ef::GameSession::resetClassWide();
   game::Controls::bindings.player1 = {Key::J, Key::L, Key::I};
   game::Controls::save(level.engine.store());
   setUpControls(level.engine, back->players, back->bindings);

@@ -17,11 +17,11 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "diagnostics/DebuggerWindow.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Gui.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {
@@ -127,7 +127,7 @@ TEST_F(LogWindowInLevel, ARefusedStoreAddressReachesIt) {
     for (const char* address : {"http://plain.example/app", "https://store@elsewhere.example/"}) {
       SCOPED_TRACE(address);
       const std::size_t before = w.lineCount();
-      EXPECT_FALSE(openStorePage(address));
+      EXPECT_FALSE(ef::openStorePage(address));
       ASSERT_EQ(w.lineCount(), before + 1);
       const std::string last = w.text().substr(w.text().rfind('\n', w.text().size() - 2) + 1);
       EXPECT_EQ(last.rfind("address not opened", 0), 0u) << last;

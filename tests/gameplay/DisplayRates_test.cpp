@@ -21,9 +21,9 @@
 #include <unistd.h>
 
 #include "CharacterScene.hpp"
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "gameplay/moveTestObj.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace game::test {
 namespace {
@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Walkers, EveryDisplay, ::testing::Combine(::testing::Va
 // At 60 frames per second a walk is what the per-frame rule gives: playerSpeed
 // x 1/60 per physics step, exactly.
 TEST_F(DisplayRates, At60HzAStepIsThePlayerSpeedTimesTheFrameTime) {
-  EXPECT_EQ(referenceFrames(static_cast<float>(1.0 / 60)), 1.0f);
-  EXPECT_EQ(stepFrameTime(ef::Time::fixedStep), static_cast<float>(1.0 / 60));
+  EXPECT_EQ(ef::referenceFrames(static_cast<float>(1.0 / 60)), 1.0f);
+  EXPECT_EQ(ef::stepFrameTime(ef::Time::fixedStep), static_cast<float>(1.0 / 60));
   InputManager::fire = true;
   auto fire = spawnResting<FireController>({-8, 0});
   hold(Key::Right);

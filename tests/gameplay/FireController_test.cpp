@@ -10,7 +10,7 @@
 #include <string>
 
 #include "CharacterScene.hpp"
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 
 namespace game::test {
 namespace {
@@ -19,7 +19,7 @@ using ef::Key;
 using ef::Vec2;
 using ef::Vec3;
 
-constexpr float kStep = 3 * referenceFrameTime;   // walking factor x the 60 Hz frame time, per physics step
+constexpr float kStep = 3 * ef::referenceFrameTime;   // walking factor x the 60 Hz frame time, per physics step
 const float kSlope = Place::slopeDegrees * std::numbers::pi_v<float> / 180;
 
 struct FireTest : CharacterScene {
@@ -288,7 +288,7 @@ TEST_P(FireOnIce, WalksAtFactorFiveWithoutJumpingUntilItLeaves) {
   EXPECT_EQ(fire->playerSpeed, 5);
   EXPECT_FALSE(FireController::canJump);
   EXPECT_EQ(fire.parent() != nullptr, s.parented);
-  EXPECT_NEAR(walk(fire, Key::Right, 10).x, 5 * referenceFrameTime, 1e-4);
+  EXPECT_NEAR(walk(fire, Key::Right, 10).x, 5 * ef::referenceFrameTime, 1e-4);
   hold(Key::Up);
   step();
   letGo(Key::Up);
@@ -400,7 +400,7 @@ TEST_F(FireTest, ARewardRevivesAtThePointAboveTheLastGround) {
   EXPECT_EQ(fire->hs, hs);   // nothing under the pool's trigger counted
 
   manager.Pfire = fire.self->ref();
-  manager.Reward({});
+  manager.Reward();
   EXPECT_EQ(fire.pos(), hs);
   EXPECT_EQ(engine.time().timeScale(), 1);
   EXPECT_FALSE(FireController::Die);

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CharacterScene.hpp"
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 
 namespace game::test {
 namespace {
@@ -44,7 +44,7 @@ TEST_F(IceTest, RunningShowsOnTheHead) {
   EXPECT_TRUE(ice.headAnim->getBool("isRun"));
   EXPECT_FALSE(ice->faceRight);
   step();
-  EXPECT_NEAR(ice.pos().x, -3 * referenceFrameTime, 1e-4);
+  EXPECT_NEAR(ice.pos().x, -3 * ef::referenceFrameTime, 1e-4);
 }
 
 // The fire character's jump is armed from its creation; the ice character's
@@ -157,7 +157,7 @@ TEST_P(IceOnIce, WalksAtFactorOneWithoutJumpingUntilItLeaves) {
   step();
   const float x0 = ice.pos().x;
   step(10);
-  EXPECT_NEAR((ice.pos().x - x0) / 10, 1 * referenceFrameTime, 1e-4);
+  EXPECT_NEAR((ice.pos().x - x0) / 10, 1 * ef::referenceFrameTime, 1e-4);
   hold(Key::Up);
   step(2);
   letGo(Key::Up);
@@ -235,7 +235,7 @@ TEST_F(IceTest, ARewardRevivesItIdleAtItsRevivePoint) {
   step(100);
   ASSERT_TRUE(IceController::Die);
   manager.Pwater = ice.self->ref();
-  manager.Reward({});
+  manager.Reward();
   EXPECT_EQ(ice.pos(), hs);
   EXPECT_FALSE(IceController::Die);
   EXPECT_TRUE(IceController::canMove && IceController::canJump);

@@ -12,19 +12,19 @@
 #include <vector>
 
 #include "ads/AdManager.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/touchButton.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
-#include "platform/AnimationController.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
+#include "platform/animation/AnimationController.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game::imtest {
 
@@ -137,7 +137,7 @@ class InputManagerTest : public ::testing::Test {
   static constexpr int kAfterLast = 52;
 
   void SetUp() override {
-    resetClassWide();
+    ef::GameSession::resetClassWide();
     OpenDoor::openFire = false;
     openDoorIce::openIce = false;
     AdManager::instance = &ads;
@@ -156,7 +156,7 @@ class InputManagerTest : public ::testing::Test {
   void TearDown() override {
     ef::Log::unsubscribe(logId);
     AdManager::instance = nullptr;
-    resetClassWide();
+    ef::GameSession::resetClassWide();
   }
 
   // Starts the level at `buildIndex` and runs its first frame (the manager's start).

@@ -191,7 +191,7 @@ TEST_F(InputManagerTest, ReviveOfferOncePerLevelLoad) {
   EXPECT_FALSE(shown(im().popGO));
   EXPECT_EQ(im().counths, 1);
 
-  im().Reward({});
+  im().Reward();
   EXPECT_FALSE(FireController::Die);
   EXPECT_FALSE(shown(im().popHS));
   EXPECT_EQ(timeScale(), 1);
@@ -230,7 +230,7 @@ TEST_F(InputManagerTest, BothDyingAtOnceShareOneOfferAndOneReward) {
   EXPECT_TRUE(shown(im().popHS));
   EXPECT_FALSE(shown(im().popGO));
 
-  im().Reward({});
+  im().Reward();
   EXPECT_FALSE(FireController::Die);
   EXPECT_FALSE(IceController::Die);
   EXPECT_FALSE(shown(im().popHS));
@@ -278,7 +278,7 @@ TEST_F(InputManagerTest, RewardWithNobodyDeadOnlyClosesTheOffer) {
   startLevel(2);
   im().die();
   engine.time().setTimeScale(0);
-  im().Reward({});
+  im().Reward();
   EXPECT_FALSE(shown(im().popHS));
   EXPECT_EQ(timeScale(), 0);   // no revive, so the clock stays stopped
   EXPECT_EQ(count(" da xem het"), 1);

@@ -11,13 +11,13 @@
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Body.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game::test {
 namespace {
@@ -25,7 +25,7 @@ namespace {
 TEST(LevelSlope, WalkingOverTheSlopeKeepsTheFlatRateAndLeavesNoVelocity) {
   for (const bool up : {true, false}) {
     SCOPED_TRACE(up ? "up the slope" : "down the slope");
-    resetClassWide();
+    ef::GameSession::resetClassWide();
     ef::Engine engine;
     ASSERT_TRUE(ef::prepareEngine(engine));
     ASSERT_TRUE(ef::startFirstScene(engine, "1"));

@@ -22,15 +22,15 @@
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Body.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/PhysicsShapes.hpp"
-#include "platform/PhysicsWeld.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsShapes.hpp"
+#include "platform/physics/PhysicsWeld.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game::test {
 namespace {
@@ -171,7 +171,7 @@ TEST_P(LevelWalks, NoStopOnTheFloorThatIsNotAtAWall) {
   for (const Figure& figure : kFigures) {
     for (const Rate& rate : kRates) {
       SCOPED_TRACE(std::string(figure.tag) + " at " + rate.name);
-      resetClassWide();
+      ef::GameSession::resetClassWide();
       ef::Engine engine;
       ASSERT_TRUE(ef::prepareEngine(engine));
       ASSERT_TRUE(ef::startFirstScene(engine, scene));

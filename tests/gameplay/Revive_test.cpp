@@ -11,15 +11,15 @@
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
 #include "ads/AdManager.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
 #include "menus/Progress.hpp"
-#include "platform/Body.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game::test {
 namespace {
@@ -43,7 +43,7 @@ TEST(Revive, PutsTheCharacterOnItsRevivePointAndTheLevelGoesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    resetClassWide();
+    ef::GameSession::resetClassWide();
     ef::Engine engine;
     ASSERT_TRUE(ef::prepareEngine(engine));
     ASSERT_TRUE(ef::startFirstScene(engine, "1"));
@@ -78,7 +78,7 @@ TEST(Revive, PutsTheCharacterOnItsRevivePointAndTheLevelGoesOn) {
       for (int f = 0; f < 600 && !offer.activeSelf(); ++f) engine.frame(kFrame);
       ASSERT_TRUE(offer.activeSelf());
       for (int f = 0; f < 180; ++f) engine.frame(kFrame);
-      manager.Reward(AdManager::Reward{"revive", 1});
+      manager.Reward();
     } else {
       engine.store().setInt(Progress::odul, 1);   // the reward's flag, applied by the level manager's next frame
       engine.frame(kFrame);

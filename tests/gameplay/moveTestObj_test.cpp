@@ -15,8 +15,8 @@
 
 #include "CharacterScene.hpp"
 #include "gameplay/GroundRules.hpp"
-#include "gameplay/ReferenceFrame.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/core/ReferenceFrame.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace game::test {
 namespace {
@@ -163,7 +163,7 @@ TEST_F(MoveTestObjTest, WalksTwiceTheReferenceFrameTimeEachPhysicsStepAlongTheGr
     const float steps = static_cast<float>(physics.stepCount() - stepsBefore);
     ASSERT_GE(steps, 2);
     ASSERT_FLOAT_EQ(smooth(), 0.05f);
-    const float unit = moveTestObj::walkFactor * referenceFrameTime * steps;
+    const float unit = moveTestObj::walkFactor * ef::referenceFrameTime * steps;
     const Vec3 moved = f.pos() - before;
     EXPECT_NEAR(moved.x, c.perStep.x * unit, 1e-5);
     EXPECT_NEAR(moved.y, c.perStep.y * unit, 1e-5);
@@ -183,7 +183,7 @@ TEST_F(MoveTestObjTest, WalkingUpASlopeCoversTheSameDistanceAsOnLevelGround) {
   const Vec3 before = f.pos();
   f->Movement(1);
   const Vec3 moved = f.pos() - before;
-  EXPECT_NEAR(std::hypot(moved.x, moved.y), 2 * referenceFrameTime, 1e-6);
+  EXPECT_NEAR(std::hypot(moved.x, moved.y), 2 * ef::referenceFrameTime, 1e-6);
   EXPECT_GT(moved.y, 0);
 }
 
@@ -358,7 +358,7 @@ TEST_F(MoveTestObjTest, WalksUpTheSlopeAlongItsSurfaceAtTheLevelRateAsItsChild) 
   step();   // the key sets `move` after this frame's physics step
   const Vec3 flat0 = onFlat.pos(), slope0 = onSlope.pos();
   step(50);
-  const float perStep = moveTestObj::walkFactor * referenceFrameTime;
+  const float perStep = moveTestObj::walkFactor * ef::referenceFrameTime;
   const float flatDx = onFlat.pos().x - flat0.x;
   const Vec3 slopeD = onSlope.pos() - slope0;
   EXPECT_NEAR(flatDx, 50 * perStep, 1e-3);

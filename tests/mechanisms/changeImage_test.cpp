@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/changeImage.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ struct ControlIndicatorTest : ::testing::Test {
   changeImage* indicator = nullptr;
 
   void SetUp() override {
-    resetClassWide();   // the ice character has control
+    ef::GameSession::resetClassWide();   // the ice character has control
     fireImage = &image("ima1", "indicatorFire");
     iceImage = &image("ima2", "indicatorIce");
     shown = &image("indicator", "placeholder");
@@ -37,7 +37,7 @@ struct ControlIndicatorTest : ::testing::Test {
     indicator->ima1 = ef::Ref<ef::Image>(fireImage);
     indicator->ima2 = ef::Ref<ef::Image>(iceImage);
   }
-  void TearDown() override { resetClassWide(); }
+  void TearDown() override { ef::GameSession::resetClassWide(); }
 
   ef::Image& image(const char* name, const char* sprite) {
     ef::SceneObject& o = engine.createObject(name);

@@ -19,18 +19,18 @@
 #include "ScriptEvents.hpp"
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "menus/MainManuControlScript.hpp"
 #include "menus/Progress.hpp"
 #include "menus/buttonStartGame.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/SoundGroups.hpp"
-#include "platform/Text.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/audio/SoundGroups.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 namespace {
@@ -313,7 +313,7 @@ void recordUrl(const std::string& url) { openedUrls.push_back(url); }
 
 TEST_F(MenuFlow, TheRatingButtonAsksAndOnlyRateNowOpensTheStorePage) {
   // The run starts the game afresh, hook and all: the test's hook goes in once the engine is made.
-  auto hook = [](ef::Engine&) { openUrl = recordUrl; };
+  auto hook = [](ef::Engine&) { ef::openUrl = recordUrl; };
   struct Case {
     const char* answer;
     std::vector<std::string> opened;
@@ -335,7 +335,7 @@ TEST_F(MenuFlow, TheRatingButtonAsksAndOnlyRateNowOpensTheStorePage) {
         hook);
     EXPECT_EQ(openedUrls, c.opened) << c.answer;
   }
-  game::resetClassWide();
+  ef::GameSession::resetClassWide();
 }
 
 TEST_F(MenuFlow, TheBackKeyClosesTheRatingPromptBeforeItQuits) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "menus/GameManagerDemo.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game::flowtest {
 
@@ -63,7 +63,7 @@ class LogRecorder {
 class FlowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetClassWide();
+    ef::GameSession::resetClassWide();
     GameManagerDemo::Instance = {};
   }
   void TearDown() override { GameManagerDemo::Instance = {}; }

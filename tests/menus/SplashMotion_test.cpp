@@ -8,17 +8,17 @@
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
-#include "platform/Transform.hpp"
+#include "app/GameSession.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 namespace {
 
 TEST(SplashScreen, TheCharactersBobOutOfStepAndTheTitleGlows) {
-  resetClassWide();
+  ef::GameSession::resetClassWide();
   ef::Engine engine;
   ASSERT_TRUE(ef::prepareEngine(engine) && ef::startFirstScene(engine, "Splash"));
   engine.frame(1.0 / 60);

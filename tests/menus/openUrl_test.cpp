@@ -2,14 +2,14 @@
 // end sets; everything else is logged and dropped. The default hook writes
 // the address to the message log.
 
-#include "menus/openUrl.hpp"
+#include "platform/downloads/OpenUrl.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 namespace {
@@ -22,12 +22,12 @@ struct OpenUrl : ::testing::Test {
   // The address checks below are of the address's form: their host is allowed.
   void SetUp() override {
     opened.clear();
-    openUrl = &recordOpen;
-    allowedHosts = {"play.google.com", "example.com"};
+    ef::openUrl = &recordOpen;
+    ef::allowedHosts = {"play.google.com", "example.com"};
   }
   void TearDown() override {
-    openUrl = &writeUrlToLog;
-    allowedHosts = {"play.google.com"};
+    ef::openUrl = &ef::writeUrlToLog;
+    ef::allowedHosts = {"play.google.com"};
   }
 };
 
@@ -58,14 +58,14 @@ TEST_F(OpenUrl, OnlyPlainHttpsAddressesAreHandedOver) {
       {"https://example.com/`id`", false},
       {"https://ex\xC3\xA4mple.com/", false},
       {std::string("https://example.com/\0x", 21), false},
-      {"https://example.com/" + std::string(maxUrlLength, 'a'), false},
+      {"https://example.com/" + std::string(ef::maxUrlLength, 'a'), false},
       {"", false},
   };
   for (const UrlCase& c : cases) {
     SCOPED_TRACE(c.url);
     opened.clear();
-    EXPECT_EQ(isOpenableUrl(c.url), c.opens);
-    EXPECT_EQ(openStorePage(c.url), c.opens);
+    EXPECT_EQ(ef::isOpenableUrl(c.url), c.opens);
+    EXPECT_EQ(ef::openStorePage(c.url), c.opens);
     EXPECT_EQ(opened, c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{});
   }
 }
@@ -75,7 +75,7 @@ TEST_F(OpenUrl, ARefusedAddressIsLoggedAsAnErrorOnOneLine) {
   const int id = ef::Log::subscribe([&](const std::string& text, const std::string&, ef::LogType type) {
     if (type == ef::LogType::Error) errors.push_back(text);
   });
-  openStorePage("http://example.com/\nnext");
+  ef::openStorePage("http://example.com/\nnext");
   ef::Log::unsubscribe(id);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("http://example.com/?next"), std::string::npos) << errors[0];
@@ -83,20 +83,20 @@ TEST_F(OpenUrl, ARefusedAddressIsLoggedAsAnErrorOnOneLine) {
 }
 
 TEST_F(OpenUrl, TheDefaultHookWritesTheAddressToTheLog) {
-  for (UrlOpener hook : {UrlOpener(&writeUrlToLog), UrlOpener(nullptr)}) {
-    openUrl = hook;
+  for (ef::UrlOpener hook : {ef::UrlOpener(&ef::writeUrlToLog), ef::UrlOpener(nullptr)}) {
+    ef::openUrl = hook;
     std::vector<std::string> lines;
     const int id = ef::Log::subscribe([&](const std::string& text, const std::string&, ef::LogType type) {
       if (type == ef::LogType::Log) lines.push_back(text);
     });
-    EXPECT_TRUE(openStorePage("https://example.com/game"));
+    EXPECT_TRUE(ef::openStorePage("https://example.com/game"));
     ef::Log::unsubscribe(id);
     EXPECT_EQ(lines, std::vector<std::string>{"https://example.com/game"});
   }
 }
 
 TEST_F(OpenUrl, OnlyTheAllowedHostsAreOpenedWhateverTheAddressSaysBeforeThem) {
-  allowedHosts = {"play.google.com"};
+  ef::allowedHosts = {"play.google.com"};
   const UrlCase cases[] = {
       {"https://play.google.com/store/apps/details?id=a.b", true},
       {"https://PLAY.Google.com/store", true},
@@ -111,7 +111,7 @@ TEST_F(OpenUrl, OnlyTheAllowedHostsAreOpenedWhateverTheAddressSaysBeforeThem) {
   for (const UrlCase& c : cases) {
     SCOPED_TRACE(c.url);
     opened.clear();
-    EXPECT_EQ(openStorePage(c.url), c.opens);
+    EXPECT_EQ(ef::openStorePage(c.url), c.opens);
     EXPECT_EQ(opened.size(), c.opens ? 1u : 0u);
   }
 }
@@ -127,7 +127,7 @@ TEST(StoreListing, ThePackageIsPercentEncodedSoItStaysOneQueryValue) {
       {"\xC3\xB6\n", "https://play.google.com/store/apps/details?id=%C3%B6%0A"},
       {"", "https://play.google.com/store/apps/details?id="},
   };
-  for (const Case& c : cases) EXPECT_EQ(storeListingUrl("play.google.com", c.package), c.url);
+  for (const Case& c : cases) EXPECT_EQ(ef::storeListingUrl("play.google.com", c.package), c.url);
 }
 
 }  // namespace

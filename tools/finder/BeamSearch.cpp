@@ -19,18 +19,18 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/GameSession.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace finder {
 namespace {
@@ -501,15 +501,16 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
 
   // The level starts as in a run of the binary: the game's class-wide values
   // afresh, no data folder (the progress stays in memory).
-  game::resetClassWide();
-  ef::EngineConfig config;
-  config.seed = options.seed;
-  ef::Engine engine(config);
-  engine.input().setScreenSize(ef::InputScript{}.screen);
-  if (!ef::prepareEngine(engine)) {
-    result.error = "the build list cannot be read";
+  ef::SessionOptions sessionOptions;
+  sessionOptions.seed = options.seed;
+  sessionOptions.screen = ef::InputScript{}.screen;
+  std::ostringstream sessionErrors;
+  ef::GameSession session(std::move(sessionOptions), sessionErrors);
+  if (!session.ready()) {
+    result.error = session.problem().empty() ? sessionErrors.str() : session.problem();
     return result;
   }
+  ef::Engine& engine = session.engine();
   std::string why;
   if (!startLevel(engine, scene, why)) {
     result.error = why;
