@@ -43,7 +43,9 @@ GameSession::GameSession(SessionOptions options, std::ostream& err)
   resetClassWide();
   if (options_.urlOpener) ef::openUrl = options_.urlOpener;
   engine_ = std::make_unique<Engine>(engineConfig(options_));
-  if (!storeIsUsable(*engine_, options_.dataDir, err)) return;
+  // A run on a data folder refuses to play when its progress cannot be kept
+  // there; a run without one keeps its progress in memory on purpose.
+  if (!options_.dataDir.empty() && !storeIsUsable(*engine_, options_.dataDir, err)) return;
   setUpControls(*engine_, options_.players, options_.bindings);
   if (options_.screen) engine_->input().setScreenSize(*options_.screen);
   if (!prepareEngine(*engine_)) {
