@@ -15,13 +15,13 @@
 #include "ads/SimulatedAdSdk.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiPointerTarget.hpp"
-#include "platform/UiRect.hpp"
-#include "platform/UiSystem.hpp"
+#include "app/ClassWide.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiPointerTarget.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 namespace {

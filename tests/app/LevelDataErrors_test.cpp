@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {
