@@ -6,7 +6,8 @@
 // scene load, art, first draw). And a field of boxes that all turn at every
 // frame: 200 of them fill the view (20 x 10, a unit wide and a unit apart, with
 // the camera 6 units high), 800 and 3,200 carry the field on beyond it at the
-// same spacing; only what is in the view costs much.
+// same spacing; only what is in the view costs much. And a frame of level "1"
+// at 1920 x 1080 as it plays and under each full-screen advertisement.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/SimulatedAdSdk.hpp"
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
@@ -32,8 +34,13 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kLevels = 50;
 
 struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  explicit Target(int width = kWidth, int height = kHeight)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
   ~Target() {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -132,6 +139,44 @@ void DrawTurningBoxes(benchmark::State& state) {
 BENCHMARK(DrawTurningBoxes)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A frame of level "1" at 1920 x 1080 (the software renderer, as the window
+// without a GPU has it): as it plays (0), under the interstitial (1) and
+// under the rewarded video (2), which both cover the whole screen.
+void DrawLevelAt1080p(benchmark::State& state) {
+  constexpr int kW = 1920, kH = 1080;
+  const int covered = int(state.range(0));
+  Target target(kW, kH);
+  ef::GameSession::resetClassWide();
+  ef::Engine engine;
+  game::AdSettings settings = *game::AdSettings::forMode("fill");
+  settings.interstitialCountdown = 0;
+  game::SimulatedAdSdk sdk(settings, [&engine] { return engine.time().realTime(); });
+  game::ScopedAdSdk installed(&sdk);
+  engine.input().setScreenSize({float(kW), float(kH)});
+  if (!ef::prepareEngine(engine) || !ef::startFirstScene(engine, "1")) {
+    state.SkipWithError("level 1 does not load");
+    return;
+  }
+  // The level start asks for the interstitial; it comes a second later.
+  for (int f = 0; f < 120; ++f) engine.frame(1.0 / 60);
+  if (covered != 1) sdk.key(ef::Key::Escape, true), sdk.key(ef::Key::Escape, false);
+  if (covered == 2) sdk.showRewarded();
+  const auto kind = sdk.fullScreen().kind;
+  using Screen = game::SimulatedAdSdk::Screen;
+  if (kind != (covered == 0 ? Screen::None : covered == 1 ? Screen::Interstitial : Screen::Rewarded)) {
+    state.SkipWithError("the advertisement asked for is not on screen");
+    return;
+  }
+  ef::Renderer renderer(target.renderer);
+  renderer.draw(engine, kW, kH);
+  for (auto _ : state) {
+    engine.frame(1.0 / 60);
+    renderer.draw(engine, kW, kH);
+    SDL_RenderPresent(target.renderer);
+  }
+}
+BENCHMARK(DrawLevelAt1080p)->ArgName("ad")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

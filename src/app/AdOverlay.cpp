@@ -19,10 +19,21 @@ constexpr SDL_Color kGrey{150, 150, 165, 255};
 
 SDL_FRect toSdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// `over` seen through `c`, as blending `c` over it would paint it.
+SDL_Color blendOver(SDL_Color c, SDL_Color over) {
+  auto mix = [&](Uint8 a, Uint8 b) { return Uint8((a * c.a + b * (255 - c.a)) / 255); };
+  return {mix(c.r, over.r), mix(c.g, over.g), mix(c.b, over.b), 255};
+}
+
 }  // namespace
 
+bool AdOverlay::coversScreen(const game::SimulatedAdSdk& sdk) {
+  return sdk.fullScreen().kind != game::SimulatedAdSdk::Screen::None;
+}
+
 void AdOverlay::fill(const SDL_FRect& r, SDL_Color c) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An opaque colour is written without blending: much faster in software.
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRectF(renderer_, &r);
 }
@@ -64,11 +75,12 @@ void AdOverlay::drawFullScreen(const game::SimulatedAdSdk& sdk, int width, int h
   const game::SimulatedAdSdk::FullScreen f = sdk.fullScreen();
   const float w = float(width), h = float(height);
   const bool video = f.kind == game::SimulatedAdSdk::Screen::Rewarded;
-  fill({0, 0, w, h}, kNight);
-  // The house advertisement: the two characters on their own colours; in the
+  // The house advertisement: the two characters on their own colours (the
+  // night tinted with each, opaque, so the ad hides the whole game); in the
   // video a band of light sweeps between them while it plays.
-  fill({0, 0, w / 2, h}, SDL_Color{kEmber.r, kEmber.g, kEmber.b, 28});
-  fill({w / 2, 0, w / 2, h}, SDL_Color{kFrost.r, kFrost.g, kFrost.b, 28});
+  const float half = std::floor(w / 2);
+  fill({0, 0, half, h}, blendOver(SDL_Color{kEmber.r, kEmber.g, kEmber.b, 28}, kNight));
+  fill({half, 0, w - half, h}, blendOver(SDL_Color{kFrost.r, kFrost.g, kFrost.b, 28}, kNight));
   const float ch = h * 0.42f;
   float bob = 0;
   if (video && !f.pays) {

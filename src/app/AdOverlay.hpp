@@ -24,6 +24,9 @@ class AdOverlay {
   /// Draws what `sdk` shows on an output of `width` × `height` pixels; `seconds`
   /// (real time) moves the video's picture.
   void draw(const game::SimulatedAdSdk& sdk, int width, int height, double seconds);
+  /// True while `sdk` shows a full-screen advertisement: draw() then paints
+  /// every pixel opaque, and nothing drawn beneath it can be seen.
+  static bool coversScreen(const game::SimulatedAdSdk& sdk);
 
  private:
   void fill(const SDL_FRect& r, SDL_Color c);

@@ -153,6 +153,15 @@ void Renderer::draw(Engine& engine, int width, int height) {
   hud_.refresh(engine);
   textures_.setPictures(engine.system<Pictures>());
   drawnChip_.reset();
+  // The advertising SDK's views lie over the whole game. With reduced motion
+  // the video's characters do not bob and its band of light stands.
+  const auto* sdk = dynamic_cast<const game::SimulatedAdSdk*>(game::AdSdk::current());
+  const double adSeconds = reducedMotion_ ? 0.0 : engine.time().realTime();
+  if (sdk && AdOverlay::coversScreen(*sdk)) {
+    // A full-screen advertisement hides all of the game: only it is drawn.
+    ads_.draw(*sdk, width, height, adSeconds);
+    return;
+  }
   const Camera* cam = Camera::main();
   const Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.14f, 1};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -167,10 +176,7 @@ void Renderer::draw(Engine& engine, int width, int height) {
   }
   drawUi(engine, width, height);
   drawGui(engine);
-  // The advertising SDK's views lie over the whole game.
-  if (const auto* sdk = dynamic_cast<const game::SimulatedAdSdk*>(game::AdSdk::current()))
-    // With reduced motion the video's characters do not bob and its band of light stands.
-    ads_.draw(*sdk, width, height, reducedMotion_ ? 0.0 : engine.time().realTime());
+  if (sdk) ads_.draw(*sdk, width, height, adSeconds);
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {

@@ -80,7 +80,9 @@ void InputManager::start() {
     instance = ef::Ref<InputManager>(this);
   } else if (first != this) {
     // A level holds one manager: a second one removes its own object at the
-    // end of the frame, but still finishes this start.
+    // end of the frame, but still finishes this start. The running level's
+    // manager is the one that stays: the characters report their deaths to it.
+    if (IM.get() == this) IM = instance;
     engine().destroy(object());
   }
 

@@ -20,7 +20,8 @@ class InputManager : public ef::Component {
  public:
   /// The manager that started first; a second one destroys its own object.
   static ef::Ref<InputManager> instance;
-  /// The manager of the running level (set when its object is created); empty once it is gone.
+  /// The manager of the running level (set when its object is created, and
+  /// handed to `instance` by a second manager that removes itself); empty once it is gone.
   static ef::Ref<InputManager> IM;
   /// True while the fire character has control. False when the app starts;
   /// no level start resets it.

@@ -35,9 +35,16 @@ void cameraControll::update() {
     smoothing = smoothingGoal;
   else
     smoothing += smoothing < smoothingGoal ? step : -step;
+
+  // A press in a frame that ran no physics step (one in six at 60 Hz): its
+  // start point is taken now, where that step would have taken it (the camera
+  // moves only in steps), so the drag does not start from the one before.
+  if (!stepped_ && engine().input().pointerWentDown() && cam) mouse1 = pointerWorld();
+  stepped_ = false;
 }
 
 void cameraControll::fixedUpdate() {
+  stepped_ = true;
   ef::Input& input = engine().input();
   const ef::UiSystem* ui = engine().system<ef::UiSystem>();
   selBtn = ef::ObjectRef(ui ? ui->selected() : nullptr);

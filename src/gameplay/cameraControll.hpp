@@ -35,7 +35,8 @@ class cameraControll : public ef::Component {
   /// Room kept around the two characters framed in the two-player game, world units.
   static constexpr ef::Vec2 frameMargin{2.5f, 2.0f};
 
-  /// The world point under the pointer when it went down, world units.
+  /// The world point under the pointer when it went down (at the frame's
+  /// physics step, or at the end of a frame without one), world units.
   ef::Vec3 mouse1;
   /// The world point under the pointer at the current step of a drag, world units.
   ef::Vec3 mouse2;
@@ -67,7 +68,7 @@ class cameraControll : public ef::Component {
 
   /// Finds the characters and the main camera and aims the target at the character in control.
   void start() override;
-  /// Moves smoothing towards 2.
+  /// Moves smoothing towards 2; takes mouse1 for a press in a frame without a physics step.
   void update() override;
   /// Takes the selection, updates the target from the pointer, bounds it and eases the camera.
   void fixedUpdate() override;
@@ -83,6 +84,9 @@ class cameraControll : public ef::Component {
   void drag(float camZ);
   void bound();
   void ease();
+
+  /// A physics step ran in this frame (so it saw the frame's press).
+  bool stepped_ = false;
 };
 
 }  // namespace game

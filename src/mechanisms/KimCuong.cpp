@@ -33,7 +33,8 @@ void KimCuong::onTriggerEnter(const ef::TriggerHit& hit) {
 }
 
 EF_REGISTER_COMPONENT(KimCuong) {
-  c.setting("index", &KimCuong::index, ef::Need::Required, ef::SettingRange::between(0, 2));
+  // Any whole number loads: a diamond of no colour takes no part (see the scene check).
+  c.setting("index", &KimCuong::index, ef::Need::Required);
   c.setting("audioDiamond", &KimCuong::audioDiamond);
 }
 

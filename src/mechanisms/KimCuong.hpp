@@ -5,7 +5,8 @@
 //
 // index 0 blue: the ice character ("PlayerIce") only; 1 red: the fire
 // character ("Player") only; 2 white: either. Any other index is never counted
-// and never taken.
+// and never taken: such a diamond loads (with a warning in the log when its
+// scene file is read) and takes no part in the level.
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 // scene file is read (see platform/SceneFileChecks.hpp): a gate needs the
 // object it moves and both of its markers, a timed gate's slider a range it
 // can fill, a beam a direction. Each problem names the file, the object and
-// the setting.
+// the setting. A diamond of no colour is only warned about.
 
 #include <cstdio>
 #include <string>
@@ -43,6 +43,15 @@ void needDirection(const ef::SceneCheck& c, const char* from, const char* toward
 }
 
 }  // namespace
+
+// A diamond's colour index outside the table is ignored, not refused: the
+// diamond stays in the level, uncounted and never taken.
+EF_SCENE_CHECK(KimCuong) {
+  const double index = c.number("index", 0);
+  if (index < 0 || index > 2)
+    c.warning("index", "colour " + number(index) +
+                           " is none of 0 (blue), 1 (red) and 2 (white); the diamond is not counted and cannot be taken");
+}
 
 // The plain gates of a level share one pressed state, so one gate may have
 // several buttons: a button whose component moves no gate (Rope empty) only

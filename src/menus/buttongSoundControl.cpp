@@ -26,10 +26,15 @@ void buttongSoundControl::show(bool soundOn) {
 }
 
 void buttongSoundControl::ClickSound() {
-  AudioControl::enbaleSound = !soundOn();
-  if (pauseAll)
-    if (ef::Audio* audio = engine().system<ef::Audio>()) audio->setPaused(!AudioControl::enbaleSound);
-  if (AudioControl::enbaleSound) {
+  const bool on = !soundOn();
+  if (pauseAll) {
+    // All sound goes through the global pause alone: the flag is the menu's
+    // music switch, and stays as the player set it there.
+    if (ef::Audio* audio = engine().system<ef::Audio>()) audio->setPaused(!on);
+  } else {
+    AudioControl::enbaleSound = on;
+  }
+  if (on) {
     show(true);
     ef::Log::write("theem dong mo am thanh bg vao");
   } else {

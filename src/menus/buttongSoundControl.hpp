@@ -8,11 +8,12 @@
 // The button's own object carries the ef::Image whose sprite it swaps, and an
 // ef::Button whose click calls ClickSound.
 //
-// With pauseAll set, the switch also drives the engine's global audio pause,
-// so that sounds the scene plays directly (music, jumps) fall silent too: the
-// button then shows sound off while the pause is on, and a click sets the
-// flag and the pause together. Both outlast scene loads, so a switch in the
-// next scene shows the same state.
+// With pauseAll set, the switch drives the engine's global audio pause
+// instead, so that sounds the scene plays directly (music, jumps) fall silent
+// too: the button then shows sound off while the pause is on, and a click
+// flips the pause (switching off also silences the sound groups) and leaves
+// the flag, the menu's music switch, as it was. The pause outlasts scene
+// loads, so a switch in the next scene shows the same state.
 
 #include <string>
 
@@ -30,12 +31,12 @@ class buttongSoundControl : public ef::Component {
   std::string sprOn;
   /// Level setting: the button's picture while sound is off (a sprite name).
   std::string sprOff;
-  /// Level setting: the switch also turns the global audio pause on and off.
+  /// Level setting: the switch turns the global audio pause on and off, not the flag.
   bool pauseAll = false;
 
   /// Takes the image of its own object and shows the current state.
   void onEnable() override;
-  /// Bound to the button: flips the flag; off silences the sound groups.
+  /// Bound to the button: flips the flag (with pauseAll the pause); off silences the sound groups.
   void ClickSound();
 
  private:

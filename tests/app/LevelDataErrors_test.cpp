@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
@@ -202,6 +203,35 @@ TEST(LevelDataErrors, GoodLevelsPlayWithoutTrippingThePhysicsEngine) {
     ASSERT_TRUE(scene);
     EXPECT_EXIT((play(*scene), std::exit(0)), ::testing::ExitedWithCode(0), "");
   }
+}
+
+// A diamond whose colour index is none of 0, 1 and 2 is ignored, not refused:
+// the level loads and plays with it, and one warning names it.
+TEST(LevelDataErrors, ADiamondOfNoColourLoadsWithAWarning) {
+  std::vector<std::string> warnings;
+  const int id = Log::subscribe([&](const std::string& text, const std::string&, LogType type) {
+    if (type == LogType::Warning) warnings.push_back(text);
+  });
+  for (int index : {-1, 0, 2, 3, 7}) {
+    SCOPED_TRACE("index " + std::to_string(index));
+    warnings.clear();
+    const std::string gem = object(
+        1, "Gem", kBox, "[" + component("KimCuong", R"("index":)" + std::to_string(index) + R"(,"audioDiamond":0)") + "," +
+                            kTrigger + "]");
+    std::vector<std::string> errors;
+    const auto scene = parseSceneFile(level(gem), "t.tmj", errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(scene);
+    if (index >= 0 && index <= 2) {
+      EXPECT_TRUE(warnings.empty());
+      continue;
+    }
+    EXPECT_EQ(warnings, std::vector<std::string>{"t.tmj: Gem: KimCuong.index: colour " + std::to_string(index) +
+                                                 " is none of 0 (blue), 1 (red) and 2 (white); the diamond is not "
+                                                 "counted and cannot be taken"});
+    EXPECT_EXIT((play(*scene), std::exit(0)), ::testing::ExitedWithCode(0), "");
+  }
+  Log::unsubscribe(id);
 }
 
 SceneFileObject& named(SceneFile& scene, const std::string& name) {

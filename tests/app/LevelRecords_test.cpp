@@ -139,7 +139,7 @@ TEST_F(LevelRecords, ThePauseSwitchSilencesTheGameAndKeepsItsStateAcrossAScene) 
   EXPECT_EQ(sprite("PauseSound"), "ui.sound.on");
   tap("PauseSound");
   EXPECT_TRUE(audio->isPaused());
-  EXPECT_FALSE(AudioControl::enbaleSound);
+  EXPECT_TRUE(AudioControl::enbaleSound);   // the menu's music switch stays as it was
   EXPECT_EQ(sprite("PauseSound"), "ui.sound.off");
   // Replay loads the level again: the new switch shows sound off, and the game stays silent.
   tap("PauseReplay");

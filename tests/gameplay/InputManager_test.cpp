@@ -48,6 +48,44 @@ TEST_F(InputManagerTest, SecondManagerRemovesItsOwnObject) {
   EXPECT_NE(engine.find("InputManager"), nullptr);
 }
 
+// A level saved with a second manager, after the level's own in scene order or
+// before it: the one that starts second removes itself, and IM names the one
+// that stays, so a character's death still reaches the running level's manager.
+TEST_F(InputManagerTest, ADeathReachesTheManagerThatStaysInALevelWithTwo) {
+  auto withSecond = [](bool before) {
+    return [before](ef::Engine& e) {
+      InputManager* early = before ? &e.createObject("EarlyManager").addComponent<InputManager>() : nullptr;
+      if (!imtest::buildLevel(e)) return false;
+      const InputManager* own = nullptr;   // the level's own, made last by buildLevel
+      for (const auto& o : e.objects())
+        if (o->name() == "InputManager") own = o->getComponent<InputManager>();
+      if (!own) return false;
+      InputManager& other = early ? *early : e.createObject("LateManager").addComponent<InputManager>();
+      other.popHS = own->popHS;
+      other.popGO = own->popGO;
+      return true;
+    };
+  };
+  engine.scenes().addScene("1", withSecond(false));
+  engine.scenes().addScene("2", withSecond(true));
+  startLevel(2);
+  for (const char* level : {"1", "2"}) {
+    SCOPED_TRACE(std::string("level ") + level);
+    if (std::string(level) == "2") {
+      engine.scenes().load(3);
+      frames(2);
+    }
+    frame();   // the second manager's object is gone
+    ASSERT_TRUE(InputManager::IM) << "no running level manager";
+    EXPECT_EQ(InputManager::IM.get(), InputManager::instance.get());
+    int managers = 0;
+    for (const auto& o : engine.objects()) managers += o->getComponent<InputManager>() != nullptr;
+    EXPECT_EQ(managers, 1);
+    ASSERT_TRUE(engine.find("Pfire")->sendOperation("pDie"));
+    EXPECT_TRUE(shown(im().popHS)) << "the revive offer after the death";
+  }
+}
+
 // ---- swap and control --------------------------------------------------------
 
 struct SwapCase {

@@ -332,18 +332,24 @@ TEST_F(CameraTest, EasingTakesSmoothingTimesTheStepLimitedToOne) {
   }
 }
 
-TEST_F(CameraTest, PointerDownInAFrameWithoutAPhysicsStepLeavesMouse1) {
+// At 60 Hz one frame in six runs no physics step. A drag that starts in such
+// a frame starts where the pointer went down, not where the drag before it
+// did: held still there, it leaves the camera where it is.
+TEST_F(CameraTest, ADragStartingInAFrameWithoutAPhysicsStepStartsWhereThePointerWentDown) {
   frame();
   engine.input().pointerDown(0, centre);
   frame();
   expectNear(cc->mouse1, {0, 0, 0});
   engine.input().pointerUp(0, centre);
   frame();
-  const ef::Vec3 before = cc->mouse1;
+  const ef::Vec3 camAt = camPos();
   engine.input().pointerDown(0, {centre.x + 2 * pxPerUnit, centre.y});
   engine.frame(0.01);   // no physics step
-  engine.frame(0.01);   // a step, but the pointer went down in the frame before
-  EXPECT_EQ(cc->mouse1, before);
+  expectNear(cc->mouse1, {2, 0, 0});
+  for (int i = 0; i < 30; ++i) engine.frame(0.01);   // the pointer held still: a step every other frame
+  expectNear(cc->mouse1, {2, 0, 0});
+  expectNear(cc->targetCamPos, camAt);
+  expectNear(camPos(), camAt);
 }
 
 TEST_F(CameraTest, LevelWithoutCharactersOrCameraDoesNotCrash) {

@@ -306,6 +306,13 @@ TEST_F(MenuFlow, TheMusicSwitchStopsTheMenuMusicAndBringsItBack) {
       [](ef::Engine& e) { EXPECT_FALSE(e.system<ef::SoundGroups>()->isPlaying("menuMusic")); });
   run(fromSplash().tap(kMenuUp, "Music").tap(kMenuUp + 3, "Music").script("Splash"), kMenuUp + 8, {},
       playing(true, "ui.music.on"));
+  // All sound off and on again in a level's pause popup leaves the music switch off.
+  Events level = fromSplash();
+  level.tap(kMenuUp, "Music").tap(kMenuUp + 3, "Play").tap(kMenuUp + 6, "Normal").tap(kMenuUp + 9, "Normal1");
+  level.tap(kMenuUp + 20, "BtnPause").tap(kMenuUp + 23, "PauseSound").tap(kMenuUp + 26, "PauseSound");
+  level.tap(kMenuUp + 29, "PauseHome");
+  const std::string back = run(level.script("Splash"), kMenuUp + 40, {}, playing(false, "ui.music.off"));
+  EXPECT_EQ(field(back, "scene"), "lv0");
 }
 
 std::vector<std::string> openedUrls;

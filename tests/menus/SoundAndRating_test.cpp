@@ -255,6 +255,31 @@ TEST_F(SoundAndRating, TheSwitchAndTheGlobalPauseDoNotTouchEachOther) {
   EXPECT_FALSE(AudioControl::enbaleSound);
 }
 
+// The pause popup's switch (pauseAll) turns all sound off and on through the
+// global pause; the menu's music switch (the flag) stays as the player left it,
+// whatever its state and however often the pause is flipped.
+TEST_F(SoundAndRating, ThePauseSwitchLeavesTheMusicSwitchAsThePlayerSetIt) {
+  makeAudioControl();
+  groups().define("menuMusic", {"menu_1"});
+  buttongSoundControl& pauseButton = makeSoundButton("pauseButton");
+  pauseButton.pauseAll = true;
+  for (bool music : {false, true}) {
+    SCOPED_TRACE(music ? "music on" : "music off");
+    AudioControl::enbaleSound = music;
+    pauseButton.ClickSound();   // all sound off
+    EXPECT_TRUE(audio().isPaused());
+    EXPECT_EQ(spriteOf(pauseButton), "ui.sound.off");
+    EXPECT_EQ(AudioControl::enbaleSound, music);
+    pauseButton.ClickSound();   // and on again
+    EXPECT_FALSE(audio().isPaused());
+    EXPECT_EQ(spriteOf(pauseButton), "ui.sound.on");
+    EXPECT_EQ(AudioControl::enbaleSound, music);
+    AudioControl::Instance->OpenMusic("menuMusic");
+    EXPECT_EQ(groups().isPlaying("menuMusic"), music);
+    AudioControl::Instance->StopAllSound();
+  }
+}
+
 TEST_F(SoundAndRating, SwitchingOffWithoutASoundPlayerOnlyFlipsTheFlag) {
   buttongSoundControl& button = makeSoundButton();
   button.ClickSound();

@@ -119,8 +119,6 @@ TEST(SceneFileRanges, SizesRatesAndStepsOfTheGameAreRefusedWhenUnusable) {
        "t.tmj: Thing: cameraControll.smoothing: expected a float 0 or more, got -1"},
       {"gate time", scene("controllerRope2", R"("timeOpen":-2,"timeSlider":0,"Rope":0,"pos1":0,"pos2":0,"pos1nut":0,"pos2nut":0,"nutbam":0)"),
        "t.tmj: Thing: controllerRope2.timeOpen: expected a float 0 or more, got -2"},
-      {"diamond colour", scene("KimCuong", R"("index":3,"audioDiamond":0)"),
-       "t.tmj: Thing: KimCuong.index: expected an int from 0 to 2, got 3"},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.what);

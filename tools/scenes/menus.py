@@ -209,19 +209,22 @@ def lv0():
 def main_menu():
     m = Map()
     m.point("Main Camera", 0, 0, tag="MainCamera", components={"Camera": {}})
-    m.ui("Title", 360, 40, 1200, 120, components={
-        "Text": {"text": "All levels", "fontSize": 84.0, "alignment": 1, "color": GOLD}})
+    m.ui("Title", 360, 24, 1200, 110, components={
+        "Text": {"text": "All levels", "fontSize": 80.0, "alignment": 1, "color": GOLD}})
     names = []
     for j in range(50):
         n = j + 2   # build index; the level's name is one less
-        x, y = 110 + (j % 10) * 175, 190 + (j // 10) * 150
+        x, y = 110 + (j % 10) * 175, 150 + (j // 10) * 135
         name = "Level%02dButton" % n
         names.append(name)
-        button(m, name, str(n - 1), name, "selectLV", x, y, 150, 120, font=52.0, primary=j < 20,
+        button(m, name, str(n - 1), name, "selectLV", x, y, 150, 110, font=52.0, primary=j < 20,
                extra={"selectLevel": {"level": n}})
-    button(m, "Back", "Back", "Back", "load", 260, 950, 400, 100, extra={"SceneLink": {"scene": "lv0"}})
-    button(m, "Practice", "Practice room", "Grid", "Play", 760, 950, 400, 100, primary=False)
-    button(m, "Reset", "Reset progress", "Reset", "Open", 1260, 950, 400, 100, primary=False,
+    # The bottom row ends above the banner, which from the first level on lies
+    # over the bottom 112 canvas pixels in the middle (the bottom 10 % of a
+    # 16:9 or wider window, less of a narrower one) and takes the presses on it.
+    button(m, "Back", "Back", "Back", "load", 260, 830, 400, 100, extra={"SceneLink": {"scene": "lv0"}})
+    button(m, "Practice", "Practice room", "Grid", "Play", 760, 830, 400, 100, primary=False)
+    button(m, "Reset", "Reset progress", "Reset", "Open", 1260, 830, 400, 100, primary=False,
            extra={"PopupSwitch": {"popup": Ref("ResetConfirm")}})
     popup(m, "ResetConfirm", "Reset all progress?", 510, 330, 900, 420)
     button(m, "ResetYes", "Reset", "Grid", "resetProgress", 560, 560, 380, 110, parent="ResetConfirm")

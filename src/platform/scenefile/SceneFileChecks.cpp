@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "platform/core/Log.hpp"
+
 namespace ef {
 namespace {
 
@@ -51,10 +53,18 @@ const SceneComponent* SceneCheck::componentOn(const SceneFileObject& o, std::str
   return nullptr;
 }
 
-void SceneCheck::error(std::string_view setting, const std::string& what) const {
+std::string SceneCheck::named(std::string_view setting, const std::string& what) const {
   std::string where = component_.property;
   if (!setting.empty()) where += "." + std::string(setting);
-  errors_.push_back(file_.fileName + ": " + object_.label() + ": " + where + ": " + what);
+  return file_.fileName + ": " + object_.label() + ": " + where + ": " + what;
+}
+
+void SceneCheck::error(std::string_view setting, const std::string& what) const {
+  errors_.push_back(named(setting, what));
+}
+
+void SceneCheck::warning(std::string_view setting, const std::string& what) const {
+  Log::warning(named(setting, what));
 }
 
 void SceneCheck::needObjects(std::initializer_list<std::string_view> names, std::string_view why) const {

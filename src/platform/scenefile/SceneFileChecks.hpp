@@ -53,10 +53,16 @@ class SceneCheck {
 
   /// Reports a problem of setting `setting` of this component (empty: of the component).
   void error(std::string_view setting, const std::string& what) const;
+  /// Writes a warning to the log, named like a problem, about a value the
+  /// game ignores; the file still loads.
+  void warning(std::string_view setting, const std::string& what) const;
   /// Reports each of the reference settings `names` that names no object; `why` says what they are for.
   void needObjects(std::initializer_list<std::string_view> names, std::string_view why) const;
 
  private:
+  /// "file: object: Property.setting: what".
+  std::string named(std::string_view setting, const std::string& what) const;
+
   const SceneFile& file_;
   const std::map<int, const SceneFileObject*>& byId_;
   const SceneFileObject& object_;
