@@ -13,7 +13,7 @@
 #include "app/MechanismDrawing.hpp"
 #include "app/MechanismLooks.hpp"
 #include "app/MotionSmoothing.hpp"
-#include "ads/SimulatedAdSdk.hpp"
+#include "ads/AdSdk.hpp"
 #include "menus/Settings.hpp"
 #include "app/art/Themes.hpp"
 #include "platform/Animator.hpp"
@@ -159,9 +159,9 @@ void Renderer::draw(Engine& engine, int width, int height) {
   drawUi(engine, width, height);
   drawGui(engine);
   // The advertising SDK's views lie over the whole game.
-  if (const auto* sdk = dynamic_cast<const game::SimulatedAdSdk*>(game::AdSdk::current()))
+  if (const game::AdSdk* sdk = game::AdSdk::current())
     // With reduced motion the video's characters do not bob and its band of light stands.
-    ads_.draw(*sdk, width, height, reducedMotion_ ? 0.0 : engine.time().realTime());
+    ads_.draw(sdk->view({float(width), float(height)}), width, height, reducedMotion_ ? 0.0 : engine.time().realTime());
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {
