@@ -25,9 +25,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Input.hpp"
-#include "platform/UiRect.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 

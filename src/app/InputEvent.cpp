@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "app/AdInput.hpp"
-#include "platform/Engine.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 

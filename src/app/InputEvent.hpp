@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "platform/Input.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

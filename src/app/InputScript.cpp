@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/JsonLimits.hpp"
+#include "platform/core/JsonLimits.hpp"
 
 namespace ef {
 namespace {

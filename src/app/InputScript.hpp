@@ -12,8 +12,8 @@
 
 #include "app/InputEvent.hpp"
 #include "gameplay/Controls.hpp"
-#include "platform/Input.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/Vec.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

@@ -12,7 +12,7 @@
 #include "app/DesktopInput.hpp"
 #include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

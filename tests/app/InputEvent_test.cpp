@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {
