@@ -18,6 +18,13 @@ AdSdk* AdSdk::install(AdSdk* sdk) {
   return previous;
 }
 
+AdView AdSdk::view(ef::Vec2) const { return {}; }
+bool AdSdk::pointerDown(int, ef::Vec2, ef::Vec2) { return false; }
+bool AdSdk::pointerMove(int) const { return false; }
+bool AdSdk::pointerUp(int) { return false; }
+bool AdSdk::key(ef::Key, bool) { return false; }
+std::optional<ef::Vec2> AdSdk::locate(std::string_view, ef::Vec2) const { return std::nullopt; }
+
 int AdSdk::subscribe(int object, AdEventKind kind, AdHandler handler) {
   const int id = nextSubscription_++;
   subscriptions_.emplace(id, Subscription{object, kind, std::move(handler)});

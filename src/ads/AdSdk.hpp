@@ -9,14 +9,25 @@
 // Objects are numbered: createBanner and createInterstitial give a number
 // above 0 (0 when the unit identifier is empty); the shared rewarded video is
 // the object rewardedVideo. A number that is unknown or destroyed is ignored.
+//
+// An SDK's views lie over the game: the front end asks it what to draw
+// (view()) and offers it the player's input before the game sees any (the
+// pointer, key and locate calls). An SDK without views of its own shows
+// nothing and takes nothing.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/core/Input.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 
@@ -56,6 +67,22 @@ struct AdEvent {
 
 using AdHandler = std::function<void(const AdEvent&)>;
 
+/// Which full-screen advertisement is on screen.
+enum class AdScreen { None, Interstitial, Rewarded };
+
+/// What an SDK shows over the game on a screen, for the front end to draw
+/// (screen pixels, y down).
+struct AdView {
+  AdScreen fullScreen = AdScreen::None;   ///< the full-screen ad on screen, if any
+  double secondsLeft = 0;                 ///< of its countdown (interstitial) or its video (rewarded)
+  double videoLength = 0;                 ///< seconds, of the rewarded video
+  bool canClose = false;                  ///< its close button works now
+  bool pays = false;                      ///< closing it now pays the reward (the video was watched)
+  ef::Rect closeButton;                   ///< where its close button is
+  bool banner = false;                    ///< a loaded banner is shown
+  ef::Rect bannerRect;                    ///< where the banner is
+};
+
 class AdSdk {
  public:
   /// The object number of the shared rewarded video.
@@ -93,6 +120,22 @@ class AdSdk {
   virtual bool isRewardedLoaded() const = 0;
   /// Shows the loaded rewarded video full-screen; nothing when it is not loaded.
   virtual void showRewarded() = 0;
+
+  // Its views and the player.
+  /// What it shows over the game on a screen of `screen` pixels.
+  virtual AdView view(ef::Vec2 screen) const;
+  /// Offers the player's input to the SDK before the game; each says whether
+  /// the SDK took it (the game must not see it). Pointer `id` went down at
+  /// `at` on a screen of `screen` pixels (y down); its moves and its up go
+  /// where its press went.
+  virtual bool pointerDown(int id, ef::Vec2 at, ef::Vec2 screen);
+  virtual bool pointerMove(int id) const;
+  virtual bool pointerUp(int id);
+  /// A key went down or up.
+  virtual bool key(ef::Key k, bool down);
+  /// The centre of its element `name` on screen, for input scripts; nothing
+  /// when it shows no such element.
+  virtual std::optional<ef::Vec2> locate(std::string_view name, ef::Vec2 screen) const;
 
   // Events.
   /// Calls `handler` for every event of `kind` on `object`; returns a subscription number above 0.

@@ -147,6 +147,20 @@ AdPosition SimulatedAdSdk::bannerPosition() const {
   return ad ? ad->position : AdPosition::Bottom;
 }
 
+AdView SimulatedAdSdk::view(ef::Vec2 screen) const {
+  AdView v;
+  const FullScreen f = fullScreen();
+  v.fullScreen = f.kind;
+  v.secondsLeft = f.secondsLeft;
+  v.videoLength = settings_.videoLength;
+  v.canClose = f.canClose;
+  v.pays = f.pays;
+  v.closeButton = closeButtonRect(screen);
+  v.banner = bannerShown();
+  v.bannerRect = bannerRect(screen);
+  return v;
+}
+
 ef::Rect SimulatedAdSdk::bannerRect(ef::Vec2 screen) const {
   const Ad* ad = find(banner_);
   const AdSize size = ad ? ad->size : AdSize::banner();

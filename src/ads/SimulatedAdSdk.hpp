@@ -6,8 +6,8 @@
 // possible once its countdown has run out; a shown rewarded video plays for
 // the video's length, and its close button then pays the reward and closes it
 // (closed earlier, it pays nothing). The front end draws what it shows
-// (banner, full-screen ad) from fullScreen(), bannerShown() and the layout
-// below, and sends the player's presses to press() and back(). Loads end only
+// (banner, full-screen ad) from view(), with the layout below, and offers it
+// the player's presses and keys through the SDK's interface. Loads end only
 // in deliverEvents(), and presses come with the frame's input, so a run on a
 // fixed clock is the same every time.
 
@@ -55,7 +55,7 @@ class SimulatedAdSdk : public AdSdk {
   void showRewarded() override;
 
   // What is on screen.
-  enum class Screen { None, Interstitial, Rewarded };
+  using Screen = AdScreen;
   struct FullScreen {
     Screen kind = Screen::None;
     double secondsLeft = 0;   ///< of the countdown (interstitial) or the video (rewarded)
@@ -68,6 +68,8 @@ class SimulatedAdSdk : public AdSdk {
   bool bannerShown() const;
   /// Where the shown banner sits, in the SDK's own position numbering.
   AdPosition bannerPosition() const;
+  /// The full-screen ad (over the banner, if both are up) and the banner, laid out on `screen`.
+  AdView view(ef::Vec2 screen) const override;
 
   // Layout on a screen of `screen` pixels (y down), shared by drawing and presses.
   /// The banner strip: the standard size scaled to the screen, at its position.
@@ -80,16 +82,16 @@ class SimulatedAdSdk : public AdSdk {
   /// takes every press, the banner those on it; a press on the close button
   /// closes the ad when it can close. The pointer's moves and its up go where
   /// its press went; a full-screen ad also takes the moves of every pointer.
-  bool pointerDown(int id, ef::Vec2 at, ef::Vec2 screen);
-  bool pointerMove(int id) const;
-  bool pointerUp(int id);
+  bool pointerDown(int id, ef::Vec2 at, ef::Vec2 screen) override;
+  bool pointerMove(int id) const override;
+  bool pointerUp(int id) override;
   /// A key went down or up. While a full-screen ad is up it takes every key
   /// that goes down (and that key's up); the back key (Escape) closes the ad
   /// when it can close, a rewarded video early.
-  bool key(ef::Key k, bool down);
+  bool key(ef::Key k, bool down) override;
   /// The centre of the element `name` on screen (the close button while a
   /// full-screen ad is up), for input scripts; nothing otherwise.
-  std::optional<ef::Vec2> locate(std::string_view name, ef::Vec2 screen) const;
+  std::optional<ef::Vec2> locate(std::string_view name, ef::Vec2 screen) const override;
 
   // For tests.
   struct LoadRecord {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ads/SimulatedAdSdk.hpp"
+#include "ads/AdSdk.hpp"
 #include "app/TextureCache.hpp"
 
 namespace ef {
@@ -27,9 +27,7 @@ SDL_Color blendOver(SDL_Color c, SDL_Color over) {
 
 }  // namespace
 
-bool AdOverlay::coversScreen(const game::SimulatedAdSdk& sdk) {
-  return sdk.fullScreen().kind != game::SimulatedAdSdk::Screen::None;
-}
+bool AdOverlay::coversScreen(const game::AdView& view) { return view.fullScreen != game::AdScreen::None; }
 
 void AdOverlay::fill(const SDL_FRect& r, SDL_Color c) {
   // An opaque colour is written without blending: much faster in software.
@@ -53,13 +51,13 @@ void AdOverlay::picture(const char* sprite, const SDL_FRect& r) {
   if (t) SDL_RenderCopyF(renderer_, t, nullptr, &r);
 }
 
-void AdOverlay::draw(const game::SimulatedAdSdk& sdk, int width, int height, double seconds) {
-  if (sdk.fullScreen().kind != game::SimulatedAdSdk::Screen::None) drawFullScreen(sdk, width, height, seconds);
-  else if (sdk.bannerShown()) drawBanner(sdk, width, height);
+void AdOverlay::draw(const game::AdView& view, int width, int height, double seconds) {
+  if (view.fullScreen != game::AdScreen::None) drawFullScreen(view, width, height, seconds);
+  else if (view.banner) drawBanner(view);
 }
 
-void AdOverlay::drawBanner(const game::SimulatedAdSdk& sdk, int width, int height) {
-  const SDL_FRect r = toSdl(sdk.bannerRect({float(width), float(height)}));
+void AdOverlay::drawBanner(const game::AdView& view) {
+  const SDL_FRect r = toSdl(view.bannerRect);
   fill(r, kNight);
   fill({r.x, r.y, r.w, std::max(1.0f, r.h * 0.04f)}, kEmber);
   fill({r.x, r.y + r.h - std::max(1.0f, r.h * 0.04f), r.w, std::max(1.0f, r.h * 0.04f)}, kFrost);
@@ -71,10 +69,9 @@ void AdOverlay::drawBanner(const game::SimulatedAdSdk& sdk, int width, int heigh
   label("Ad", r.x + r.h * 0.1f + icon, r.y + r.h * 0.22f, int(r.h * 0.18f), kGrey, false);
 }
 
-void AdOverlay::drawFullScreen(const game::SimulatedAdSdk& sdk, int width, int height, double seconds) {
-  const game::SimulatedAdSdk::FullScreen f = sdk.fullScreen();
+void AdOverlay::drawFullScreen(const game::AdView& f, int width, int height, double seconds) {
   const float w = float(width), h = float(height);
-  const bool video = f.kind == game::SimulatedAdSdk::Screen::Rewarded;
+  const bool video = f.fullScreen == game::AdScreen::Rewarded;
   // The house advertisement: the two characters on their own colours (the
   // night tinted with each, opaque, so the ad hides the whole game); in the
   // video a band of light sweeps between them while it plays.
@@ -98,14 +95,14 @@ void AdOverlay::drawFullScreen(const game::SimulatedAdSdk& sdk, int width, int h
   const int left = int(std::ceil(f.secondsLeft));
   if (video) {
     const float bar = w * 0.8f, x = w * 0.1f, y = h * 0.92f;
-    const double length = sdk.settings().videoLength;
+    const double length = f.videoLength;
     const float done = length > 0 ? float(1.0 - f.secondsLeft / length) : 1.0f;
     fill({x, y, bar, h * 0.012f}, SDL_Color{80, 80, 100, 255});
     fill({x, y, bar * std::clamp(done, 0.0f, 1.0f), h * 0.012f}, kGold);
     label(f.pays ? "Reward earned: close to come back to life" : "Reward in " + std::to_string(left) + " s",
           w / 2, h * 0.965f, int(h * 0.035f), f.pays ? kGold : kWhite);
   }
-  const SDL_FRect close = toSdl(game::SimulatedAdSdk::closeButtonRect({w, h}));
+  const SDL_FRect close = toSdl(f.closeButton);
   if (f.canClose) {
     fill(close, f.pays || !video ? kGold : SDL_Color{90, 90, 110, 255});
     label("X", close.x + close.w / 2, close.y + close.h / 2, int(close.h * 0.6f), kNight);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/AdInput.hpp"
+#include "app/InputEvent.hpp"
 #include "gameplay/Controls.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
@@ -119,7 +119,7 @@ void DesktopInput::beginFrame(int frame, double seconds) {
   }
 }
 
-void DesktopInput::record(ScriptEvent e) {
+void DesktopInput::record(InputEvent e) {
   if (!recording_) return;
   e.frame = frame_;
   script_.events.push_back(std::move(e));
@@ -127,18 +127,14 @@ void DesktopInput::record(ScriptEvent e) {
 
 void DesktopInput::key(Key k, bool down, int player) {
   if (k == Key::Unknown) return;
-  Input& in = engine_.input();
-  ScriptEvent e;
-  e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+  InputEvent e;
+  e.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp;
   e.key = k;
   e.player = player >= 0 ? player : playerOfKey(k);
-  if (adTakesKey(k, down)) {
-    record(e);   // recorded all the same: a replay hands it to the advertisement as well
-    return;
-  }
-  if (down == in.key(k)) return;
-  if (down) in.pressKey(k); else in.releaseKey(k);
-  record(e);
+  const InputOutcome fed = feedInput(e, engine_);
+  if (fed == InputOutcome::Unchanged) return;
+  record(e);   // also what the advertisement took: a replay hands it to the advertisement as well
+  if (fed != InputOutcome::Fed) return;
   if (game::Controls::twoPlayers) return;   // both characters read their keys; no swap
   // The one-player game's keys also press the level's buttons on screen.
   using game::Action;
@@ -158,25 +154,19 @@ void DesktopInput::key(Key k, bool down, int player) {
   }
 }
 
-void DesktopInput::pointer(ScriptEvent::Kind kind, int id, Vec2 pos) {
-  Input& in = engine_.input();
-  // Recorded positions are on the screen the recording began with (the window
-  // may have been resized since).
-  const Vec2 onScript{screen_.x > 0 ? pos.x * script_.screen.x / screen_.x : pos.x,
-                      screen_.y > 0 ? pos.y * script_.screen.y / screen_.y : pos.y};
-  switch (kind) {
-    case ScriptEvent::Kind::PointerDown: if (!adTakesPointerDown(id, pos, screen_)) in.pointerDown(id, pos); break;
-    case ScriptEvent::Kind::PointerMove: if (!adTakesPointerMove(id)) in.pointerMove(id, pos); break;
-    case ScriptEvent::Kind::PointerUp: if (!adTakesPointerUp(id)) in.pointerUp(id, pos); break;
-    default: return;
-  }
-  ScriptEvent e;
+void DesktopInput::pointer(InputEvent::Kind kind, int id, Vec2 pos) {
+  InputEvent e;
   e.kind = kind;
   e.pointer = id;
-  e.position = onScript;
+  e.position = pos;
   e.hasPosition = true;
   // Two players share a touch screen by halves: the left is player 1's, the right player 2's.
   e.player = game::Controls::twoPlayers && pos.x >= screen_.x / 2 ? 2 : 1;
+  feedInput(e, engine_);
+  // Recorded positions are on the screen the recording began with (the window
+  // may have been resized since).
+  e.position = {screen_.x > 0 ? pos.x * script_.screen.x / screen_.x : pos.x,
+                screen_.y > 0 ? pos.y * script_.screen.y / screen_.y : pos.y};
   record(e);
 }
 
@@ -187,15 +177,12 @@ void DesktopInput::pressElement(const char* element, int pointerId, bool down) {
   const bool held = std::any_of(engine_.input().pointers().begin(), engine_.input().pointers().end(),
                                 [&](const Pointer& p) { return p.id == pointerId && p.down; });
   if (held == down) return;
-  ScriptEvent e;
-  e.kind = down ? ScriptEvent::Kind::PointerDown : ScriptEvent::Kind::PointerUp;
+  InputEvent e;
+  e.kind = down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
   e.pointer = pointerId;
   e.player = 1;   // only the one-player game presses buttons for keys
   if (down) e.element = element;   // an up lifts the pointer where it went down
-  InputScript press;
-  press.events.push_back(e);
-  std::string error;
-  if (!applyScriptFrame(press, 0, engine_, error)) return;   // no such button in this scene
+  if (feedInput(e, engine_) == InputOutcome::NoSuchElement) return;   // no such button in this scene
   record(e);
 }
 
@@ -259,21 +246,21 @@ void DesktopInput::handle(const SDL_Event& ev) {
     case SDL_MOUSEBUTTONUP:
       if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) return;
       if (ev.type == SDL_MOUSEBUTTONDOWN) lastDevice_ = Device::Touch;
-      pointer(ev.type == SDL_MOUSEBUTTONDOWN ? ScriptEvent::Kind::PointerDown : ScriptEvent::Kind::PointerUp,
+      pointer(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
               mousePointer, {ev.button.x * pixelScale_, ev.button.y * pixelScale_});
       return;
     case SDL_MOUSEMOTION:
       if (ev.motion.which == SDL_TOUCH_MOUSEID) return;
-      pointer(ScriptEvent::Kind::PointerMove, mousePointer, {ev.motion.x * pixelScale_, ev.motion.y * pixelScale_});
+      pointer(InputEvent::Kind::PointerMove, mousePointer, {ev.motion.x * pixelScale_, ev.motion.y * pixelScale_});
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       const int id = fingerId(ev.tfinger.fingerId);
       const Vec2 pos{ev.tfinger.x * screen_.x, ev.tfinger.y * screen_.y};
-      const auto kind = ev.type == SDL_FINGERDOWN   ? ScriptEvent::Kind::PointerDown
-                        : ev.type == SDL_FINGERUP ? ScriptEvent::Kind::PointerUp
-                                                  : ScriptEvent::Kind::PointerMove;
+      const auto kind = ev.type == SDL_FINGERDOWN   ? InputEvent::Kind::PointerDown
+                        : ev.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                                  : InputEvent::Kind::PointerMove;
       if (ev.type == SDL_FINGERDOWN) lastDevice_ = Device::Touch;
       pointer(kind, id, pos);
       if (ev.type == SDL_FINGERUP) fingers_.erase(ev.tfinger.fingerId);
@@ -343,7 +330,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
         // Let go of everything, through the recorder, so a replay sees it too.
         for (int k = 1; k < static_cast<int>(Key::Count); ++k) key(static_cast<Key>(k), false);
         for (const Pointer& p : std::vector<Pointer>(engine_.input().pointers()))
-          if (p.down) pointer(ScriptEvent::Kind::PointerUp, p.id, p.position);
+          if (p.down) pointer(InputEvent::Kind::PointerUp, p.id, p.position);
         if (swapHeldKey_) swapButton(swapHeldKey_ = false);
         for (Pad& p : pads_) {
           p.stickLeft = p.stickRight = false;

@@ -13,7 +13,9 @@
 // d-pad moves it, A presses the focused button (as Space) and B is the back
 // key (Escape). Keys act through the game's bindings: in the two-player game
 // the first controller presses player 1's keys and the second player 2's.
-// What was fed can be recorded as an input script, each event naming its player.
+// Every device's input becomes input events fed through feedInput, the way an
+// input script's are, and what was fed can be recorded as an input script,
+// each event naming its player.
 
 #include <SDL.h>
 
@@ -79,14 +81,14 @@ class DesktopInput {
   };
 
   void key(Key k, bool down, int player = -1);
-  void pointer(ScriptEvent::Kind kind, int id, Vec2 pos);
+  void pointer(InputEvent::Kind kind, int id, Vec2 pos);
   void swapButton(bool down);
   void pressElement(const char* element, int pointerId, bool down);
   void stick(Pad& pad, float x);
   /// A d-pad direction (0 left, 1 right, 2 up, 3 down) went down or up: the arrow key
   /// where the keys move a focus, else the player's bound key; up lets go of the key it went down as.
   void dpad(Pad& pad, int direction, bool down, int player, game::Seat seat);
-  void record(ScriptEvent e);
+  void record(InputEvent e);
   int fingerId(SDL_FingerID finger);
   void openController(int deviceIndex);
   /// The pad of a joystick instance, or null; `index` is its place (0 first).

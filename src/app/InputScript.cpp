@@ -221,39 +221,13 @@ std::string writeInputScript(const InputScript& s) {
 }
 
 bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std::string& error) {
-  Input& in = engine.input();
   auto first = std::lower_bound(script.events.begin(), script.events.end(), frame,
                                 [](const ScriptEvent& e, int f) { return e.frame < f; });
-  for (auto it = first; it != script.events.end() && it->frame == frame; ++it) {
-    const ScriptEvent& e = *it;
-    Vec2 pos = e.position;
-    if (!e.element.empty()) {
-      const UiSystem* ui = engine.system<UiSystem>();
-      std::optional<Vec2> found = adLocate(e.element, in.screenSize());
-      if (!found && ui) found = ui->locate(e.element);
-      if (!found) {
-        error = "frame " + std::to_string(frame) + ": no user-interface element named \"" + e.element + "\"";
-        return false;
-      }
-      pos = *found;
+  for (auto it = first; it != script.events.end() && it->frame == frame; ++it)
+    if (feedInput(*it, engine) == InputOutcome::NoSuchElement) {
+      error = "frame " + std::to_string(frame) + ": no user-interface element named \"" + it->element + "\"";
+      return false;
     }
-    switch (e.kind) {
-      case ScriptEvent::Kind::KeyDown: if (!adTakesKey(e.key, true)) in.pressKey(e.key); break;
-      case ScriptEvent::Kind::KeyUp: if (!adTakesKey(e.key, false)) in.releaseKey(e.key); break;
-      case ScriptEvent::Kind::PointerDown:
-        if (!adTakesPointerDown(e.pointer, pos, in.screenSize())) in.pointerDown(e.pointer, pos);
-        break;
-      case ScriptEvent::Kind::PointerMove: if (!adTakesPointerMove(e.pointer)) in.pointerMove(e.pointer, pos); break;
-      case ScriptEvent::Kind::PointerUp: {
-        if (adTakesPointerUp(e.pointer)) break;
-        if (e.element.empty() && !e.hasPosition)
-          for (const Pointer& p : in.pointers())
-            if (p.id == e.pointer) pos = p.position;
-        in.pointerUp(e.pointer, pos);
-        break;
-      }
-    }
-  }
   return true;
 }
 

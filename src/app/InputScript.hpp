@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/InputEvent.hpp"
 #include "gameplay/Controls.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Vec.hpp"
@@ -18,17 +19,8 @@ namespace ef {
 
 class Engine;
 
-struct ScriptEvent {
-  enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
-  int frame = 0;
-  Kind kind = Kind::KeyDown;
-  Key key = Key::Unknown;
-  int pointer = 0;          ///< pointer id (0 is the mouse)
-  Vec2 position;            ///< screen pixels, y down (when no element is named)
-  bool hasPosition = false; ///< an up event may leave the position out: where the pointer is
-  std::string element;      ///< the name of a UI element to press on its centre
-  int player = 0;           ///< the player of the event (1 or 2); 0 when the script does not say
-};
+/// An event of a script, at its frame.
+using ScriptEvent = InputEvent;
 
 struct InputScript {
   /// Version 2 names each event's player, the game's number of players and the bindings.
@@ -57,11 +49,9 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
 /// Writes a script as JSON text.
 std::string writeInputScript(const InputScript& script);
 
-/// Feeds the events of `frame` into the engine's input state; an event on a UI
-/// element presses the centre of the topmost active element of that name (or
-/// of the advertisement's element of that name while one is on screen). An
-/// advertisement on screen takes the events it covers first.
-/// Returns false (and sets `error`) when there is no such element.
+/// Feeds the events of `frame` into the engine, each through feedInput (as the
+/// window feeds its own). Returns false (and sets `error`) when an event names
+/// an element that is not on screen.
 bool applyScriptFrame(const InputScript& script, int frame, Engine& engine, std::string& error);
 
 }  // namespace ef

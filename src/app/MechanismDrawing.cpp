@@ -59,7 +59,7 @@ void drawGateLamp(SDL_Renderer* sdl, SDL_FPoint at, float ppu, bool open) {
 }  // namespace
 
 bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObject& o, const Sprite& s,
-                       const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint,
+                       const Look& look, const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint,
                        std::optional<bool> gateIsOpen) {
   auto picture = [&](const std::string& pic, const SDL_FRect& at) {
     if (SDL_Texture* tex = textures.sprite(pic)) {
@@ -68,18 +68,19 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     }
   };
   const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-  if (name == "chain" || s.textureOffset.y != 0) {
+  const bool chain = look.kind == LookKind::Chain;
+  if (chain || s.textureOffset.y != 0) {
     // Chain links keep their shape at any length, and run while the texture scrolls.
     SDL_Texture* tex = textures.sprite(name);
     if (!tex) return true;
     textures.tint(tex, tint);
     int tw = 1, th = 1;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    const float tile = name == "chain" ? r.w * float(th) / float(tw) : r.h;
+    const float tile = chain ? r.w * float(th) / float(tw) : r.h;
     drawScrolled(sdl, tex, r, tile, s.textureOffset.y);
     return true;
   }
-  if (name == "gate") {
+  if (look.kind == LookKind::Gate) {
     // Its rope runs up out of sight from the top of the gate.
     const float rope = std::max(2.0f, 0.05f * ppu);
     fillRect(sdl, {cx - rope, r.y - 12 * ppu, 2 * rope, 12 * ppu + 2}, {70, 48, 26, 255});
@@ -88,7 +89,7 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     if (gateIsOpen) drawGateLamp(sdl, {cx, r.y + std::min(0.2f * ppu, r.h / 3)}, ppu, *gateIsOpen);
     return true;
   }
-  if (name == "plate" || name == "plate.timed") {
+  if (look.kind == LookKind::Plate) {
     picture(name, r);
     // A light in the plate: green while pressed, dark red while up.
     if (const std::optional<bool> pressed = platePressed(o)) {
@@ -99,7 +100,7 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     }
     return true;
   }
-  if (name == "lamp.blue" || name == "lamp.red") {
+  if (look.kind == LookKind::Lamp) {
     if (lampLit(o)) {
       // A lit lamp glows in the colour of its beam.
       const Line* line = o.getComponent<Line>();
@@ -116,7 +117,7 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     picture(name, r);
     return true;
   }
-  if (name == "updraft") {
+  if (look.kind == LookKind::Updraft) {
     // Streaks of air rise through it at all times.
     picture(name, r);
     const float time = float(o.engine().time().time());
@@ -131,7 +132,7 @@ bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObj
     }
     return true;
   }
-  if (name == "platform.moving") {
+  if (look.kind == LookKind::MovingGround) {
     // The track it runs along, faint, with a stop at each end.
     if (const auto track = groundTrack(o)) {
       const Vec2 here = o.transform().position().xy();

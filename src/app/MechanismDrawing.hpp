@@ -11,17 +11,19 @@
 
 namespace ef {
 
+struct Look;
 class SceneObject;
 class Sprite;
 class TextureCache;
 
-/// Draws the upright mechanism sprite `s` of `o` (picture `name`) with its
-/// state: `r` is where its picture goes on screen, `ppu` pixels per world
-/// unit, `gateIsOpen` a gate's lamp (nothing: no lamp). False when `name` is
-/// not a mechanism with a drawn state; the caller then draws the picture as
-/// any other.
+/// Draws the upright mechanism sprite `s` of `o` (picture `name`, whose look
+/// is `look`) with its state: `r` is where its picture goes on screen, `ppu`
+/// pixels per world unit, `gateIsOpen` a gate's lamp (nothing: no lamp). A
+/// sprite whose texture scrolls runs like a chain, whatever its look. False
+/// when the look is not a mechanism with a drawn state; the caller then draws
+/// the picture as any other.
 bool drawMechanismLook(SDL_Renderer* sdl, TextureCache& textures, const SceneObject& o, const Sprite& s,
-                       const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint,
+                       const Look& look, const std::string& name, const SDL_FRect& r, float ppu, SDL_Color tint,
                        std::optional<bool> gateIsOpen);
 
 }  // namespace ef

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/MechanismLooks.hpp"
 #include "mechanisms/TiaController.hpp"
 #include "mechanisms/controllerRope.hpp"
 #include "mechanisms/controllerRope2.hpp"
@@ -33,7 +34,7 @@ void addOnce(std::vector<const SceneObject*>& list, const SceneObject* o) {
 bool isTarget(const SceneObject& o) {
   if (!o.compareTag("pos")) return false;
   const Sprite* s = o.getComponent<Sprite>();
-  return s && s->sprite == "target";
+  return s && lookOf(s->sprite).kind == LookKind::Target;
 }
 
 // The links that gather many causes and effects (the plain buttons, which all

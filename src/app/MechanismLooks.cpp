@@ -14,6 +14,39 @@
 
 namespace ef {
 
+namespace {
+
+// Every picture that is drawn otherwise than by copying it; the rest are plain pictures.
+constexpr Look kLooks[] = {
+    {.sprite = "", .kind = LookKind::Blank},
+    {.sprite = "none", .kind = LookKind::Hidden},
+    {.sprite = "pool.water", .kind = LookKind::Pool, .pool = PoolKind::Water},
+    {.sprite = "pool.fire", .kind = LookKind::Pool, .pool = PoolKind::Fire},
+    {.sprite = "pool.black", .kind = LookKind::Pool, .pool = PoolKind::Black},
+    {.sprite = "stone", .kind = LookKind::Ground, .groundTile = "ground", .litTop = true},
+    {.sprite = "stone.deep", .kind = LookKind::Ground, .groundTile = "ground.deep"},
+    {.sprite = "chain", .kind = LookKind::Chain},
+    {.sprite = "gate", .kind = LookKind::Gate},
+    {.sprite = "plate", .kind = LookKind::Plate},
+    {.sprite = "plate.timed", .kind = LookKind::Plate},
+    {.sprite = "lamp.blue", .kind = LookKind::Lamp},
+    {.sprite = "lamp.red", .kind = LookKind::Lamp},
+    {.sprite = "updraft", .kind = LookKind::Updraft},
+    {.sprite = "platform.moving", .kind = LookKind::MovingGround},
+    {.sprite = "lever", .kind = LookKind::Lever, .knob = "lever.knob"},
+    {.sprite = "target", .kind = LookKind::Target},
+};
+
+constexpr Look kPicture{};
+
+}  // namespace
+
+const Look& lookOf(std::string_view sprite) {
+  for (const Look& look : kLooks)
+    if (look.sprite == sprite) return look;
+  return kPicture;
+}
+
 std::optional<bool> platePressed(const SceneObject& plate) {
   for (const auto& o : plate.engine().objects()) {
     if (const auto* plain = o->getComponent<game::controllerRope>(); plain && plain->nutbam.get() == &plate)

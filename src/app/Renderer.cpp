@@ -13,7 +13,7 @@
 #include "app/MechanismDrawing.hpp"
 #include "app/MechanismLooks.hpp"
 #include "app/MotionSmoothing.hpp"
-#include "ads/SimulatedAdSdk.hpp"
+#include "ads/AdSdk.hpp"
 #include "menus/Settings.hpp"
 #include "app/art/Themes.hpp"
 #include "platform/animation/Animator.hpp"
@@ -35,12 +35,8 @@
 namespace ef {
 namespace {
 
-// Sprites whose picture repeats across their size, one picture per world unit.
-bool isTiled(const std::string& name) { return name == "stone" || name == "stone.deep"; }
 // Pixels of an SVG under data/art to a world unit, at the size the file gives.
 constexpr int kArtPixelsPerUnit = 64;
-// Tiled sprites whose top edge is lit (walkable surfaces).
-bool hasLitTop(const std::string& name) { return name == "stone"; }
 
 }  // namespace
 
@@ -51,25 +47,20 @@ bool hasLitTop(const std::string& name) { return name == "stone"; }
 enum class PoolPattern { Waves, Flames, Bubbles };
 
 struct PoolLook {
-  const char* name;
   Color top, bottom, foam;
   PoolPattern pattern;
 };
 
 namespace {
 
+// By PoolKind.
 constexpr PoolLook kPools[] = {
-    {"pool.water", {0.35f, 0.75f, 1.0f, 0.95f}, {0.05f, 0.25f, 0.65f, 0.95f}, {0.85f, 0.97f, 1.0f, 1}, PoolPattern::Waves},
-    {"pool.fire", {1.0f, 0.78f, 0.25f, 0.97f}, {0.75f, 0.12f, 0.05f, 0.97f}, {1.0f, 0.95f, 0.6f, 1}, PoolPattern::Flames},
-    {"pool.black", {0.30f, 0.22f, 0.36f, 0.97f}, {0.04f, 0.02f, 0.06f, 0.97f}, {0.55f, 0.85f, 0.35f, 1},
-     PoolPattern::Bubbles},
+    {{0.35f, 0.75f, 1.0f, 0.95f}, {0.05f, 0.25f, 0.65f, 0.95f}, {0.85f, 0.97f, 1.0f, 1}, PoolPattern::Waves},
+    {{1.0f, 0.78f, 0.25f, 0.97f}, {0.75f, 0.12f, 0.05f, 0.97f}, {1.0f, 0.95f, 0.6f, 1}, PoolPattern::Flames},
+    {{0.30f, 0.22f, 0.36f, 0.97f}, {0.04f, 0.02f, 0.06f, 0.97f}, {0.55f, 0.85f, 0.35f, 1}, PoolPattern::Bubbles},
 };
 
-const PoolLook* poolLook(const std::string& name) {
-  for (const PoolLook& p : kPools)
-    if (name == p.name) return &p;
-  return nullptr;
-}
+const PoolLook& poolLook(PoolKind kind) { return kPools[static_cast<int>(kind)]; }
 
 struct Drawable {
   int order;
@@ -155,11 +146,12 @@ void Renderer::draw(Engine& engine, int width, int height) {
   drawnChip_.reset();
   // The advertising SDK's views lie over the whole game. With reduced motion
   // the video's characters do not bob and its band of light stands.
-  const auto* sdk = dynamic_cast<const game::SimulatedAdSdk*>(game::AdSdk::current());
+  const game::AdSdk* sdk = game::AdSdk::current();
+  const game::AdView adView = sdk ? sdk->view({float(width), float(height)}) : game::AdView{};
   const double adSeconds = reducedMotion_ ? 0.0 : engine.time().realTime();
-  if (sdk && AdOverlay::coversScreen(*sdk)) {
+  if (AdOverlay::coversScreen(adView)) {
     // A full-screen advertisement hides all of the game: only it is drawn.
-    ads_.draw(*sdk, width, height, adSeconds);
+    ads_.draw(adView, width, height, adSeconds);
     return;
   }
   const Camera* cam = Camera::main();
@@ -176,7 +168,7 @@ void Renderer::draw(Engine& engine, int width, int height) {
   }
   drawUi(engine, width, height);
   drawGui(engine);
-  if (sdk) ads_.draw(*sdk, width, height, adSeconds);
+  ads_.draw(adView, width, height, adSeconds);
 }
 
 void Renderer::drawBackground(const View& v, int width, int height) {
@@ -270,6 +262,12 @@ SDL_Texture* Renderer::litColumn(SDL_Texture* wall, int oy, int height) {
 }
 
 void Renderer::drawWorld(Engine& engine, const View& v) {
+  if (looksEngine_ != &engine || looksVersion_ != engine.structureVersion()) {
+    // Sprites may have gone, and others come at their addresses.
+    looks_.clear();
+    looksEngine_ = &engine;
+    looksVersion_ = engine.structureVersion();
+  }
   std::vector<Drawable> list;
   const auto& objects = engine.objects();
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -290,16 +288,29 @@ void Renderer::drawWorld(Engine& engine, const View& v) {
   drawLinkMarks(engine, v);
 }
 
+const Renderer::SpriteLook& Renderer::spriteLook(const Sprite& s, const std::string& name) {
+  auto [it, added] = looks_.try_emplace(&s);
+  SpriteLook& found = it->second;
+  if (added || found.name != name) {
+    found.name = name;
+    found.picture = pictureFor(s.object(), name);
+    found.look = &lookOf(found.picture);
+    found.knob = std::string(found.look->knob);
+  }
+  return found;
+}
+
 void Renderer::drawSprite(const Sprite& s, const View& v) {
   const SceneObject& o = s.object();
-  std::string name = s.sprite;
+  const std::string* name = &s.sprite;
+  std::string still;
   Vec2 offset;
   if (const Animator* a = o.getComponent<Animator>(); a && a->enabled()) {
     if (reducedMotion_ && ambientAnimation(*a)) {
       // A torch's flicker: its first picture, still.
-      if (const std::string still = stillSprite(*a); !still.empty()) name = still;
+      if (still = stillSprite(*a); !still.empty()) name = &still;
     } else {
-      if (!a->currentSprite().empty()) name = a->currentSprite();
+      if (!a->currentSprite().empty()) name = &a->currentSprite();
       offset = partOffset(*a, "self");
     }
   }
@@ -308,8 +319,9 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     if (const Animator* a = p->object().getComponent<Animator>();
         a && a->enabled() && !(reducedMotion_ && ambientAnimation(*a)))
       offset += partOffset(*a, o.name());
-  if (name == "none") return;
-  name = pictureFor(o, name);
+  const SpriteLook& drawn = spriteLook(s, *name);
+  const Look& look = *drawn.look;
+  if (look.kind == LookKind::Hidden) return;
 
   const Transform& t = o.transform();
   const Vec2 scale = t.lossyScale();
@@ -318,17 +330,17 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   const SDL_Color tint = sdlColor(s.color);
 
   const Vec2 half = size * 0.5f;
-  if (const PoolLook* pool = poolLook(name)) {
+  if (look.kind == LookKind::Pool) {
     if (outOfView(v, centre - half, centre + half, 0.2f * v.pixelsPerUnit)) return;   // its waves rise a little
-    drawPool(*pool, centre, size, v);
+    drawPool(poolLook(look.pool), centre, size, v);
     return;
   }
-  if (isTiled(name)) {
+  if (look.kind == LookKind::Ground) {
     const Collider* col = o.getComponent<Collider>();
     if (col && col->shape() == Collider::Shape::Polygon)
       drawPolygon(*col, tint, smoothingOffset(o), v);
-    else if (!drawGround(name, centre, size, tint, v) && !outOfView(v, centre - half, centre + half, 4))
-      drawTiled(name, centre, size, tint, v);
+    else if (!drawGround(look, centre, size, tint, v) && !outOfView(v, centre - half, centre + half, 4))
+      drawTiled(look, drawn.picture, centre, size, tint, v);
     return;
   }
   const SDL_FPoint c = toScreen(v, centre);
@@ -338,56 +350,58 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   // picture, a gate's rope or a lamp's glow, and are few: they are drawn always).
   const float bound = 0.5f * std::hypot(r.w, r.h) + 2;
   const bool outside = c.x + bound < 0 || c.x - bound > float(width_) || c.y + bound < 0 || c.y - bound > float(height_);
-  if (name.empty()) {
+  if (look.kind == LookKind::Blank) {
     if (outside) return;
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &r);
     return;
   }
   const float angle = -t.rotation();
-  if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, name, r, v.pixelsPerUnit, tint,
-                                      name == "gate" ? gateLamp(o) : std::nullopt))
+  if (angle == 0 && drawMechanismLook(renderer_, textures_, o, s, look, drawn.picture, r, v.pixelsPerUnit, tint,
+                                      look.kind == LookKind::Gate ? gateLamp(o) : std::nullopt))
     return;
-  if (outside && name != "lever") return;   // a turned lever's knob stands out past its stick
-  if (name == "lever" && size.x > 0.5f * size.y) name = "lever.knob";   // a handle's knob, not a stick
+  const bool lever = look.kind == LookKind::Lever;
+  if (outside && !lever) return;   // a turned lever's knob stands out past its stick
+  const bool knobOnly = lever && size.x > 0.5f * size.y;   // a handle's knob, not a stick
+  const std::string& picture = knobOnly ? drawn.knob : drawn.picture;
   const bool mirrored = s.flipX != (scale.x < 0);
   const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   if (angle == 0) {
     // Upright pictures are copied from a texture of their size on screen (mirrored once, if they are).
     const SDL_Rect at{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h))};
-    SDL_Texture* tex = textures_.sprite(name, at.w, at.h, static_cast<SDL_RendererFlip>(flip), tint);
+    SDL_Texture* tex = textures_.sprite(picture, at.w, at.h, static_cast<SDL_RendererFlip>(flip), tint);
     if (!tex) return;
     textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
-    if (name == "target") drawReceiverLight(o, r);
+    if (look.kind == LookKind::Target) drawReceiverLight(o, r);
     return;
   }
   // A turned picture is copied from a texture of it turned at its size on screen
   // (to the nearest of many steps), centred where the picture's centre is.
   const int w = std::max(1, int(std::lround(r.w))), h = std::max(1, int(std::lround(r.h)));
-  SDL_Texture* tex = textures_.turned(name, w, h, static_cast<SDL_RendererFlip>(flip), tint, angle);
+  SDL_Texture* tex = textures_.turned(picture, w, h, static_cast<SDL_RendererFlip>(flip), tint, angle);
   if (!tex) return;
   textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
   const SDL_Point box = TextureCache::size(tex);
   const SDL_Rect at{int(std::lround(c.x - box.x / 2.0f)), int(std::lround(c.y - box.y / 2.0f)), box.x, box.y};
   SDL_RenderCopy(renderer_, tex, nullptr, &at);
-  if (name == "lever") {
+  if (lever && !knobOnly) {
     // A lever's knob, larger than the stick is wide, on the stick's free end.
     const float a = t.rotation() * 3.14159265f / 180, reach = (size.y - size.x) / 2;
     const Vec2 end = centre + Vec2{-std::sin(a), std::cos(a)} * reach;
     const SDL_FPoint e = toScreen(v, end);
     const float k = 0.36f * v.pixelsPerUnit;
     const SDL_FRect at{e.x - k / 2, e.y - k / 2, k, k};
-    if (SDL_Texture* knob = textures_.sprite("lever.knob")) SDL_RenderCopyF(renderer_, knob, nullptr, &at);
+    if (SDL_Texture* knob = textures_.sprite(drawn.knob)) SDL_RenderCopyF(renderer_, knob, nullptr, &at);
   }
 }
 
-bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
+bool Renderer::drawGround(const Look& look, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
   // The theme's ground tile, rasterised at its size on screen and laid on a
   // grid of the world, so that neighbouring blocks continue one another's
   // pattern. Each copy is at the tile's own size. The SVG's own size says how
   // large a tile is: 64 of its pixels to a world unit.
-  const std::string tileName = theme_ + (name == "stone" ? "/ground" : "/ground.deep");
+  const std::string tileName = theme_ + "/" + std::string(look.groundTile);
   if (!textures_.hasSvg(tileName)) return false;
   const float cells = float(std::max(1, TextureCache::size(textures_.sprite(tileName)).x / kArtPixelsPerUnit));
   const int n = int(std::ceil(v.pixelsPerUnit * cells - 1e-3f));
@@ -416,7 +430,7 @@ bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_C
       }
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  if (!hasLitTop(name)) return true;
+  if (!look.litTop) return true;
   // The lit top: a strip along the surface whose upper quarter stands above it
   // (grass, snow, a rim), laid on a grid of its own width.
   const std::string edgeName = theme_ + "/ground.top";
@@ -448,8 +462,9 @@ bool Renderer::drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_C
   return true;
 }
 
-void Renderer::drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v) {
-  SDL_Texture* tex = textures_.sprite(name);
+void Renderer::drawTiled(const Look& look, const std::string& picture, Vec2 centre, Vec2 size, SDL_Color tint,
+                         const View& v) {
+  SDL_Texture* tex = textures_.sprite(picture);
   if (!tex) return;
   textures_.tint(tex, tint);
   const SDL_Point px = TextureCache::size(tex);
@@ -463,7 +478,7 @@ void Renderer::drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Co
       const SDL_FRect dst{tl.x, tl.y, w * v.pixelsPerUnit + 0.5f, h * v.pixelsPerUnit + 0.5f};
       SDL_RenderCopyF(renderer_, tex, &src, &dst);
     }
-  if (!hasLitTop(name)) return;
+  if (!look.litTop) return;
   // A lit top edge.
   const SDL_FPoint a = toScreen(v, {min.x, min.y + size.y});
   const SDL_FRect top{a.x, a.y, size.x * v.pixelsPerUnit, std::max(2.0f, 0.08f * v.pixelsPerUnit)};

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,7 @@ class SceneObject;
 class Sprite;
 class Text;
 class UiSystem;
+struct Look;
 struct PoolLook;
 
 class Renderer {
@@ -71,10 +73,21 @@ class Renderer {
   void drawBackground(const View& v, int width, int height);
   SDL_Texture* litColumn(SDL_Texture* wall, int offset, int height);
   SDL_Texture* lightBands(int width, int band);
-  bool drawGround(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
+  /// Lays the theme's ground tile of `look` over the box; false when the theme has none.
+  bool drawGround(const Look& look, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
   void drawWorld(Engine& engine, const View& v);
+  /// What a sprite drawn with the picture `name` (its own, or its animator's) looks like.
+  struct SpriteLook {
+    std::string name;      ///< the name it was found for
+    std::string picture;   ///< the picture drawn (see pictureFor)
+    const Look* look = nullptr;
+    std::string knob;      ///< a lever's knob picture
+  };
+  /// The look of `s` drawn as `name`, found in the table of looks the first
+  /// time and again only when the name changes.
+  const SpriteLook& spriteLook(const Sprite& s, const std::string& name);
   void drawSprite(const Sprite& s, const View& v);
-  void drawTiled(const std::string& name, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
+  void drawTiled(const Look& look, const std::string& picture, Vec2 centre, Vec2 size, SDL_Color tint, const View& v);
   void drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, const View& v);
   void drawPool(const PoolLook& look, Vec2 centre, Vec2 size, const View& v);
   /// The pool kind's own pattern over its body (waves, flame tongues, bubbles).
@@ -132,6 +145,11 @@ class Renderer {
   std::vector<const Line*> beams_;              // the lines of the scene's lamps, then
   // Each gate drawn since then and where it shuts (null: nothing drives it).
   std::vector<std::pair<const SceneObject*, const SceneObject*>> gateShut_;
+  // Each sprite's look, of looksEngine_ at its structure version looksVersion_.
+  std::unordered_map<const Sprite*, SpriteLook> looks_;
+  const Engine* looksEngine_ = nullptr;
+  std::uint64_t looksVersion_ = 0;
+  std::vector<const SceneObject*> gates_;   // the scene's gates, at linksVersion_
   SDL_Texture* light_ = nullptr;   // the theme's light, for lightTheme_
   std::string lightTheme_;
 };

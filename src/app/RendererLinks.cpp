@@ -29,11 +29,6 @@ constexpr float kTopBar = 1.3f;
 // A mark's radius and its gap to the object it marks, world units.
 constexpr float kMarkRadius = 0.12f, kMarkGap = 0.2f;
 
-bool isGate(const SceneObject& o) {
-  const Sprite* s = o.getComponent<Sprite>();
-  return s && s->sprite == "gate";
-}
-
 }  // namespace
 
 const std::vector<MechanismLink>& Renderer::links(const Engine& engine) {
@@ -44,8 +39,11 @@ const std::vector<MechanismLink>& Renderer::links(const Engine& engine) {
     gateShut_.clear();
     diamonds_.clear();
     beams_.clear();
+    gates_.clear();
     for (const auto& o : engine.objects()) {
       if (o->activeInScene() && o->getComponent<game::KimCuong>()) diamonds_.push_back(o.get());
+      if (const Sprite* s = o->getComponent<Sprite>(); s && lookOf(s->sprite).kind == LookKind::Gate)
+        gates_.push_back(o.get());
       for (const auto& c : o->components())
         if (const auto* line = dynamic_cast<const Line*>(c.get())) beams_.push_back(line);
     }
@@ -160,6 +158,7 @@ void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
       return std::fabs(at.x - d.centre.x) < d.half.x + room && std::fabs(at.y - d.centre.y) < d.half.y + room;
     });
   };
+  auto isGate = [&](const SceneObject& o) { return std::find(gates_.begin(), gates_.end(), &o) != gates_.end(); };
   for (const MechanismLink& link : all) {
     auto mark = [&](const SceneObject& o, bool effect) {
       if (!o.activeInScene()) return;

@@ -1,6 +1,7 @@
 // Mechanisms drawn with their state, in a software window: a chain's texture
 // offset moves its links on screen (and a whole texture's offset brings them
-// back), and a button's plate shows whether it is pressed.
+// back), a button's plate shows whether it is pressed, and a sprite that is
+// given another picture is drawn with that picture's look.
 
 #include "app/MechanismLooks.hpp"
 
@@ -110,6 +111,26 @@ TEST_F(Drawn, APlateShowsWhetherItsButtonIsPressed) {
   EXPECT_GT(green, red + 60) << "pressed: the plate's light is green";
   const int upGreen = (up >> 8) & 255, upRed = (up >> 16) & 255;
   EXPECT_GT(upRed, upGreen + 40) << "up: the plate's light is red";
+}
+
+TEST_F(Drawn, ASpriteGivenAnotherPictureIsDrawnWithThatPicturesLook) {
+  // The window finds a sprite's look once; a new name must still be seen.
+  ASSERT_TRUE(prepareEngine(engine_));
+  ASSERT_TRUE(startFirstScene(engine_, "3"));
+  frames(2);
+  ppu_ = kHeight / (2 * 5.625f);
+  Sprite* plate = object("ButtonBPlate").getComponent<Sprite>();
+  ASSERT_NE(plate, nullptr);
+  const std::string own = plate->sprite;
+  const int x = screen(object("ButtonBPlate").transform().position().xy()).x;
+  const std::vector<Uint32> shown = column(x);
+  plate->sprite = "none";
+  const std::vector<Uint32> hidden = column(x);
+  EXPECT_NE(hidden, shown) << "a sprite named none is not drawn";
+  plate->sprite = "pool.water";
+  EXPECT_NE(column(x), hidden) << "now a pool";
+  plate->sprite = own;
+  EXPECT_EQ(column(x), shown) << "its own picture again";
 }
 
 }  // namespace
