@@ -1,6 +1,6 @@
 #pragma once
 // Input scripts: the input of a headless run, frame by frame, as a versioned
-// JSON file (the format is documented in the README). A script may carry each
+// JSON file (the format is documented in docs/formats.md). A script may carry each
 // frame's time step (recordings from the window) and the expected end state.
 
 #include <cstdint>
