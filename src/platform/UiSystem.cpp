@@ -1,6 +1,7 @@
 #include "platform/UiSystem.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -127,6 +128,55 @@ void UiSystem::refreshLists() const {
   std::sort(marked.begin(), marked.end());
   for (const auto& o : engine_.objects())
     if (!o->transform().parent() && std::binary_search(marked.begin(), marked.end(), o.get())) uiRoots_.push_back(o.get());
+  watched_.clear();
+  watchedTargets_.clear();
+  auto watch = [this](auto& self, const SceneObject& o) -> void {
+    const std::size_t at = watched_.size();
+    const std::size_t targetsBegin = watchedTargets_.size();
+    for (const auto& c : o.components())
+      if (const auto* t = dynamic_cast<const UiPointerTarget*>(c.get())) watchedTargets_.push_back({c.get(), t});
+    watched_.push_back({&o, 0, o.getComponent<UiRect>(), o.getComponent<Button>(), targetsBegin, watchedTargets_.size()});
+    for (const Transform* child : o.transform().children()) self(self, child->object());
+    watched_[at].subtreeEnd = watched_.size();
+  };
+  for (const SceneObject* root : uiRoots_) watch(watch, *root);
+}
+
+bool UiSystem::focusInputsChanged() {
+  refreshLists();
+  std::vector<std::uint32_t>& now = focusInputsNext_;
+  now.clear();
+  now.push_back(std::uint32_t(listsVersion_));
+  now.push_back(std::uint32_t(listsVersion_ >> 32));
+  for (const Component* c : keySteered_) now.push_back(c->isActiveAndEnabled());
+  for (std::size_t i = 0; i < watched_.size();) {
+    const Watched& w = watched_[i];
+    // Nothing below an object that is not in the scene counts, whatever it holds.
+    if (!w.object->activeInScene()) {
+      now.push_back(0);
+      i = w.subtreeEnd;
+      continue;
+    }
+    now.push_back(1);
+    if (const UiRect* r = w.rect) {
+      // The change count follows every move, turn and scaling of the element or of an object above it.
+      now.push_back(r->enabled());
+      now.push_back(std::uint32_t(r->sortOrder));
+      now.push_back(std::bit_cast<std::uint32_t>(r->size.x));
+      now.push_back(std::bit_cast<std::uint32_t>(r->size.y));
+      now.push_back(r->transform().changeCount());
+    }
+    if (w.button) now.push_back(w.button->interactable);
+    for (std::size_t t = w.targetsBegin; t < w.targetsEnd; ++t) {
+      const WatchedTarget& wt = watchedTargets_[t];
+      now.push_back(std::uint32_t(wt.component->enabled()) | std::uint32_t(wt.target->catchesPointers()) << 1 |
+                    std::uint32_t(wt.target->handlesPointers()) << 2);
+    }
+    ++i;
+  }
+  if (now == focusInputs_) return false;
+  std::swap(now, focusInputs_);
+  return true;
 }
 
 std::vector<UiRect*> UiSystem::elementsInDrawOrder() const {
@@ -213,6 +263,15 @@ void UiSystem::input(Engine& engine) {
       case PointerEvent::Kind::Up: pointerUp(e.id, e.position); break;
     }
   }
+  // The inputs are read every frame, so that the next reading compares with this frame's.
+  const bool changed = focusInputsChanged();
+  const Input& in = engine.input();
+  const bool focusKey = in.keyDown(Key::Left) || in.keyDown(Key::Right) || in.keyDown(Key::Up) ||
+                        in.keyDown(Key::Down) || in.keyDown(Key::Tab) || in.keyDown(Key::Return) ||
+                        in.keyDown(Key::Space) || in.keyDown(Key::Escape) || in.keyUp(Key::Return) ||
+                        in.keyUp(Key::Space);
+  if (!changed && !focusKey && events.empty() && !focusStale_) return;
+  focusStale_ = false;
   navigate(engine);
 }
 
@@ -269,6 +328,7 @@ SceneObject* UiSystem::focused() const {
 void UiSystem::setFocused(SceneObject* element) {
   focus_ = ObjectRef(element);
   focusShown_ = element != nullptr;
+  focusStale_ = true;   // the next frame checks that it can hold the focus
 }
 
 SceneObject* UiSystem::hovered() const {
