@@ -111,9 +111,28 @@ Vec2 UiSystem::canvasToScreen(Vec2 canvas) const {
 
 // ---- elements ------------------------------------------------------------
 
+bool UiSystem::treesAsListed() const {
+  std::size_t next = 0;
+  auto same = [this, &next](auto& self, const SceneObject& o) -> bool {
+    if (next >= watched_.size() || watched_[next].object != &o) return false;
+    const std::size_t at = next++;
+    for (const Transform* child : o.transform().children())
+      if (!self(self, child->object())) return false;
+    return watched_[at].subtreeEnd == next;
+  };
+  for (const SceneObject* root : uiRoots_)
+    if (root->transform().parent() || !same(same, *root)) return false;
+  return next == watched_.size();
+}
+
 void UiSystem::refreshLists() const {
   if (listsVersion_ == engine_.structureVersion()) return;
   listsVersion_ = engine_.structureVersion();
+  // Only re-parented: the lists hold while the trees of the user interface are
+  // as listed (an object that moved into, out of or within one changes them).
+  if (contentsVersion_ == engine_.contentsVersion() && treesAsListed()) return;
+  contentsVersion_ = engine_.contentsVersion();
+  ++listsDrawn_;
   uiRoots_.clear();
   keySteered_.clear();
   std::vector<const SceneObject*> marked;
@@ -146,8 +165,9 @@ bool UiSystem::focusInputsChanged() {
   refreshLists();
   std::vector<std::uint32_t>& now = focusInputsNext_;
   now.clear();
-  now.push_back(std::uint32_t(listsVersion_));
-  now.push_back(std::uint32_t(listsVersion_ >> 32));
+  // Lists drawn again may hold other objects in the same shape.
+  now.push_back(std::uint32_t(listsDrawn_));
+  now.push_back(std::uint32_t(listsDrawn_ >> 32));
   for (const Component* c : keySteered_) now.push_back(c->isActiveAndEnabled());
   for (std::size_t i = 0; i < watched_.size();) {
     const Watched& w = watched_[i];

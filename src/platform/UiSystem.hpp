@@ -153,6 +153,8 @@ class UiSystem : public System {
   void pressFocused(bool down);
   /// Brings uiRoots_, keySteered_ and watched_ up to date with the object tree.
   void refreshLists() const;
+  /// True when the trees below uiRoots_ hold the objects of watched_, in its order.
+  bool treesAsListed() const;
   /// Reads what the focus depends on; true when it differs from the last reading.
   bool focusInputsChanged();
 
@@ -174,6 +176,8 @@ class UiSystem : public System {
   // Drawn from the object tree when its structure last changed (see
   // Engine::structureVersion), so that a frame does not search every object.
   mutable std::uint64_t listsVersion_ = ~std::uint64_t(0);
+  mutable std::uint64_t contentsVersion_ = ~std::uint64_t(0);   // Engine::contentsVersion when they were drawn
+  mutable std::uint64_t listsDrawn_ = 0;                         // counts the times they were drawn
   mutable std::vector<const SceneObject*> uiRoots_;   // root objects with an element at or below them, in scene order
   mutable std::vector<const Component*> keySteered_;  // every KeySteered component
   mutable std::vector<Watched> watched_;              // every object below uiRoots_, in tree order
