@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "platform/Button.hpp"
 #include "platform/Component.hpp"
@@ -125,6 +126,17 @@ bool UiSystem::treesAsListed() const {
   return next == watched_.size();
 }
 
+unsigned UiSystem::traitsOf(const Component& c) const {
+  const std::type_info* type = &typeid(c);
+  if (auto it = classTraits_.find(type); it != classTraits_.end()) return it->second;
+  const unsigned traits = (dynamic_cast<const UiRect*>(&c) ? RectClass : 0u) |
+                          (dynamic_cast<const Button*>(&c) ? ButtonClass : 0u) |
+                          (dynamic_cast<const UiPointerTarget*>(&c) ? TargetClass : 0u) |
+                          (dynamic_cast<const KeySteered*>(&c) ? KeySteeredClass : 0u);
+  classTraits_.emplace(type, traits);
+  return traits;
+}
+
 void UiSystem::refreshLists() const {
   if (listsVersion_ == engine_.structureVersion()) return;
   listsVersion_ = engine_.structureVersion();
@@ -137,9 +149,13 @@ void UiSystem::refreshLists() const {
   keySteered_.clear();
   std::vector<const SceneObject*> marked;
   for (const auto& o : engine_.objects()) {
-    for (const auto& c : o->components())
-      if (dynamic_cast<const KeySteered*>(c.get())) keySteered_.push_back(c.get());
-    if (!o->getComponent<UiRect>()) continue;
+    bool element = false;
+    for (const auto& c : o->components()) {
+      const unsigned traits = traitsOf(*c);
+      if (traits & KeySteeredClass) keySteered_.push_back(c.get());
+      if (traits & RectClass) element = true;
+    }
+    if (!element) continue;
     const Transform* root = &o->transform();
     while (root->parent()) root = root->parent();
     marked.push_back(&root->object());
@@ -152,49 +168,62 @@ void UiSystem::refreshLists() const {
   auto watch = [this](auto& self, const SceneObject& o) -> void {
     const std::size_t at = watched_.size();
     const std::size_t targetsBegin = watchedTargets_.size();
-    for (const auto& c : o.components())
-      if (const auto* t = dynamic_cast<const UiPointerTarget*>(c.get())) watchedTargets_.push_back({c.get(), t});
-    watched_.push_back({&o, 0, o.getComponent<UiRect>(), o.getComponent<Button>(), targetsBegin, watchedTargets_.size()});
+    const UiRect* rect = nullptr;
+    const Button* button = nullptr;
+    for (const auto& c : o.components()) {
+      // Cast only what the class is known to be: few components of a scene are these.
+      const unsigned traits = traitsOf(*c);
+      if (traits & TargetClass) watchedTargets_.push_back({c.get(), dynamic_cast<const UiPointerTarget*>(c.get())});
+      if ((traits & RectClass) && !rect) rect = dynamic_cast<const UiRect*>(c.get());
+      if ((traits & ButtonClass) && !button) button = dynamic_cast<const Button*>(c.get());
+    }
+    watched_.push_back({&o, 0, rect, button, targetsBegin, watchedTargets_.size()});
     for (const Transform* child : o.transform().children()) self(self, child->object());
     watched_[at].subtreeEnd = watched_.size();
   };
   for (const SceneObject* root : uiRoots_) watch(watch, *root);
+  readingSize_ = 2 + keySteered_.size() + watchedTargets_.size();
+  for (const Watched& w : watched_) readingSize_ += 1 + (w.rect ? 5 : 0) + (w.button ? 1 : 0);
 }
 
 bool UiSystem::focusInputsChanged() {
   refreshLists();
+  // Written in place: a buffer as long as a reading of these lists can be.
   std::vector<std::uint32_t>& now = focusInputsNext_;
-  now.clear();
+  if (now.size() < readingSize_) now.resize(readingSize_);
+  std::uint32_t* out = now.data();
   // Lists drawn again may hold other objects in the same shape.
-  now.push_back(std::uint32_t(listsDrawn_));
-  now.push_back(std::uint32_t(listsDrawn_ >> 32));
-  for (const Component* c : keySteered_) now.push_back(c->isActiveAndEnabled());
+  *out++ = std::uint32_t(listsDrawn_);
+  *out++ = std::uint32_t(listsDrawn_ >> 32);
+  for (const Component* c : keySteered_) *out++ = c->isActiveAndEnabled();
   for (std::size_t i = 0; i < watched_.size();) {
     const Watched& w = watched_[i];
     // Nothing below an object that is not in the scene counts, whatever it holds.
     if (!w.object->activeInScene()) {
-      now.push_back(0);
+      *out++ = 0;
       i = w.subtreeEnd;
       continue;
     }
-    now.push_back(1);
+    *out++ = 1;
     if (const UiRect* r = w.rect) {
       // The change count follows every move, turn and scaling of the element or of an object above it.
-      now.push_back(r->enabled());
-      now.push_back(std::uint32_t(r->sortOrder));
-      now.push_back(std::bit_cast<std::uint32_t>(r->size.x));
-      now.push_back(std::bit_cast<std::uint32_t>(r->size.y));
-      now.push_back(r->transform().changeCount());
+      *out++ = r->enabled();
+      *out++ = std::uint32_t(r->sortOrder);
+      *out++ = std::bit_cast<std::uint32_t>(r->size.x);
+      *out++ = std::bit_cast<std::uint32_t>(r->size.y);
+      *out++ = r->transform().changeCount();
     }
-    if (w.button) now.push_back(w.button->interactable);
+    if (w.button) *out++ = w.button->interactable;
     for (std::size_t t = w.targetsBegin; t < w.targetsEnd; ++t) {
       const WatchedTarget& wt = watchedTargets_[t];
-      now.push_back(std::uint32_t(wt.component->enabled()) | std::uint32_t(wt.target->catchesPointers()) << 1 |
-                    std::uint32_t(wt.target->handlesPointers()) << 2);
+      *out++ = std::uint32_t(wt.component->enabled()) | std::uint32_t(wt.target->catchesPointers()) << 1 |
+               std::uint32_t(wt.target->handlesPointers()) << 2;
     }
     ++i;
   }
-  if (now == focusInputs_) return false;
+  const auto length = std::size_t(out - now.data());
+  if (length == focusInputs_.size() && std::equal(focusInputs_.begin(), focusInputs_.end(), now.begin())) return false;
+  now.resize(length);
   std::swap(now, focusInputs_);
   return true;
 }

@@ -53,6 +53,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ObjectRef.hpp"
@@ -155,6 +157,9 @@ class UiSystem : public System {
   void refreshLists() const;
   /// True when the trees below uiRoots_ hold the objects of watched_, in its order.
   bool treesAsListed() const;
+  /// What the lists look for in a component, known once per class.
+  enum ClassTrait : unsigned { RectClass = 1, ButtonClass = 2, TargetClass = 4, KeySteeredClass = 8 };
+  unsigned traitsOf(const Component& c) const;
   /// Reads what the focus depends on; true when it differs from the last reading.
   bool focusInputsChanged();
 
@@ -180,8 +185,10 @@ class UiSystem : public System {
   mutable std::uint64_t listsDrawn_ = 0;                         // counts the times they were drawn
   mutable std::vector<const SceneObject*> uiRoots_;   // root objects with an element at or below them, in scene order
   mutable std::vector<const Component*> keySteered_;  // every KeySteered component
+  mutable std::unordered_map<const std::type_info*, unsigned> classTraits_;   // of each class met
   mutable std::vector<Watched> watched_;              // every object below uiRoots_, in tree order
   mutable std::vector<WatchedTarget> watchedTargets_;
+  mutable std::size_t readingSize_ = 0;               // the longest a reading of the lists can be
   // The last reading of what the focus depends on, and the buffer the next one is made in.
   std::vector<std::uint32_t> focusInputs_, focusInputsNext_;
   bool focusStale_ = true;           // the focus must be worked out in the next frame
