@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/art/Sounds.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Audio.hpp"
+#include "platform/audio/Audio.hpp"
 
 namespace ef {
 

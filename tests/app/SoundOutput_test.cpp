@@ -11,8 +11,8 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/Audio.hpp"
-#include "platform/Engine.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {
