@@ -15,7 +15,7 @@ bool toInt(const std::string& s, long long min, long long max, long long& out) {
 
 std::string usageText() {
   return "usage:\n"
-         "  emberfrost [--scene NAME|INDEX] [--fullscreen]      play in a window\n"
+         "  emberfrost [--scene NAME|INDEX] [--fullscreen] [--frames N]   play in a window (N frames)\n"
          "  emberfrost --headless --scene NAME|INDEX --frames N [--input FILE] [--record FILE]\n"
          "  emberfrost --screenshot FILE --frames N [--scene S] [--input FILE] [--size WxH]\n"
          "  emberfrost --check-scene FILE...\n"

@@ -16,7 +16,7 @@ struct CommandLine {
   bool verbose = false;               ///< echo the message log to stderr
   bool help = false;
   std::string scene;                  ///< scene name or build index; empty: the first scene
-  int frames = -1;                    ///< frames to run (headless, screenshot); -1: not given
+  int frames = -1;                    ///< frames to run (headless, screenshot; the window quits after them); -1: not given
   std::filesystem::path input;        ///< input script to replay
   std::filesystem::path record;       ///< where to write the recorded input
   std::filesystem::path dataDir;      ///< saved progress; empty: the user's data folder

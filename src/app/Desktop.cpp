@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -25,6 +26,10 @@
 
 namespace ef {
 namespace {
+
+// Taken as the program's statics are made, just after it was loaded: the start
+// that the first frame's time is counted from.
+const std::chrono::steady_clock::time_point programStart = std::chrono::steady_clock::now();
 
 // Reads back what was drawn, turns it into what `mode` sees and draws that
 // over it: slow, and only for designers trying a level.
@@ -204,6 +209,11 @@ int runDesktop(const CommandLine& cl) {
         renderer.draw(engine, w, h);
         if (cl.colourVision != ColourVision::Normal) showAsSeenWith(sdlRenderer, w, h, cl.colourVision);
         SDL_RenderPresent(sdlRenderer);
+        if (frame == 0) {
+          const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - programStart);
+          Log::write("first frame on screen " + std::to_string(ms.count()) + " ms after start");
+        }
+        if (cl.frames >= 0 && frame + 1 >= cl.frames) break;   // --frames N: a timed or scripted run
       }
       if (input.recording()) {
         std::ofstream out(cl.record, std::ios::binary);

@@ -1,7 +1,10 @@
 #pragma once
 // The engine's sound output through SDL2_mixer: every voice the engine starts
-// plays one of the generated clips on a mixer channel. With no audio device
-// the game runs silent and says so once in the log.
+// plays one of the generated clips on a mixer channel. The clips are made on a
+// worker thread from the moment the output opens (the short ones first), so
+// that the first frame does not wait for the music; a voice asked for before
+// its clip is made starts at the end of the frame in which the clip is done.
+// With no audio device the game runs silent and says so once in the log.
 
 #include <SDL_mixer.h>
 

@@ -89,6 +89,61 @@ TEST(UiFocus, OnlyButtonsThatCanTakeInputNowTakeTheFocus) {
   EXPECT_EQ(g.press(Key::Tab), "B");
 }
 
+// The focus is worked out only in frames that need it; a change the focus
+// depends on, made while no key or pointer comes, must still count as it
+// happens: the focused button that can take no input for a frame loses the
+// focus to the first button, and does not get it back when it can again.
+TEST(UiFocus, AButtonThatCannotTakeInputForAFrameLosesTheFocusForGood) {
+  struct Case {
+    const char* what;
+    void (*leave)(Grid&);
+    void (*back)(Grid&);
+  };
+  const std::vector<Case> cases = {
+      {"hidden", [](Grid& g) { g.at["C"]->setActive(false); }, [](Grid& g) { g.at["C"]->setActive(true); }},
+      {"not interactable", [](Grid& g) { g.at["C"]->getComponent<Button>()->interactable = false; },
+       [](Grid& g) { g.at["C"]->getComponent<Button>()->interactable = true; }},
+      {"button off", [](Grid& g) { g.at["C"]->getComponent<Button>()->setEnabled(false); },
+       [](Grid& g) { g.at["C"]->getComponent<Button>()->setEnabled(true); }},
+      {"element off", [](Grid& g) { g.at["C"]->getComponent<ef::UiRect>()->setEnabled(false); },
+       [](Grid& g) { g.at["C"]->getComponent<ef::UiRect>()->setEnabled(true); }},
+      {"scaled to nothing", [](Grid& g) { g.at["C"]->transform().setLocalScale({0, 0}); },
+       [](Grid& g) { g.at["C"]->transform().setLocalScale({1, 1}); }},
+      {"covered by a growing picture", [](Grid& g) { g.at["Pane"]->getComponent<ef::UiRect>()->size = {300, 500}; },
+       [](Grid& g) { g.at["Pane"]->getComponent<ef::UiRect>()->size = {10, 10}; }},
+      {"covered by a moving picture", [](Grid& g) { g.at["Veil"]->transform().setPosition({1500, 800}); },
+       [](Grid& g) { g.at["Veil"]->transform().setPosition({1500, 1500}); }},
+      {"covered by a picture that starts to take the pointer",
+       [](Grid& g) { g.at["Glass"]->getComponent<ef::Image>()->raycastTarget = true; },
+       [](Grid& g) { g.at["Glass"]->getComponent<ef::Image>()->raycastTarget = false; }},
+  };
+  for (const Case& c : cases) {
+    Grid g;
+    g.at["Veil"] = &g.s.element("Veil", {1500, 1500}, {300, 200});
+    g.at["Veil"]->addComponent<ef::Image>();
+    g.at["Glass"] = &g.s.element("Glass", {1500, 800}, {300, 200});
+    g.at["Glass"]->addComponent<ef::Image>().raycastTarget = false;
+    g.at["Pane"] = &g.s.element("Pane", {1500, 1000}, {10, 10});
+    g.at["Pane"]->addComponent<ef::Image>();
+    std::map<std::string, int> clicks;
+    for (const char* name : {"A", "C"})
+      g.at[name]->getComponent<Button>()->addOnClick([&clicks, name] { ++clicks[name]; });
+    g.s.ui().setFocused(g.at["C"]);
+    g.s.frame();
+    c.leave(g);
+    g.s.frame();
+    g.s.frame();
+    c.back(g);
+    g.s.frame();
+    g.s.engine.input().pressKey(Key::Return);
+    g.s.frame();
+    g.s.engine.input().releaseKey(Key::Return);
+    g.s.frame();
+    EXPECT_EQ(clicks["A"], 1) << c.what;
+    EXPECT_EQ(clicks["C"], 0) << c.what;
+  }
+}
+
 TEST(UiFocus, ReturnClicksOnceOnReleaseAndAPointerPressHidesTheFocus) {
   Grid g;
   int clicks = 0;

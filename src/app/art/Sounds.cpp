@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <map>
 #include <numbers>
 
 namespace ef::art {
@@ -11,12 +10,18 @@ namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
 
+// Set while a clip is made: makeSound's stop flag, which render looks at now and then.
+thread_local const std::atomic<bool>* stopFlag = nullptr;
+
+std::size_t sampleCount(double seconds) { return std::size_t(seconds * sampleRate); }
+
 // A mono signal as a function of time in seconds, rendered to stereo.
 Clip render(double seconds, const std::function<double(double)>& signal) {
   Clip c;
-  const std::size_t n = std::size_t(seconds * sampleRate);
+  const std::size_t n = sampleCount(seconds);
   c.samples.reserve(n * 2);
   for (std::size_t i = 0; i < n; ++i) {
+    if (i % 4096 == 0 && stopFlag && stopFlag->load(std::memory_order_relaxed)) return {};
     const double v = std::clamp(signal(double(i) / sampleRate), -1.0, 1.0);
     const auto s = static_cast<std::int16_t>(v * 30000);
     c.samples.push_back(s);
@@ -95,15 +100,46 @@ Clip music() {
   });
 }
 
+struct Maker {
+  std::string_view name;
+  double seconds;   // what the generator renders
+  Clip (*make)();
+};
+
+// Shortest first.
+constexpr Maker makers[] = {
+    {"click", 0.06, click}, {"jump", 0.25, jump}, {"diamond", 0.45, diamond},
+    {"die", 0.8, die},      {"win", 1.6, win},    {"music", 16.0, music},
+};
+
+const Maker* makerOf(std::string_view name) {
+  for (const Maker& m : makers)
+    if (m.name == name) return &m;
+  return nullptr;
+}
+
 }  // namespace
 
-std::optional<Clip> makeSound(std::string_view name) {
-  static const std::map<std::string_view, std::function<Clip()>> table{
-      {"jump", jump}, {"die", die}, {"diamond", diamond}, {"win", win}, {"click", click}, {"music", music},
-  };
-  auto it = table.find(name);
-  if (it == table.end()) return std::nullopt;
-  return it->second();
+std::optional<Clip> makeSound(std::string_view name, const std::atomic<bool>* stop) {
+  const Maker* m = makerOf(name);
+  if (!m) return std::nullopt;
+  stopFlag = stop;
+  Clip c = m->make();
+  stopFlag = nullptr;
+  if (stop && stop->load()) return std::nullopt;
+  return c;
+}
+
+std::optional<double> soundSeconds(std::string_view name) {
+  const Maker* m = makerOf(name);
+  if (!m) return std::nullopt;
+  return double(sampleCount(m->seconds)) / sampleRate;
+}
+
+std::vector<std::string_view> soundNames() {
+  std::vector<std::string_view> out;
+  for (const Maker& m : makers) out.push_back(m.name);
+  return out;
 }
 
 }  // namespace ef::art

@@ -21,6 +21,7 @@ Audio::Audio(Engine& engine) : engine_(engine) {}
 Audio::~Audio() = default;
 
 void Audio::endFrame(Engine&) {
+  if (backend_) backend_->update();
   if (paused_) return;
   const double dt = engine_.time().unscaledDeltaTime();
   for (Voice& v : voices_)

@@ -85,6 +85,9 @@ class AudioBackend {
   virtual void pause(bool paused) = 0;
   /// Changes the volume (0 to 1) of a voice that plays: its own volume times its channel's.
   virtual void setVolume(VoiceId /*voice*/, float /*volume*/) {}
+  /// Called at the end of every frame (also while paused): a backend that makes
+  /// its clips in the background starts here the voices that waited for them.
+  virtual void update() {}
 };
 
 class Audio : public System {

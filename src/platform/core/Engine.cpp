@@ -179,6 +179,7 @@ std::vector<SceneObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 void Engine::registerComponent(Component& c, const FrameHooks* frameHooks) {
   ++structure_;
+  ++contents_;
   components_.push_back(&c);
   const ComponentClass* cls = c.componentClass();
   const unsigned hooks = cls ? cls->hooks : c.hooks_;
@@ -320,6 +321,7 @@ void Engine::destroyPending() {
   while (destroysPending_) {
     destroysPending_ = false;
     ++structure_;
+    ++contents_;
     std::vector<SceneObject*> dying;
     for (const auto& o : objects_)
       if (o->dying_) dying.push_back(o.get());
@@ -355,6 +357,7 @@ void Engine::destroyPending() {
     // Free children before parents is not needed: transforms only point within the dying set.
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dying_; });
     ++structure_;   // lists made by a hook meanwhile may hold what is gone now
+    ++contents_;
   }
 }
 

@@ -121,6 +121,9 @@ class Engine {
   /// are destroyed: systems that keep lists drawn from the object tree (the UI's
   /// elements) make them again only when it changed.
   std::uint64_t structureVersion() const { return structure_; }
+  /// Changes whenever a component is added or objects are destroyed, not when an
+  /// object is only re-parented (characters ride moving ground many times a level).
+  std::uint64_t contentsVersion() const { return contents_; }
 
  private:
   friend class SceneObject;
@@ -173,6 +176,7 @@ class Engine {
   std::vector<System*> inputSystems_, fixedSystems_, animateSystems_, beforeGuiSystems_, guiSystems_, endFrameSystems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
   std::uint64_t structure_ = 0;
+  std::uint64_t contents_ = 0;
   bool building_ = false;
   bool destroysPending_ = false;
   bool quitRequested_ = false;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -149,7 +150,11 @@ template <class T>
 T* Ref<T>::get() const {
   SceneObject* o = object_.get();
   if (!o || index_ >= o->components().size()) return nullptr;
-  return dynamic_cast<T*>(o->components()[index_].get());
+  Component* c = o->components()[index_].get();
+  // Mostly the component is of class T itself: that needs no search through its bases.
+  if constexpr (std::is_base_of_v<Component, T>)
+    if (typeid(*c) == typeid(T)) return static_cast<T*>(c);
+  return dynamic_cast<T*>(c);
 }
 
 }  // namespace ef

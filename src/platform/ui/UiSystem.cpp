@@ -1,8 +1,10 @@
 #include "platform/ui/UiSystem.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "platform/ui/Button.hpp"
 #include "platform/core/Component.hpp"
@@ -110,16 +112,50 @@ Vec2 UiSystem::canvasToScreen(Vec2 canvas) const {
 
 // ---- elements ------------------------------------------------------------
 
+bool UiSystem::treesAsListed() const {
+  std::size_t next = 0;
+  auto same = [this, &next](auto& self, const SceneObject& o) -> bool {
+    if (next >= watched_.size() || watched_[next].object != &o) return false;
+    const std::size_t at = next++;
+    for (const Transform* child : o.transform().children())
+      if (!self(self, child->object())) return false;
+    return watched_[at].subtreeEnd == next;
+  };
+  for (const SceneObject* root : uiRoots_)
+    if (root->transform().parent() || !same(same, *root)) return false;
+  return next == watched_.size();
+}
+
+unsigned UiSystem::traitsOf(const Component& c) const {
+  const std::type_info* type = &typeid(c);
+  if (auto it = classTraits_.find(type); it != classTraits_.end()) return it->second;
+  const unsigned traits = (dynamic_cast<const UiRect*>(&c) ? RectClass : 0u) |
+                          (dynamic_cast<const Button*>(&c) ? ButtonClass : 0u) |
+                          (dynamic_cast<const UiPointerTarget*>(&c) ? TargetClass : 0u) |
+                          (dynamic_cast<const KeySteered*>(&c) ? KeySteeredClass : 0u);
+  classTraits_.emplace(type, traits);
+  return traits;
+}
+
 void UiSystem::refreshLists() const {
   if (listsVersion_ == engine_.structureVersion()) return;
   listsVersion_ = engine_.structureVersion();
+  // Only re-parented: the lists hold while the trees of the user interface are
+  // as listed (an object that moved into, out of or within one changes them).
+  if (contentsVersion_ == engine_.contentsVersion() && treesAsListed()) return;
+  contentsVersion_ = engine_.contentsVersion();
+  ++listsDrawn_;
   uiRoots_.clear();
   keySteered_.clear();
   std::vector<const SceneObject*> marked;
   for (const auto& o : engine_.objects()) {
-    for (const auto& c : o->components())
-      if (dynamic_cast<const KeySteered*>(c.get())) keySteered_.push_back(c.get());
-    if (!o->getComponent<UiRect>()) continue;
+    bool element = false;
+    for (const auto& c : o->components()) {
+      const unsigned traits = traitsOf(*c);
+      if (traits & KeySteeredClass) keySteered_.push_back(c.get());
+      if (traits & RectClass) element = true;
+    }
+    if (!element) continue;
     const Transform* root = &o->transform();
     while (root->parent()) root = root->parent();
     marked.push_back(&root->object());
@@ -127,6 +163,69 @@ void UiSystem::refreshLists() const {
   std::sort(marked.begin(), marked.end());
   for (const auto& o : engine_.objects())
     if (!o->transform().parent() && std::binary_search(marked.begin(), marked.end(), o.get())) uiRoots_.push_back(o.get());
+  watched_.clear();
+  watchedTargets_.clear();
+  auto watch = [this](auto& self, const SceneObject& o) -> void {
+    const std::size_t at = watched_.size();
+    const std::size_t targetsBegin = watchedTargets_.size();
+    const UiRect* rect = nullptr;
+    const Button* button = nullptr;
+    for (const auto& c : o.components()) {
+      // Cast only what the class is known to be: few components of a scene are these.
+      const unsigned traits = traitsOf(*c);
+      if (traits & TargetClass) watchedTargets_.push_back({c.get(), dynamic_cast<const UiPointerTarget*>(c.get())});
+      if ((traits & RectClass) && !rect) rect = dynamic_cast<const UiRect*>(c.get());
+      if ((traits & ButtonClass) && !button) button = dynamic_cast<const Button*>(c.get());
+    }
+    watched_.push_back({&o, 0, rect, button, targetsBegin, watchedTargets_.size()});
+    for (const Transform* child : o.transform().children()) self(self, child->object());
+    watched_[at].subtreeEnd = watched_.size();
+  };
+  for (const SceneObject* root : uiRoots_) watch(watch, *root);
+  readingSize_ = 2 + keySteered_.size() + watchedTargets_.size();
+  for (const Watched& w : watched_) readingSize_ += 1 + (w.rect ? 5 : 0) + (w.button ? 1 : 0);
+}
+
+bool UiSystem::focusInputsChanged() {
+  refreshLists();
+  // Written in place: a buffer as long as a reading of these lists can be.
+  std::vector<std::uint32_t>& now = focusInputsNext_;
+  if (now.size() < readingSize_) now.resize(readingSize_);
+  std::uint32_t* out = now.data();
+  // Lists drawn again may hold other objects in the same shape.
+  *out++ = std::uint32_t(listsDrawn_);
+  *out++ = std::uint32_t(listsDrawn_ >> 32);
+  for (const Component* c : keySteered_) *out++ = c->isActiveAndEnabled();
+  for (std::size_t i = 0; i < watched_.size();) {
+    const Watched& w = watched_[i];
+    // Nothing below an object that is not in the scene counts, whatever it holds.
+    if (!w.object->activeInScene()) {
+      *out++ = 0;
+      i = w.subtreeEnd;
+      continue;
+    }
+    *out++ = 1;
+    if (const UiRect* r = w.rect) {
+      // The change count follows every move, turn and scaling of the element or of an object above it.
+      *out++ = r->enabled();
+      *out++ = std::uint32_t(r->sortOrder);
+      *out++ = std::bit_cast<std::uint32_t>(r->size.x);
+      *out++ = std::bit_cast<std::uint32_t>(r->size.y);
+      *out++ = r->transform().changeCount();
+    }
+    if (w.button) *out++ = w.button->interactable;
+    for (std::size_t t = w.targetsBegin; t < w.targetsEnd; ++t) {
+      const WatchedTarget& wt = watchedTargets_[t];
+      *out++ = std::uint32_t(wt.component->enabled()) | std::uint32_t(wt.target->catchesPointers()) << 1 |
+               std::uint32_t(wt.target->handlesPointers()) << 2;
+    }
+    ++i;
+  }
+  const auto length = std::size_t(out - now.data());
+  if (length == focusInputs_.size() && std::equal(focusInputs_.begin(), focusInputs_.end(), now.begin())) return false;
+  now.resize(length);
+  std::swap(now, focusInputs_);
+  return true;
 }
 
 std::vector<UiRect*> UiSystem::elementsInDrawOrder() const {
@@ -213,6 +312,15 @@ void UiSystem::input(Engine& engine) {
       case PointerEvent::Kind::Up: pointerUp(e.id, e.position); break;
     }
   }
+  // The inputs are read every frame, so that the next reading compares with this frame's.
+  const bool changed = focusInputsChanged();
+  const Input& in = engine.input();
+  const bool focusKey = in.keyDown(Key::Left) || in.keyDown(Key::Right) || in.keyDown(Key::Up) ||
+                        in.keyDown(Key::Down) || in.keyDown(Key::Tab) || in.keyDown(Key::Return) ||
+                        in.keyDown(Key::Space) || in.keyDown(Key::Escape) || in.keyUp(Key::Return) ||
+                        in.keyUp(Key::Space);
+  if (!changed && !focusKey && events.empty() && !focusStale_) return;
+  focusStale_ = false;
   navigate(engine);
 }
 
@@ -269,6 +377,7 @@ SceneObject* UiSystem::focused() const {
 void UiSystem::setFocused(SceneObject* element) {
   focus_ = ObjectRef(element);
   focusShown_ = element != nullptr;
+  focusStale_ = true;   // the next frame checks that it can hold the focus
 }
 
 SceneObject* UiSystem::hovered() const {

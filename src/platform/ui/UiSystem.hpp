@@ -40,10 +40,21 @@
 // only while nobody plays with them: while a popup (an element over the whole
 // canvas that takes the pointer, above other elements) shows, or when no
 // active component is KeySteered. A pointer press hides the focus.
+//
+// The focus is worked out again (the walk over the focusable buttons and their
+// hit tests) only in a frame that needs it: one with a focus key, a pointer
+// event or a call of setFocused, or one in which something the focus depends
+// on changed since the last time (the object tree, what is shown and enabled,
+// where the elements lie and how large they are, what their components take
+// from pointers, whether a button is interactable, whether a KeySteered
+// component is active). A frame of play in which none of these changed skips
+// it, and ends with the same focus as a walk would give it.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/ObjectRef.hpp"
@@ -56,6 +67,7 @@ namespace ef {
 class Engine;
 class SceneObject;
 class Button;
+class UiPointerTarget;
 
 /// A component that reads the arrow keys in play (a character). While one is
 /// active, the keys move the UI focus only while a popup shows.
@@ -141,15 +153,45 @@ class UiSystem : public System {
   void navigate(Engine& engine);
   void moveFocus(Vec2 direction, int fallbackStep);
   void pressFocused(bool down);
-  /// Brings uiRoots_ and keySteered_ up to date with the object tree.
+  /// Brings uiRoots_, keySteered_ and watched_ up to date with the object tree.
   void refreshLists() const;
+  /// True when the trees below uiRoots_ hold the objects of watched_, in its order.
+  bool treesAsListed() const;
+  /// What the lists look for in a component, known once per class.
+  enum ClassTrait : unsigned { RectClass = 1, ButtonClass = 2, TargetClass = 4, KeySteeredClass = 8 };
+  unsigned traitsOf(const Component& c) const;
+  /// Reads what the focus depends on; true when it differs from the last reading.
+  bool focusInputsChanged();
+
+  // An object of the user interface's trees, in tree order, with what the
+  // focus reads of it.
+  struct Watched {
+    const SceneObject* object;
+    std::size_t subtreeEnd;      // index past the last object below it
+    const UiRect* rect;          // its UiRect, or null
+    const Button* button;        // its first Button, or null
+    std::size_t targetsBegin, targetsEnd;   // its components in watchedTargets_
+  };
+  struct WatchedTarget {
+    const Component* component;
+    const UiPointerTarget* target;
+  };
 
   Engine& engine_;
   // Drawn from the object tree when its structure last changed (see
   // Engine::structureVersion), so that a frame does not search every object.
   mutable std::uint64_t listsVersion_ = ~std::uint64_t(0);
+  mutable std::uint64_t contentsVersion_ = ~std::uint64_t(0);   // Engine::contentsVersion when they were drawn
+  mutable std::uint64_t listsDrawn_ = 0;                         // counts the times they were drawn
   mutable std::vector<const SceneObject*> uiRoots_;   // root objects with an element at or below them, in scene order
   mutable std::vector<const Component*> keySteered_;  // every KeySteered component
+  mutable std::unordered_map<const std::type_info*, unsigned> classTraits_;   // of each class met
+  mutable std::vector<Watched> watched_;              // every object below uiRoots_, in tree order
+  mutable std::vector<WatchedTarget> watchedTargets_;
+  mutable std::size_t readingSize_ = 0;               // the longest a reading of the lists can be
+  // The last reading of what the focus depends on, and the buffer the next one is made in.
+  std::vector<std::uint32_t> focusInputs_, focusInputsNext_;
+  bool focusStale_ = true;           // the focus must be worked out in the next frame
   ObjectRef focus_;
   ObjectRef keyHeld_;                // the button that the keys hold down
   std::optional<Vec2> mouse_;        // the mouse's last position, screen pixels
