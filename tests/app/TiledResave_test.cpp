@@ -22,25 +22,16 @@
 
 #include <unistd.h>
 
+#include "support/RunBinary.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using ef::testutil::Outcome;
+using ef::testutil::quoted;
 
-Outcome run(const std::string& cmd) {
-  FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WEXITSTATUS(status), out};
-}
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+Outcome run(const std::string& cmd) { return ef::testutil::runCommand(cmd); }
 
 const fs::path& dataDir() {
   static const fs::path dir = fs::path(EMBERFROST_SOURCE_DIR) / "data";
@@ -95,9 +86,11 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
     return mirror;
   }
 
-  // Tiled without a display, with a home of its own (it writes its settings there).
+  // Tiled without a display, with a home of its own (it writes its settings
+  // there) and a temporary folder of its own (its lock file goes there).
   Outcome resave(const fs::path& from, const fs::path& to) {
-    return run("QT_QPA_PLATFORM=offscreen HOME=" + quoted(root_ / "home") + " XDG_CONFIG_HOME=" +
+    return run("QT_QPA_PLATFORM=offscreen HOME=" + quoted(root_ / "home") + " TMPDIR=" + quoted(root_ / "runtime") +
+               " XDG_CONFIG_HOME=" +
                quoted(root_ / "home" / ".config") + " XDG_RUNTIME_DIR=" + quoted(root_ / "runtime") + " " +
                quoted(tiled_) + " --export-map json " + quoted(from) + " " + quoted(to));
   }
