@@ -40,19 +40,28 @@ add_dependencies(emberfrost_tests emberfrost replay_finder)
 
 # ctest starts tests in the order they are listed unless it has the times of an
 # earlier run (Testing/Temporary/CTestCostData.txt), which a fresh build has
-# not. The solo searches of the levels are by far the longest tests and each
-# keeps several processes busy, so they are listed first, with a cost that
-# makes ctest start them first anyway and a processor count that keeps ctest
-# from starting more work than the cores can take; everything else fills the
-# cores beside them.
+# not, so the long tests are given a cost: ctest starts the costliest first and
+# fills the other cores with the short ones beside them, instead of ending with
+# a few long tests alone. The solo searches of the levels are by far the
+# longest (a level's two searches keep up to six processes busy: it counts as
+# two processors, so that ctest does not start more work than the cores take);
+# then the searches of the replay finder's own tests and the tests that play
+# every level through the binary.
 set(EMBERFROST_TEST_ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy")
+set(EMBERFROST_LONGEST_TESTS "Levels/LevelAlone.*")
+set(EMBERFROST_LONG_TESTS "Fixtures/SoloTrick.*:Levels/FinderWins.*:Finder.*:SoloSearch.*:KeyValueStoreKill.*:EveryLevel/LevelWalks.*:Scenes/TiledResave.*:Levels/TrivialInputs.*")
 gtest_discover_tests(emberfrost_tests
-  TEST_FILTER "Levels/LevelAlone.*"
+  TEST_FILTER "${EMBERFROST_LONGEST_TESTS}"
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   PROPERTIES ENVIRONMENT "${EMBERFROST_TEST_ENVIRONMENT}" COST 1000 PROCESSORS 2
   DISCOVERY_TIMEOUT 60)
 gtest_discover_tests(emberfrost_tests
-  TEST_FILTER "-Levels/LevelAlone.*"
+  TEST_FILTER "${EMBERFROST_LONG_TESTS}"
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+  PROPERTIES ENVIRONMENT "${EMBERFROST_TEST_ENVIRONMENT}" COST 100
+  DISCOVERY_TIMEOUT 60)
+gtest_discover_tests(emberfrost_tests
+  TEST_FILTER "-${EMBERFROST_LONGEST_TESTS}:${EMBERFROST_LONG_TESTS}"
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   PROPERTIES ENVIRONMENT "${EMBERFROST_TEST_ENVIRONMENT}"
   DISCOVERY_TIMEOUT 60)
