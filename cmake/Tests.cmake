@@ -76,3 +76,8 @@ foreach(bench_source ${EMBERFROST_BENCHES})
   add_executable(${bench_name} ${bench_source})
   target_link_libraries(${bench_name} PRIVATE emberfrost_objects benchmark::benchmark)
 endforeach()
+
+# The test files are built without optimisation: it halves the time they take
+# to build (most of a fresh build's time), and what they run themselves is
+# small beside the game's objects, which keep the build type's flags.
+target_compile_options(emberfrost_tests PRIVATE -O0)
