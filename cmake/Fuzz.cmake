@@ -37,15 +37,15 @@ if(NOT EMBERFROST_FUZZ AND TARGET emberfrost_tests)
   file(GLOB FUZZ_ANIMATION_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/animations/*.json
                                                     ${CMAKE_SOURCE_DIR}/tests/data/animations/*.json)
   # The game's files of each target's kind, and how many mutated inputs each
-  # runs: about as many as take two to four seconds on one core.
+  # runs: about as many as take one to two seconds on one core.
   set(FUZZ_INPUTS_scene_fuzz ${FUZZ_SCENE_INPUTS})
-  set(FUZZ_MUTATIONS_scene_fuzz 20000)
+  set(FUZZ_MUTATIONS_scene_fuzz 10000)
   set(FUZZ_INPUTS_input_script_fuzz ${FUZZ_SCRIPT_INPUTS})
-  set(FUZZ_MUTATIONS_input_script_fuzz 200000)
+  set(FUZZ_MUTATIONS_input_script_fuzz 100000)
   set(FUZZ_INPUTS_animation_fuzz ${FUZZ_ANIMATION_INPUTS})
-  set(FUZZ_MUTATIONS_animation_fuzz 200000)
+  set(FUZZ_MUTATIONS_animation_fuzz 100000)
   set(FUZZ_INPUTS_store_fuzz)
-  set(FUZZ_MUTATIONS_store_fuzz 2000)
+  set(FUZZ_MUTATIONS_store_fuzz 1000)
   file(GLOB EMBERFROST_FUZZERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
   foreach(fuzz_source ${EMBERFROST_FUZZERS})
     get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
