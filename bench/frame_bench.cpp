@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace {
 

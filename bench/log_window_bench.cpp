@@ -8,9 +8,9 @@
 #include <string>
 
 #include "diagnostics/DebuggerWindow.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Gui.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/core/Log.hpp"
 
 namespace {
 

@@ -20,11 +20,11 @@
 #include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
-#include "platform/Camera.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Paths.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Camera.hpp"
+#include "app/ClassWide.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace {
 

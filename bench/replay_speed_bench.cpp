@@ -13,10 +13,10 @@
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/ClassWide.hpp"
 #include "app/Summary.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Paths.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Paths.hpp"
 
 namespace {
 

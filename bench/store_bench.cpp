@@ -1,6 +1,6 @@
 // What the key-value store costs the frame loop: one write followed by an explicit
 // save (one SQLite transaction), a read, and the end of a frame without writes.
-#include "platform/KeyValueStore.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 #include <benchmark/benchmark.h>
 

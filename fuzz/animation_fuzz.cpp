@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AnimationController.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/animation/AnimationController.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace {
 

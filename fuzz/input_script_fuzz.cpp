@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/InputScript.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyValueStore.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace fs = std::filesystem;
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

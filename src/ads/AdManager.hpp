@@ -12,7 +12,7 @@
 #include <string>
 
 #include "ads/AdSdk.hpp"
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 

@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ConstantSdk.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Downloads.hpp"
-#include "platform/Engine.hpp"
-#include "platform/JsonLimits.hpp"
-#include "platform/Log.hpp"
-#include "platform/Paths.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/downloads/Downloads.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/JsonLimits.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

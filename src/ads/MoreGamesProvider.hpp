@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "ads/MoreAppObject.hpp"
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace game {
 

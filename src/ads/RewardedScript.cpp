@@ -1,11 +1,11 @@
 #include "ads/RewardedScript.hpp"
 
-#include "platform/Button.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Image.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 

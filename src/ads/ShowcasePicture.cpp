@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "platform/Downloads.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/Paths.hpp"
-#include "platform/Picture.hpp"
-#include "platform/Pictures.hpp"
+#include "platform/downloads/Downloads.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/downloads/Picture.hpp"
+#include "platform/downloads/Pictures.hpp"
 
 namespace game {
 

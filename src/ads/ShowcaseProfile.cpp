@@ -1,9 +1,9 @@
 #include "ads/ShowcaseProfile.hpp"
 
 #include "ads/itemMoreGame.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

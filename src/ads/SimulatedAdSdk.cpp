@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 

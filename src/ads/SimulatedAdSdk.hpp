@@ -23,9 +23,9 @@
 
 #include "ads/AdSdk.hpp"
 #include "ads/AdSettings.hpp"
-#include "platform/Input.hpp"
-#include "platform/UiRect.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 

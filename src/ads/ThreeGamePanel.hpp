@@ -2,7 +2,7 @@
 // The three-button panel of the showcase (DemoScript and its twin moreGame):
 // the first three games of the provider's list, one per button picture.
 
-#include "platform/ObjectRef.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Image;

@@ -3,12 +3,12 @@
 #include "ads/ConstantSdk.hpp"
 #include "ads/ShowcasePicture.hpp"
 #include "ads/itemMoreGame.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/ScrollView.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 

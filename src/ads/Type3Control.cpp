@@ -1,10 +1,10 @@
 #include "ads/Type3Control.hpp"
 
-#include "menus/openUrl.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Random.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ads/ShowcaseProfile.hpp"
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 #include "ads/itemMoreGame.hpp"
 
-#include "menus/openUrl.hpp"
-#include "platform/Animator.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/Random.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "ads/moreGame.hpp"
 
 #include "ads/ThreeGamePanel.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Image.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace game {
 

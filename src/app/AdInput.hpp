@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/Input.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

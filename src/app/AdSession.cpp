@@ -1,6 +1,6 @@
 #include "app/AdSession.hpp"
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 

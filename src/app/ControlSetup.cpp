@@ -1,7 +1,7 @@
 #include "app/ControlSetup.hpp"
 
 #include "menus/Settings.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 

@@ -21,11 +21,11 @@
 #include "app/StoreNotices.hpp"
 #include "app/SoundOutput.hpp"
 #include "menus/Settings.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Gui.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {

@@ -3,8 +3,8 @@
 #include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/touchButton.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace ef {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "platform/UiRect.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace ef {
 

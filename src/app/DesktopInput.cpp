@@ -5,9 +5,9 @@
 
 #include "app/AdInput.hpp"
 #include "gameplay/Controls.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 

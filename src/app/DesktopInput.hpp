@@ -23,7 +23,7 @@
 
 #include "app/InputScript.hpp"
 #include "gameplay/Controls.hpp"
-#include "platform/Input.hpp"
+#include "platform/core/Input.hpp"
 
 namespace ef {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Vec.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

@@ -1,8 +1,8 @@
 #include "app/EngineSetup.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/Paths.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 

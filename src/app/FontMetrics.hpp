@@ -3,7 +3,7 @@
 // with (DejaVu Sans through SDL_ttf).
 
 #include "app/TextureCache.hpp"
-#include "platform/Gui.hpp"
+#include "platform/ui/Gui.hpp"
 
 namespace ef {
 

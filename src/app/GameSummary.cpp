@@ -9,8 +9,8 @@
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "menus/Progress.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace ef {
 namespace {

@@ -12,9 +12,9 @@
 #include "app/StoreNotices.hpp"
 #include "app/Summary.hpp"
 #include "app/ControlSetup.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
+#include "app/ClassWide.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace ef {
 namespace {

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AdInput.hpp"
-#include "platform/Engine.hpp"
-#include "platform/JsonLimits.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/JsonLimits.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 namespace {

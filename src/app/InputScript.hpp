@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "gameplay/Controls.hpp"
-#include "platform/Input.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace ef {
 

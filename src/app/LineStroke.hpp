@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "platform/Vec.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

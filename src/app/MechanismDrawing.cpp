@@ -6,10 +6,10 @@
 #include "app/LinkMarkShape.hpp"
 #include "app/MechanismLooks.hpp"
 #include "app/TextureCache.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Line.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Line.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace ef {
 namespace {

@@ -11,10 +11,10 @@
 #include "mechanisms/tia.hpp"
 #include "mechanisms/tia2.hpp"
 #include "mechanisms/xich.hpp"
-#include "platform/Engine.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace ef {
 namespace {

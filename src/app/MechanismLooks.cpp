@@ -8,9 +8,9 @@
 #include "mechanisms/moveGround.hpp"
 #include "mechanisms/tia.hpp"
 #include "mechanisms/tia2.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Line.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Line.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 

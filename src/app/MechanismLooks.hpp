@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Vec.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/Body.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

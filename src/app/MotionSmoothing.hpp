@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/Vec.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

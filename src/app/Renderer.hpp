@@ -18,7 +18,7 @@
 #include "app/DesktopHud.hpp"
 #include "app/MechanismLinks.hpp"
 #include "app/TextureCache.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "app/DrawHelpers.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Gui.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/ScrollView.hpp"
-#include "platform/Text.hpp"
-#include "platform/UiRect.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 

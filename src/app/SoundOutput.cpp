@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/art/Sounds.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "platform/Audio.hpp"
+#include "platform/audio/Audio.hpp"
 
 namespace ef {
 

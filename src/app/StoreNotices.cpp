@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 

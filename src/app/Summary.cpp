@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

@@ -9,9 +9,9 @@
 #include <SDL_image.h>
 
 #include "app/art/Sprites.hpp"
-#include "platform/Log.hpp"
-#include "platform/Paths.hpp"
-#include "platform/Pictures.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/downloads/Pictures.hpp"
 
 namespace ef {
 namespace {

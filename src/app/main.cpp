@@ -8,10 +8,10 @@
 #include "app/CommandLine.hpp"
 #include "app/Desktop.hpp"
 #include "app/HeadlessRunner.hpp"
-#include "platform/Log.hpp"
-#include "platform/Paths.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/TiledProject.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/scenefile/TiledProject.hpp"
 
 int main(int argc, char** argv) {
   ef::setExecutablePath(argv[0]);

@@ -16,12 +16,12 @@
 #include <deque>
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/Gui.hpp"
-#include "platform/Input.hpp"
-#include "platform/Log.hpp"
-#include "platform/UiRect.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 

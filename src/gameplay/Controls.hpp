@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Input.hpp"
+#include "platform/core/Input.hpp"
 
 namespace ef {
 class KeyValueStore;

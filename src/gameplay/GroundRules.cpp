@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "gameplay/ReferenceFrame.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Transform.hpp"
+#include "platform/core/ReferenceFrame.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 

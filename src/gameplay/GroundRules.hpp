@@ -12,9 +12,9 @@
 
 #include <vector>
 
-#include "platform/Collision.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/physics/Collision.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Transform;

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "gameplay/InputManager.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/ComponentRegistry.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace game {
 

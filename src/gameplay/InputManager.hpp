@@ -7,8 +7,8 @@
 
 #include "ads/AdManager.hpp"
 #include "gameplay/touchButton.hpp"
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Animator;

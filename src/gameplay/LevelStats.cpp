@@ -8,11 +8,11 @@
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "mechanisms/KCtext.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneManager.hpp"
-#include "platform/Text.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class KeyValueStore;

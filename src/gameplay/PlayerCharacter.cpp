@@ -6,14 +6,14 @@
 #include "gameplay/Controls.hpp"
 #include "gameplay/GroundRules.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Animator.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Body.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Input.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Transform.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 

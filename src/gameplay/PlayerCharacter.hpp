@@ -13,10 +13,10 @@
 #include <string_view>
 
 #include "gameplay/touchButton.hpp"
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/UiSystem.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Animator;

@@ -3,8 +3,8 @@
 #include "gameplay/Controls.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

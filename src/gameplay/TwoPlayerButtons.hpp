@@ -7,8 +7,8 @@
 // character at its own set; in the one-player game it hides the second set.
 
 #include "gameplay/touchButton.hpp"
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

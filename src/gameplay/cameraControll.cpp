@@ -5,12 +5,12 @@
 
 #include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
-#include "gameplay/ReferenceFrame.hpp"
-#include "platform/Camera.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/core/ReferenceFrame.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace game {
 

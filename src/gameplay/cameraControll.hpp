@@ -12,9 +12,9 @@
 // out as far as their distance needs (no further than the whole level), and
 // follows their midpoint, its view held inside the level.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Camera;

@@ -11,10 +11,10 @@
 // characters, a continuing contact with two points at different heights
 // blocks it, and a rising figure is never blocked by a continuing contact.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/UiSystem.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/ui/UiSystem.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Body;

@@ -1,6 +1,6 @@
 #include "gameplay/touchButton.hpp"
 
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace game {
 

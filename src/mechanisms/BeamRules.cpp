@@ -2,9 +2,9 @@
 
 #include "mechanisms/dongBang.hpp"
 #include "mechanisms/tanBang.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Line.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Line.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game::beam {
 

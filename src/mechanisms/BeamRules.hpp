@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/ObjectRef.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Engine;

@@ -1,8 +1,8 @@
 #include "mechanisms/ExitDoor.hpp"
 
 #include "mechanisms/KCtext.hpp"
-#include "platform/Animator.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 // and white), and closes when that character leaves. A class-wide flag of each
 // door class mirrors the open state for the level manager.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Animator;

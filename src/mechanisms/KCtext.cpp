@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Text.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 

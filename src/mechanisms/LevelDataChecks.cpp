@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/SceneFileChecks.hpp"
+#include "platform/scenefile/SceneFileChecks.hpp"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Transform.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "mechanisms/OpenDoor.hpp"
 
 #include "mechanisms/KCtext.hpp"
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "mechanisms/PoolChange.hpp"
 
-#include "platform/Collider.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

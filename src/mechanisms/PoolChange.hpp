@@ -3,7 +3,7 @@
 // for water, water for ice) is shown and widened step by step, and once it is
 // full width the pool it replaces is hidden.
 
-#include "platform/ObjectRef.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class SceneObject;

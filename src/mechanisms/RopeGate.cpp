@@ -1,8 +1,8 @@
 #include "mechanisms/RopeGate.hpp"
 
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 // (1 world unit per second of scaled time) and land exactly on it; positions
 // are written with z = 0. A gate or marker that is gone is not moved to or from.
 
-#include "platform/Component.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "mechanisms/TiaController.hpp"
 
 #include "mechanisms/MirrorTurn.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

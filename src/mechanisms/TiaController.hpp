@@ -6,8 +6,8 @@
 // What moves the handle (a character pushing it along a rail, usually a
 // JointSlider) is up to the level; the handle only reads its local x.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // ice character has, so a hand-over shows within one frame. The two-player
 // game, where nobody hands over, hides it at level start.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Image;

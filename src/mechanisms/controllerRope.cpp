@@ -1,7 +1,7 @@
 #include "mechanisms/controllerRope.hpp"
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

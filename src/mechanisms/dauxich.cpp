@@ -1,8 +1,8 @@
 #include "mechanisms/dauxich.hpp"
 
 #include "mechanisms/xich.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // moving (xich::len true), and when it touches one again they stop. Solid
 // contacts only: trigger overlaps are ignored.
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "mechanisms/dongBang.hpp"
 
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "mechanisms/PoolChange.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace game {
 

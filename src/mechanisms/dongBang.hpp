@@ -10,8 +10,8 @@
 // so it goes on while the time scale is 0. The ice keeps its width when it is
 // later hidden, so a slab that was at full width once comes back at once.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 // gate it turns two mirrors (see MirrorTurn.hpp): off, `guong` and `guong2`
 // towards 90°; on, `guong` towards 0° and `guong2` towards −90°.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 // stands on it becomes its child (PlayerCharacter) and so rides along; the
 // platform itself may be a kinematic Body or a plain collider.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // chains rest the offset stays where it was; at time scale 0 game time stands
 // still and so does the texture.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "mechanisms/openDoorIce.hpp"
 
 #include "mechanisms/KCtext.hpp"
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace game {
 

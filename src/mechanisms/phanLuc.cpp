@@ -1,11 +1,11 @@
 #include "mechanisms/phanLuc.hpp"
 
-#include "gameplay/ReferenceFrame.hpp"
-#include "platform/Collider.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Transform.hpp"
+#include "platform/core/ReferenceFrame.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 // mechanism that steps them at 1 unit/s would lose the tug of war and they
 // would climb out of their tracks.
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace game {
 

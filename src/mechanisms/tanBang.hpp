@@ -10,8 +10,8 @@
 // goes on while the time scale is 0. The water keeps its width when it is later
 // hidden, so a pool that was at full width once comes back at once.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

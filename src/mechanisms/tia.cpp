@@ -1,10 +1,10 @@
 #include "mechanisms/tia.hpp"
 
 #include "mechanisms/BeamRules.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Line.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Line.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

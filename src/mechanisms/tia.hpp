@@ -16,9 +16,9 @@
 // A segment that meets nothing stops the trace for the frame: the line points
 // not yet written keep their values and the gate keeps its heading.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Line;

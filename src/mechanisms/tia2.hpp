@@ -13,9 +13,9 @@
 // that meets nothing stops the trace for the frame: line points not yet
 // written keep their values and every flag keeps its value.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Line;

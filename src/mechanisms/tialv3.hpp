@@ -5,9 +5,9 @@
 // what it hits: a red beam (tiado) thaws ice ("snow"), a blue one freezes
 // water ("watter"). A beam that meets nothing leaves point 1 where it was.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef {
 class Line;

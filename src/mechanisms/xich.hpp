@@ -16,8 +16,8 @@
 // clears `len`, which stops every chain of the level. Motion starts and stops
 // through the chain heads (dauxich) touching or leaving their "pos" supports.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Collider;

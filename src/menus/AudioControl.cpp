@@ -1,9 +1,9 @@
 #include "menus/AudioControl.hpp"
 
-#include "platform/Audio.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SoundGroups.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/audio/SoundGroups.hpp"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "menus/GameManagerDemo.hpp"
 
 #include "menus/LoadingScenesControll.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "menus/SettingsScreen.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Text.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // that action, or refused with the reason on the screen.
 
 #include "gameplay/Controls.hpp"
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Text;

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <charconv>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Text.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Text;

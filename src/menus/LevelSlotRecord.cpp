@@ -3,10 +3,10 @@
 #include <string>
 
 #include "gameplay/LevelStats.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 

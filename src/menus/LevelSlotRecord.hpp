@@ -4,8 +4,8 @@
 // level's records in the store when the menu starts. A level not won yet
 // shows no record and no mark.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Text;

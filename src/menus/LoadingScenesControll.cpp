@@ -1,8 +1,8 @@
 #include "menus/LoadingScenesControll.hpp"
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
 
 #include <algorithm>
 

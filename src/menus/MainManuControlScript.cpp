@@ -5,11 +5,11 @@
 
 #include "menus/Progress.hpp"
 #include "menus/Settings.hpp"
-#include "platform/Button.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "menus/MenuDemoControl.hpp"
 
 #include "menus/LoadingScenesControll.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "menus/PlayerModeSwitch.hpp"
 
 #include "gameplay/Controls.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Text.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // A button target that shows or hides one popup (e.g. a question asked
 // before an action that cannot be undone).
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

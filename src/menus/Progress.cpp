@@ -1,6 +1,6 @@
 #include "menus/Progress.hpp"
 
-#include "platform/KeyValueStore.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game::Progress {
 

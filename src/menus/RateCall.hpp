@@ -5,7 +5,7 @@
 // index and forwards to RateGameCallColtrol::Instance. Without a prompt maker
 // it does nothing (a warning is logged).
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 // `Instance`. A template that should not show by itself sits, shown, under a
 // hidden holder object, so that its copies show.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "menus/openUrl.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Input.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

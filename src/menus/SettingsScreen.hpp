@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Input.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class Text;

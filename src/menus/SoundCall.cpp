@@ -1,9 +1,9 @@
 #include "menus/SoundCall.hpp"
 
 #include "menus/AudioControl.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

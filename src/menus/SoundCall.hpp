@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace game {
 

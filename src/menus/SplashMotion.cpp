@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "menus/Settings.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
-#include "platform/Transform.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 

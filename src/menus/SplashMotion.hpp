@@ -4,8 +4,8 @@
 // one) pulses toward white. Both follow scaled time, so headless runs repeat.
 // With the reduced-motion setting both stand still.
 
-#include "platform/Component.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace game {
 

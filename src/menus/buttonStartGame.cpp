@@ -5,14 +5,14 @@
 #include "menus/Progress.hpp"
 #include "menus/RatePrompt.hpp"
 #include "menus/SettingsScreen.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Audio.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {

@@ -1,12 +1,12 @@
 #include "menus/buttongSoundControl.hpp"
 
 #include "menus/AudioControl.hpp"
-#include "platform/Audio.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "platform/Component.hpp"
+#include "platform/core/Component.hpp"
 
 namespace ef {
 class Image;

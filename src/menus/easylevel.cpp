@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "menus/Progress.hpp"
-#include "platform/Button.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 

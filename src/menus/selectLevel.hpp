@@ -1,8 +1,8 @@
 #pragma once
 // A level button's target: plays its click and loads one build index.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
 
 namespace ef {
 class AudioSource;

@@ -3,9 +3,9 @@
 // shows the popup, whose button leads on to the scene at build index 1. It
 // makes no network request; the popup comes after the wait in every case.
 
-#include "platform/Component.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Routine.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Routine.hpp"
 
 namespace ef {
 class Button;

@@ -12,9 +12,9 @@
 
 #include "ads/AdManager.hpp"
 #include "ads/SimulatedAdSdk.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 namespace {

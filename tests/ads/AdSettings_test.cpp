@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "ads/AdSettings.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 #include "support/TempDir.hpp"
 
 namespace game {

@@ -19,12 +19,12 @@
 #include "ads/ShowcasePicture.hpp"
 #include "ads/Type2Control.hpp"
 #include "ads/itemMoreGame.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Downloads.hpp"
-#include "platform/Image.hpp"
-#include "platform/Pictures.hpp"
-#include "platform/Transform.hpp"
+#include "app/ClassWide.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/downloads/Downloads.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/downloads/Pictures.hpp"
+#include "platform/core/Transform.hpp"
 
 namespace game {
 namespace {

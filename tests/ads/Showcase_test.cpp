@@ -17,12 +17,12 @@
 #include "ads/Type2Control.hpp"
 #include "ads/Type3Control.hpp"
 #include "ads/itemMoreGame.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Image.hpp"
-#include "platform/Transform.hpp"
-#include "platform/UiRect.hpp"
+#include "app/ClassWide.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Transform.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
-#include "platform/Paths.hpp"
+#include "platform/core/Paths.hpp"
 #include "support/RunBinary.hpp"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Engine.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

@@ -16,10 +16,10 @@
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/touchButton.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/UiRect.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 namespace {

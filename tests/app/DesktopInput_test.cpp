@@ -11,7 +11,7 @@
 #include "app/CommandLine.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/HeadlessRunner.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

@@ -15,8 +15,8 @@
 #include "app/EngineSetup.hpp"
 #include "diagnostics/DebuggerWindow.hpp"
 #include "menus/Settings.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 namespace {

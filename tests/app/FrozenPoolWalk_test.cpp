@@ -12,10 +12,10 @@
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "mechanisms/dongBang.hpp"
-#include "platform/Engine.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/InputScript.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
 #include "support/RunBinary.hpp"
 
 namespace ef {

@@ -14,10 +14,10 @@
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 #include "PlayedScene.hpp"
 

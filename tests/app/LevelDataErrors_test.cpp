@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Paths.hpp"
+#include "platform/core/Paths.hpp"
 
 namespace ef::testutil {
 

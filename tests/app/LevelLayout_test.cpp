@@ -22,13 +22,13 @@
 #include "mechanisms/changeImage.hpp"
 #include "mechanisms/KCtext.hpp"
 #include "menus/LevelNumberScript.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Paths.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace ef {
 namespace {

@@ -11,16 +11,16 @@
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/ClassWide.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/LevelStats.hpp"
 #include "menus/AudioControl.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Text.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 namespace {

@@ -27,9 +27,9 @@
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
 #include "app/art/Sprites.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Paths.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Paths.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {

@@ -25,8 +25,8 @@
 #include "app/InputScript.hpp"
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/KCtext.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace {
 

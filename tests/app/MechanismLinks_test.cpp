@@ -28,11 +28,11 @@
 #include "mechanisms/dauxich.hpp"
 #include "mechanisms/gatCan.hpp"
 #include "mechanisms/xich.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace ef {
 namespace {

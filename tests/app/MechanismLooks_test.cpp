@@ -15,10 +15,10 @@
 #include "app/EngineSetup.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace ef {
 namespace {

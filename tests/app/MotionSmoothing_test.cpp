@@ -15,8 +15,8 @@
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Body.hpp"
-#include "platform/Engine.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

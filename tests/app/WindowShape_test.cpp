@@ -15,10 +15,10 @@
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/touchButton.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/UiRect.hpp"
-#include "platform/UiSystem.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/UiRect.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 namespace {

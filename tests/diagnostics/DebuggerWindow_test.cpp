@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "diagnostics/DebuggerWindow.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Gui.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 namespace {

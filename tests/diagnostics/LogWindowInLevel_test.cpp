@@ -17,11 +17,11 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "diagnostics/DebuggerWindow.hpp"
-#include "menus/openUrl.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Gui.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {

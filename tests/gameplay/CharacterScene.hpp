@@ -20,18 +20,18 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/ClassWide.hpp"
+#include "app/ClassWide.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/touchButton.hpp"
-#include "platform/Animator.hpp"
-#include "platform/Audio.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Body.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game::test {
 

@@ -21,9 +21,9 @@
 #include <unistd.h>
 
 #include "CharacterScene.hpp"
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "gameplay/moveTestObj.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 #include "support/RunBinary.hpp"
 
 namespace game::test {

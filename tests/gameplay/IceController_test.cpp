@@ -9,7 +9,7 @@
 #include <string>
 
 #include "CharacterScene.hpp"
-#include "gameplay/ReferenceFrame.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 
 namespace game::test {
 namespace {

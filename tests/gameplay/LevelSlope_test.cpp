@@ -11,13 +11,13 @@
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
+#include "app/ClassWide.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/Body.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/PhysicsWorld.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game::test {
 namespace {

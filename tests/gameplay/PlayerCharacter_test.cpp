@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "CharacterScene.hpp"
-#include "platform/AnimationController.hpp"
-#include "platform/Paths.hpp"
+#include "platform/animation/AnimationController.hpp"
+#include "platform/core/Paths.hpp"
 
 namespace game::test {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "CharacterScene.hpp"
 #include "gameplay/GroundRules.hpp"
-#include "gameplay/ReferenceFrame.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/core/ReferenceFrame.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace game::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/touchButton.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace game {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "mechanisms/dongBang.hpp"
 #include "mechanisms/tanBang.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {

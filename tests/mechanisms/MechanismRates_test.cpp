@@ -12,10 +12,10 @@
 #include "mechanisms/dongBang.hpp"
 #include "mechanisms/tanBang.hpp"
 #include "mechanisms/xich.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace game {
 namespace {

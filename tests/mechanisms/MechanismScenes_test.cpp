@@ -16,12 +16,12 @@
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/xich.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Line.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Line.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace game {
 namespace {

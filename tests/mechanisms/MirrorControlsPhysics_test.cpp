@@ -14,9 +14,9 @@
 #include "../gameplay/CharacterScene.hpp"
 #include "mechanisms/TiaController.hpp"
 #include "mechanisms/gatCan.hpp"
-#include "platform/JointHinge.hpp"
-#include "platform/JointSlider.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/JointHinge.hpp"
+#include "platform/physics/JointSlider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace game::test {
 namespace {

@@ -20,14 +20,14 @@
 
 #include "mechanisms/controllerRope.hpp"
 #include "mechanisms/controllerRope2.hpp"
-#include "platform/Body.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/Slider.hpp"
-#include "platform/Sprite.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/core/Sprite.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace ef {
 /// Positions in failure messages.

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/ClassWide.hpp"
+#include "app/ClassWide.hpp"
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/changeImage.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/SceneObject.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 namespace {

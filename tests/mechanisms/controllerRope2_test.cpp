@@ -5,7 +5,7 @@
 #include "../gameplay/CharacterScene.hpp"
 #include "RopeGateScene.hpp"
 #include "mechanisms/controllerRope2.hpp"
-#include "platform/Slider.hpp"
+#include "platform/ui/Slider.hpp"
 
 namespace game::test {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "mechanisms/moveGround.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {

@@ -10,10 +10,10 @@
 #include "menus/MainManuControlScript.hpp"
 #include "menus/Progress.hpp"
 #include "menus/easylevel.hpp"
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {

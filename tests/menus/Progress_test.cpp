@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menus/Progress.hpp"
-#include "platform/KeyValueStore.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/ClassWide.hpp"
+#include "app/ClassWide.hpp"
 #include "menus/GameManagerDemo.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game::flowtest {
 

@@ -10,8 +10,8 @@
 #include "menus/LoadingScenesControll.hpp"
 #include "menus/MenuDemoControl.hpp"
 #include "menus/splControl.hpp"
-#include "platform/Button.hpp"
-#include "platform/Text.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 namespace {

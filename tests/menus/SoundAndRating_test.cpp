@@ -17,14 +17,14 @@
 #include "menus/RateGameCallColtrol.hpp"
 #include "menus/SoundCall.hpp"
 #include "menus/buttongSoundControl.hpp"
-#include "platform/Audio.hpp"
-#include "platform/AudioSource.hpp"
-#include "platform/Button.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Image.hpp"
-#include "platform/Log.hpp"
-#include "platform/SoundGroups.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/audio/SoundGroups.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 namespace {

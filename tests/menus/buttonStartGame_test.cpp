@@ -8,10 +8,10 @@
 
 #include "menus/Progress.hpp"
 #include "menus/buttonStartGame.hpp"
-#include "platform/Audio.hpp"
-#include "platform/Engine.hpp"
-#include "platform/KeyValueStore.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {

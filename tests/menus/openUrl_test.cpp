@@ -2,14 +2,14 @@
 // end sets; everything else is logged and dropped. The default hook writes
 // the address to the message log.
 
-#include "menus/openUrl.hpp"
+#include "platform/downloads/OpenUrl.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // parameters and at clip ends, play from the start, switching off, time scale,
 // and controllers that are bad or missing.
 
-#include "platform/Animator.hpp"
+#include "platform/animation/Animator.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnimatorSystem.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
+#include "platform/animation/AnimatorSystem.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {

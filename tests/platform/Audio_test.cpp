@@ -1,7 +1,7 @@
 // Audio: the record of requests, the global pause, how long voices play, the
 // backend hook, sources switched on and off or copied, and sound groups.
 
-#include "platform/Audio.hpp"
+#include "platform/audio/Audio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/AudioSource.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/SoundGroups.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/audio/SoundGroups.hpp"
 
 namespace ef {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/InputScript.hpp"
-#include "platform/AnimationController.hpp"
-#include "platform/Engine.hpp"
-#include "platform/JsonLimits.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/SoundGroups.hpp"
+#include "platform/animation/AnimationController.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/JsonLimits.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/audio/SoundGroups.hpp"
 
 namespace ef {
 namespace {

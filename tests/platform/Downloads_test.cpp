@@ -2,7 +2,7 @@
 // frame loop, each address is fetched once, and the size, time and redirect
 // caps and the http/https rule hold.
 
-#include "platform/Downloads.hpp"
+#include "platform/downloads/Downloads.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../ads/LocalServer.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

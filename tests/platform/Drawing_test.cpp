@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.hpp"
-#include "platform/Line.hpp"
-#include "platform/SceneFile.hpp"
-#include "platform/Sprite.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Line.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/core/Sprite.hpp"
 
 namespace ef {
 namespace {

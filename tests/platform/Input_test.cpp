@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Input.hpp"
+#include "platform/core/Input.hpp"
 
 namespace ef {
 namespace {

@@ -30,8 +30,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/KeyValueStore.hpp"
-#include "platform/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/core/Log.hpp"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
-#include "platform/KeyValueStore.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
-#include "platform/Log.hpp"
+#include "platform/core/Log.hpp"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "PhysicsTestScene.hpp"
-#include "platform/JointHinge.hpp"
-#include "platform/JointSlider.hpp"
-#include "platform/Log.hpp"
+#include "platform/physics/JointHinge.hpp"
+#include "platform/physics/JointSlider.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {

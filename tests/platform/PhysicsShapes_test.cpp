@@ -8,8 +8,8 @@
 #include <numbers>
 
 #include "PhysicsTestScene.hpp"
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Log.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Body.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/PhysicsWorld.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace ef::test {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PhysicsWeld.hpp"
+#include "platform/physics/PhysicsWeld.hpp"
 
 namespace ef {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PhysicsTestScene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace ef::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "PhysicsTestScene.hpp"
-#include "platform/SceneObject.hpp"
+#include "platform/core/SceneObject.hpp"
 
 namespace ef::test {
 namespace {

@@ -1,7 +1,7 @@
 // Pictures from outside data: the size is read from the header before any
 // decoding, so a small file cannot ask for a giant image.
 
-#include "platform/Picture.hpp"
+#include "platform/downloads/Picture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/PhysicsShapes.hpp"
+#include "platform/physics/PhysicsShapes.hpp"
 
 namespace ef {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/Engine.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

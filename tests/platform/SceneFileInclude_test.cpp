@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "SceneFileTestComponents.hpp"
-#include "platform/Engine.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SceneFile.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {

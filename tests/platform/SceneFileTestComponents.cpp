@@ -1,6 +1,6 @@
 #include "SceneFileTestComponents.hpp"
 
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 
 namespace ef::test {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.hpp"
-#include "platform/Gui.hpp"
-#include "platform/ObjectRef.hpp"
-#include "platform/Vec.hpp"
+#include "platform/core/Component.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef::test {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "SceneFileTestComponents.hpp"
-#include "platform/SceneFile.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {

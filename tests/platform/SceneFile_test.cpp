@@ -1,6 +1,6 @@
 // Scene files loading into the objects they describe.
 
-#include "platform/SceneFile.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "SceneFileTestComponents.hpp"
-#include "platform/Collider.hpp"
-#include "platform/Engine.hpp"
-#include "platform/Log.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace ef {
 namespace {

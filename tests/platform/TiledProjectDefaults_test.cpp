@@ -9,9 +9,9 @@
 #include <cmath>
 #include <variant>
 
-#include "platform/ComponentRegistry.hpp"
-#include "platform/SceneFileValues.hpp"
-#include "platform/TiledProject.hpp"
+#include "platform/core/ComponentRegistry.hpp"
+#include "platform/scenefile/SceneFileValues.hpp"
+#include "platform/scenefile/TiledProject.hpp"
 
 namespace ef {
 namespace {

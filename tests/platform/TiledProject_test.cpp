@@ -1,7 +1,7 @@
 // The Tiled project file: made from the registry, the same bytes every time,
 // and the committed copy is the one the binary writes.
 
-#include "platform/TiledProject.hpp"
+#include "platform/scenefile/TiledProject.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,7 +15,7 @@
 #include <set>
 
 #include "SceneFileTestComponents.hpp"
-#include "platform/ComponentRegistry.hpp"
+#include "platform/core/ComponentRegistry.hpp"
 #include "support/RunBinary.hpp"
 
 namespace ef {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Engine.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace ef {
 namespace {

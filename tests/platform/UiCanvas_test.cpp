@@ -8,7 +8,7 @@
 
 #include "UiTestScene.hpp"
 #include "app/InputScript.hpp"
-#include "platform/Button.hpp"
+#include "platform/ui/Button.hpp"
 
 namespace {
 

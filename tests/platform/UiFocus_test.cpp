@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "UiTestScene.hpp"
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace {
 

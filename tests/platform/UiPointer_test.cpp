@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "UiTestScene.hpp"
-#include "platform/Button.hpp"
-#include "platform/Image.hpp"
-#include "platform/PointerEvents.hpp"
-#include "platform/ScrollView.hpp"
-#include "platform/Slider.hpp"
-#include "platform/Text.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/PointerEvents.hpp"
+#include "platform/ui/ScrollView.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace {
 

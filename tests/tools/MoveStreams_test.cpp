@@ -16,8 +16,8 @@
 #include "app/EngineSetup.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
-#include "gameplay/ClassWide.hpp"
-#include "platform/Engine.hpp"
+#include "app/ClassWide.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "mechanisms/KimCuong.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
-#include "platform/Camera.hpp"
-#include "platform/Engine.hpp"
-#include "platform/UiRect.hpp"
+#include "platform/core/Camera.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace finder {
 namespace {

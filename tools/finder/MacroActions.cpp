@@ -8,8 +8,8 @@
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
-#include "platform/Body.hpp"
-#include "platform/Engine.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/core/Engine.hpp"
 
 namespace finder {
 namespace {

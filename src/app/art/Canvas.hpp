@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Vec.hpp"
+#include "platform/core/Vec.hpp"
 
 namespace ef::art {
 
