@@ -25,16 +25,49 @@ if(EMBERFROST_FUZZ)
   endforeach()
 endif()
 
-# A short run of every fuzz target (15 s each) in the suite of the ordinary
-# build, in a clang build of its own (beside this one unless
-# EMBERFROST_FUZZ_BUILD_DIR names another, such as the one scripts/fuzz uses);
-# skipped when no clang++ of version 15 or later is installed.
-if(NOT EMBERFROST_FUZZ)
-  set(EMBERFROST_FUZZ_BUILD_DIR ${CMAKE_BINARY_DIR}/fuzz-clang CACHE PATH
-      "The clang build that the suite's short fuzz run builds and runs in")
-  add_test(NAME fuzz_short COMMAND ${CMAKE_SOURCE_DIR}/scripts/fuzz --seconds 15
-           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(fuzz_short PROPERTIES
-    ENVIRONMENT "FUZZ_BUILD_DIR=${EMBERFROST_FUZZ_BUILD_DIR}"
-    SKIP_RETURN_CODE 77 TIMEOUT 3600)
+# In the ordinary build, with the tests: each fuzz target also becomes a small
+# program, NAME_inputs, that runs the target on the inputs it is fuzzed from
+# (the game's own files of its kind and fuzz/seeds/NAME), the inputs that once
+# failed (fuzz/crashes/NAME) and a fixed number of inputs mutated from them
+# (fuzz/standalone/FuzzInputs.cpp), as the test FuzzInputs.NAME. It takes a few
+# seconds beside the other tests; the long coverage-guided runs under the
+# sanitizers are scripts/fuzz's.
+if(NOT EMBERFROST_FUZZ AND TARGET emberfrost_tests)
+  file(GLOB FUZZ_SCENE_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/scenes/*.tmj)
+  file(GLOB FUZZ_SCRIPT_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/replays/*.json
+                                                 ${CMAKE_SOURCE_DIR}/data/replays/two-players/*.json)
+  file(GLOB FUZZ_ANIMATION_INPUTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/animations/*.json
+                                                    ${CMAKE_SOURCE_DIR}/tests/data/animations/*.json)
+  # The game's files of each target's kind, and how many mutated inputs each
+  # runs: about as many as take one to two seconds on one core.
+  set(FUZZ_INPUTS_scene_fuzz ${FUZZ_SCENE_INPUTS})
+  set(FUZZ_MUTATIONS_scene_fuzz 10000)
+  set(FUZZ_INPUTS_input_script_fuzz ${FUZZ_SCRIPT_INPUTS})
+  set(FUZZ_MUTATIONS_input_script_fuzz 100000)
+  set(FUZZ_INPUTS_animation_fuzz ${FUZZ_ANIMATION_INPUTS})
+  set(FUZZ_MUTATIONS_animation_fuzz 100000)
+  set(FUZZ_INPUTS_store_fuzz)
+  set(FUZZ_MUTATIONS_store_fuzz 1000)
+  file(GLOB EMBERFROST_FUZZERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(fuzz_source ${EMBERFROST_FUZZERS})
+    get_filename_component(fuzz_name ${fuzz_source} NAME_WE)
+    add_executable(${fuzz_name}_inputs ${fuzz_source} ${CMAKE_SOURCE_DIR}/fuzz/standalone/FuzzInputs.cpp)
+    target_link_libraries(${fuzz_name}_inputs PRIVATE emberfrost_objects)
+    set(fuzz_inputs ${FUZZ_INPUTS_${fuzz_name}})
+    foreach(folder seeds crashes)
+      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/fuzz/${folder}/${fuzz_name})
+        list(APPEND fuzz_inputs ${CMAKE_SOURCE_DIR}/fuzz/${folder}/${fuzz_name})
+      endif()
+    endforeach()
+    set(fuzz_mutations ${FUZZ_MUTATIONS_${fuzz_name}})
+    if(NOT fuzz_mutations)
+      set(fuzz_mutations 1000)
+    endif()
+    add_test(NAME FuzzInputs.${fuzz_name}
+             COMMAND ${fuzz_name}_inputs --mutations ${fuzz_mutations}
+                     --crash-dir ${CMAKE_BINARY_DIR}/fuzz-inputs/${fuzz_name} ${fuzz_inputs}
+             WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(FuzzInputs.${fuzz_name} PROPERTIES
+      ENVIRONMENT "SDL_AUDIODRIVER=dummy;SDL_VIDEODRIVER=dummy" COST 50)
+  endforeach()
 endif()

@@ -24,12 +24,19 @@ const char* const kKeys[] = {"LevelPassed", "saveScence", "saveScenceEasy", "Ope
                              "\xC3\xB6" "d\xC3\xBC" "l", "consent", "levelReached", ""};
 constexpr const char* kWritten = "fuzzWritten";
 
-// A folder of this process's own, in memory when the system has one.
+// A folder of this process's own, in memory when the system has one; it goes
+// when the process ends.
 const fs::path& folder() {
   static const fs::path dir = [] {
     const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     return base / ("ef-store-fuzz-" + std::to_string(getpid()));
   }();
+  // Registered after `dir` is made, so it runs before `dir` is destroyed.
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ec;
+    fs::remove_all(folder(), ec);
+  }) == 0;
+  (void)removedAtExit;
   return dir;
 }
 

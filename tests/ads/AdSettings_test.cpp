@@ -13,6 +13,7 @@
 
 #include "ads/AdSettings.hpp"
 #include "platform/core/Log.hpp"
+#include "support/TempDir.hpp"
 
 namespace game {
 namespace {
@@ -26,8 +27,8 @@ struct Lines {
 };
 
 fs::path writeFile(const std::string& text) {
-  const fs::path dir = fs::temp_directory_path() / ("ef-ad-settings-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  // One folder for the whole run, removed when the run ends.
+  static const ef::testutil::TempDir dir("ad-settings");
   const fs::path file = dir / AdSettings::fileName;
   std::ofstream(file, std::ios::binary) << text;
   return file;

@@ -14,6 +14,8 @@
 
 #include <unistd.h>
 
+#include "support/RunBinary.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -31,22 +33,15 @@ class AdPicture {
  public:
   // A 1280 x 720 picture after `frames` frames of level "1" with `args`.
   AdPicture(const std::string& args, int frames) {
-    const fs::path dir = fs::temp_directory_path() / ("ef-ad-picture-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const ef::testutil::TempDir dir("ad-picture");
     const fs::path png = dir / "shot.png";
-    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) +
-                            " --screenshot " + png.string() + " --scene 1 --frames " + std::to_string(frames) +
-                            " --data-dir " + dir.string() + " " + args + " 2>&1";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    char buf[512];
-    while (pipe && std::fgets(buf, sizeof buf, pipe)) output_ += buf;
-    if (pipe) pclose(pipe);
+    output_ = ef::testutil::runGame("--screenshot " + png.string() + " --scene 1 --frames " + std::to_string(frames) +
+                                    " --data-dir " + dir.string() + " " + args)
+                  .out;
     if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
       surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(loaded);
     }
-    fs::remove_all(dir);
   }
   ~AdPicture() {
     if (surface_) SDL_FreeSurface(surface_);

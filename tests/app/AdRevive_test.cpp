@@ -15,25 +15,15 @@
 
 #include <unistd.h>
 
+#include "support/RunBinary.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using ef::testutil::Outcome;
 
-Outcome runBinary(const std::string& args) {
-  const std::string cmd =
-      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WEXITSTATUS(status), out};
-}
+Outcome runBinary(const std::string& args) { return ef::testutil::runGame(args); }
 
 struct AdRevive : ::testing::Test {
   fs::path dir;

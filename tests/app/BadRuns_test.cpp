@@ -16,28 +16,13 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "platform/core/Paths.hpp"
+#include "support/RunBinary.hpp"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
+using ef::testutil::Outcome;
 
-Outcome run(const std::string& args) {
-  const auto errFile = std::filesystem::temp_directory_path() / ("ef-badruns-err-" + std::to_string(getpid()));
-  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args +
-                          " 2>" + errFile.string();
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  std::ifstream in(errFile);
-  std::string err((std::istreambuf_iterator<char>(in)), {});
-  std::filesystem::remove(errFile);
-  return {WEXITSTATUS(status), out, err};
-}
+Outcome run(const std::string& args) { return ef::testutil::runGame(args, ef::testutil::Output::Separate); }
 
 TEST(BadRuns, AnEmptyOrUnusableDataDirectoryIsAnError) {
   const Outcome empty = run("--headless --scene 1 --frames 3 --data-dir ''");

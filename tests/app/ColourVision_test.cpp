@@ -18,6 +18,8 @@
 
 #include <unistd.h>
 
+#include "support/RunBinary.hpp"
+
 namespace {
 
 // A region of the 1280 x 720 picture of level 1, pixels.
@@ -51,11 +53,12 @@ float linear(Uint8 c) {
 }
 
 Picture shoot(const std::string& mode) {
-  const auto file = std::filesystem::temp_directory_path() / ("ef-cv-" + mode + "-" + std::to_string(getpid()) + ".png");
-  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) +
-                          " --scene 1 --frames 30 --colour-vision " + mode + " --screenshot " + file.string() +
-                          " --data-dir " + file.string() + ".d >/dev/null 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const ef::testutil::TempDir dir("cv-" + mode);
+  const auto file = dir / "shot.png";
+  const std::string args = "--scene 1 --frames 30 --colour-vision " + mode + " --screenshot " + file.string() +
+                           " --data-dir " + (dir / "data").string();
+  const ef::testutil::Outcome run = ef::testutil::runGame(args);
+  EXPECT_EQ(run.status, 0) << args << "\n" << run.out;
   Picture p;
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) return p;
@@ -70,8 +73,6 @@ Picture shoot(const std::string& mode) {
                             0.0722f * linear(px & 0xff));
     }
   SDL_FreeSurface(s);
-  std::filesystem::remove(file);
-  std::filesystem::remove_all(file.string() + ".d");
   return p;
 }
 

@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "RunBinary.hpp"
+#include "support/RunBinary.hpp"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_P(EasyLevelNeedsBoth, OneCharacterAloneIsShutOut) {
   ASSERT_NE(f, nullptr);
   std::fputs(script(a).c_str(), f);
   std::fclose(f);
-  const std::string out = ef::testutil::runBinary("--headless --frames " + std::to_string(a.frames) + " --input " + path +
+  const std::string out = ef::testutil::gameStdout("--headless --frames " + std::to_string(a.frames) + " --input " + path +
                               " --data-dir " + dir.string() + " --trace Ice");
   std::filesystem::remove_all(dir);
   const float reached = furthestRight(out);

@@ -13,6 +13,7 @@
 #include "app/InputScript.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "support/RunBinary.hpp"
 
 namespace ef {
 namespace {
@@ -179,15 +180,9 @@ TEST(CommandLineTest, BadArgumentsExitWith2AndSayWhatIsWrong) {
       {"--headless --scene 1 --frames 5 --ads always", "--ads needs fill, nofill or slow"},
   };
   for (const Case& c : cases) {
-    const std::string cmd = std::string(EMBERFROST_BINARY) + " " + c.args + " 2>&1 >/dev/null";
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string err;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, pipe)) err += buf;
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 2) << c.args;
-    EXPECT_NE(err.find(c.message), std::string::npos) << c.args << " gave: " << err;
+    const testutil::Outcome run = testutil::runGame(c.args, testutil::Output::Stderr);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << " gave: " << run.out;
   }
 }
 

@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-#include "RunBinary.hpp"
+#include "support/RunBinary.hpp"
 
 namespace {
 
@@ -164,7 +164,7 @@ TEST_P(LevelCanBeLost, ACharacterReachesADeadlyPool) {
   std::fputs(script(l).c_str(), f);
   std::fclose(f);
   const std::string out =
-      ef::testutil::runBinary("--headless --frames " + std::to_string(l.frames) + " --input " + path + " --data-dir " + dir.string());
+      ef::testutil::gameStdout("--headless --frames " + std::to_string(l.frames) + " --input " + path + " --data-dir " + dir.string());
   EXPECT_NE(out.find(" won=false deaths=1 "), std::string::npos) << "level " << l.level << ": " << l.how << "\n" << out;
   std::filesystem::remove_all(dir);
 }

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,31 +19,21 @@
 #include <unistd.h>
 
 #include "LevelDesignProperties.hpp"
+#include "support/RunBinary.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using ef::testutil::Outcome;
 
 // The search alone for `who` on `level`, started at once; the script it
 // finds, if any, goes to `script`. Three jobs: ctest runs the levels side by
 // side on every core.
-FILE* startSearchAlone(const std::string& level, const std::string& who, const fs::path& script) {
-  const std::string cmd = std::string(REPLAY_FINDER_BINARY) + " " + level + " --solo " + who + " --jobs 3 --out " +
-                          script.string() + " 2>&1";
-  return popen(cmd.c_str(), "r");
-}
-
-Outcome finish(FILE* pipe) {
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WEXITSTATUS(status), out};
+std::unique_ptr<ef::testutil::Started> startSearchAlone(const std::string& level, const std::string& who,
+                                                        const fs::path& script) {
+  return std::make_unique<ef::testutil::Started>(
+      ef::testutil::finderCommand(level + " --solo " + who + " --jobs 3 --out " + ef::testutil::quoted(script)));
 }
 
 std::string slurp(const fs::path& file) {
@@ -60,25 +51,24 @@ TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
   const std::string level = GetParam();
   const ef::testutil::LevelDesign design = ef::testutil::levelDesign(level);
   if (!design.favourForFire && !design.favourForIce) GTEST_SKIP() << "level " << level << " has no design in its map yet";
-  const fs::path dir = fs::temp_directory_path() / ("ef-level-alone-" + level + "-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  const ef::testutil::TempDir dir("level-alone-" + level);
   struct Search {
     std::string who;
     std::optional<std::string> favour;
     fs::path script;
-    FILE* pipe = nullptr;
+    std::unique_ptr<ef::testutil::Started> search;
   };
   std::vector<Search> searches;
   for (const auto& [who, favour] : {std::pair{std::string("fire"), design.favourForFire},
                                     std::pair{std::string("ice"), design.favourForIce}})
-    if (favour && !favour->empty()) searches.push_back({who, favour, dir / (who + ".json")});
+    if (favour && !favour->empty()) searches.push_back({who, favour, dir / (who + ".json"), nullptr});
   // Both characters' searches run side by side.
-  for (Search& s : searches) s.pipe = startSearchAlone(level, s.who, s.script);
+  for (Search& s : searches) s.search = startSearchAlone(level, s.who, s.script);
   for (Search& s : searches) {
     const std::string& who = s.who;
     const std::string& favour = *s.favour;
     const fs::path& script = s.script;
-    const Outcome f = finish(s.pipe);
+    const Outcome f = s.search->finish();
     switch (f.status) {
       case 1: break;  // not reached within the budget: the favour is needed
       case 0:
@@ -100,7 +90,6 @@ TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
                       << f.out;
     }
   }
-  fs::remove_all(dir);
   if (searches.empty()) GTEST_SKIP() << "level " << level << ": both favours are empty, each character gets through alone";
 }
 

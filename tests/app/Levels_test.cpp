@@ -12,34 +12,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <memory>
 #include <vector>
 
 #include <unistd.h>
 
+#include "support/RunBinary.hpp"
+
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using ef::testutil::Outcome;
+using ef::testutil::TempDir;
 
-Outcome runBinary(const std::string& args) {
-  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args;
-  FILE* pipe = popen(cmd.c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WEXITSTATUS(status), out};
-}
-
-// A folder of this process's own: ctest runs the tests of this file side by side.
-std::filesystem::path tempDir(const char* name) {
-  const auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+Outcome runBinary(const std::string& args) { return ef::testutil::runGame(args, ef::testutil::Output::Stdout); }
 
 // Every level with a winning replay under data/replays/ (named by the level's
 // number, "7.json" for level "7"): found when the tests are listed, so a new
@@ -69,7 +54,7 @@ class LevelReplay : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LevelReplay, WinsAndSavesTheProgress) {
   const std::string scene = GetParam();
-  const auto dir = tempDir(("ef-level-replay-" + scene).c_str());
+  const TempDir dir("level-replay-" + scene);
   const Outcome r = runBinary("--headless --scene " + scene + " --frames 7200 --input data/replays/" + scene +
                               ".json --data-dir " + dir.string());
   EXPECT_EQ(r.status, 0) << r.out;
@@ -79,7 +64,6 @@ TEST_P(LevelReplay, WinsAndSavesTheProgress) {
   // A second run on the same store starts where the first left its progress.
   const Outcome again = runBinary("--headless --scene " + scene + " --frames 10 --data-dir " + dir.string());
   EXPECT_NE(again.out.find(savedProgress(scene)), std::string::npos) << again.out;
-  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(levelsWithReplays()),
@@ -87,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelReplay, ::testing::ValuesIn(levelsWithRepl
 
 TEST(Level1, WalkingTheFireCharacterIntoWaterKillsIt) {
   // The fire character (after a swap) walks right into the water without jumping.
-  const auto dir = tempDir("ef-level1-water");
+  const TempDir dir("level1-water");
   const std::string script = (dir / "water.json").string();
   std::FILE* f = std::fopen(script.c_str(), "w");
   std::fputs(R"({"version": 1, "scene": "1", "events": [
@@ -97,7 +81,6 @@ TEST(Level1, WalkingTheFireCharacterIntoWaterKillsIt) {
   std::fclose(f);
   const Outcome r = runBinary("--headless --frames 400 --input " + script + " --data-dir " + dir.string());
   EXPECT_NE(r.out.find(" won=false deaths=1 "), std::string::npos) << r.out;
-  std::filesystem::remove_all(dir);
 }
 
 // Colour classes of a pixel, loose enough to survive changes of the art.
@@ -112,9 +95,9 @@ struct Pixel {
 class Level1Picture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    const auto dir = tempDir("ef-level1-shot");
-    path = dir / "level1.png";
-    const Outcome r = runBinary("--screenshot " + path.string() + " --scene 1 --frames 30 --data-dir " + dir.string());
+    dir = std::make_unique<TempDir>("level1-shot");
+    path = *dir / "level1.png";
+    const Outcome r = runBinary("--screenshot " + path.string() + " --scene 1 --frames 30 --data-dir " + dir->string());
     ASSERT_EQ(r.status, 0) << r.out;
     surface = IMG_Load(path.string().c_str());
     ASSERT_NE(surface, nullptr) << IMG_GetError();
@@ -124,7 +107,7 @@ class Level1Picture : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     SDL_FreeSurface(surface);
-    std::filesystem::remove_all(path.parent_path());
+    dir.reset();
   }
   // The pixel that shows world point (x, y): the level's camera stands still at
   // (9.5, 3.15) with a half height of 5.625 units, on a 1280 x 720 picture.
@@ -140,6 +123,7 @@ class Level1Picture : public ::testing::Test {
     return {int((p >> 16) & 255), int((p >> 8) & 255), int(p & 255)};
   }
   static inline SDL_Surface* surface = nullptr;
+  static inline std::unique_ptr<TempDir> dir;
   static inline std::filesystem::path path;
 };
 

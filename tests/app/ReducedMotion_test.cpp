@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "RunBinary.hpp"
+#include "support/RunBinary.hpp"
 
 namespace {
 
@@ -46,14 +46,14 @@ class ReducedMotion : public ::testing::Test {
       {"frame": 5, "pointer": 1, "action": "down", "element": "SettingsReducedMotion"},
       {"frame": 6, "pointer": 1, "action": "up", "element": "SettingsReducedMotion"}]})";
     const auto data = dir / "reduced";
-    ef::testutil::runBinary("--headless --frames 8 --input " + script.string() + " --data-dir " + data.string());
+    ef::testutil::gameStdout("--headless --frames 8 --input " + script.string() + " --data-dir " + data.string());
     return data;
   }
 
   // The pixels of `r` in a picture of level 1 after `frames` frames.
   std::vector<std::uint32_t> shoot(const std::filesystem::path& data, int frames, const Region& r) {
     const auto file = dir / ("shot-" + std::to_string(frames) + ".png");
-    ef::testutil::runBinary("--scene 1 --frames " + std::to_string(frames) + " --screenshot " + file.string() +
+    ef::testutil::gameStdout("--scene 1 --frames " + std::to_string(frames) + " --screenshot " + file.string() +
                             " --data-dir " + data.string());
     std::vector<std::uint32_t> px;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
@@ -68,7 +68,7 @@ class ReducedMotion : public ::testing::Test {
   }
 
   std::string splashHash(const std::filesystem::path& data, int frames) {
-    const std::string out = ef::testutil::runBinary("--headless --scene Splash --frames " + std::to_string(frames) +
+    const std::string out = ef::testutil::gameStdout("--headless --scene Splash --frames " + std::to_string(frames) +
                                                     " --data-dir " + data.string());
     const auto at = out.find("hash=");
     return at == std::string::npos ? out : out.substr(at, 21);

@@ -22,25 +22,16 @@
 
 #include <unistd.h>
 
+#include "support/RunBinary.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using ef::testutil::Outcome;
+using ef::testutil::quoted;
 
-Outcome run(const std::string& cmd) {
-  FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WEXITSTATUS(status), out};
-}
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+Outcome run(const std::string& cmd) { return ef::testutil::runCommand(cmd); }
 
 const fs::path& dataDir() {
   static const fs::path dir = fs::path(EMBERFROST_SOURCE_DIR) / "data";
@@ -95,9 +86,11 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
     return mirror;
   }
 
-  // Tiled without a display, with a home of its own (it writes its settings there).
+  // Tiled without a display, with a home of its own (it writes its settings
+  // there) and a temporary folder of its own (its lock file goes there).
   Outcome resave(const fs::path& from, const fs::path& to) {
-    return run("QT_QPA_PLATFORM=offscreen HOME=" + quoted(root_ / "home") + " XDG_CONFIG_HOME=" +
+    return run("QT_QPA_PLATFORM=offscreen HOME=" + quoted(root_ / "home") + " TMPDIR=" + quoted(root_ / "runtime") +
+               " XDG_CONFIG_HOME=" +
                quoted(root_ / "home" / ".config") + " XDG_RUNTIME_DIR=" + quoted(root_ / "runtime") + " " +
                quoted(tiled_) + " --export-map json " + quoted(from) + " " + quoted(to));
   }
@@ -107,9 +100,8 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
     const fs::path replay = dataDir() / "replays" / (scene + ".json");
     const std::string input =
         fs::exists(replay) ? " --frames 7200 --input " + quoted(replay) : std::string(" --frames 600");
-    return run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy EMBERFROST_DATA=" + quoted(data) + " " +
-               std::string(EMBERFROST_BINARY) + " --headless --scene " + scene + input + " --data-dir " +
-               quoted(root_ / store));
+    return run("EMBERFROST_DATA=" + quoted(data) + " " +
+               ef::testutil::gameCommand("--headless --scene " + scene + input + " --data-dir " + quoted(root_ / store)));
   }
 
   // Saves `text` as the map `name` (a path under scenes/) of the mirror the way
@@ -148,7 +140,7 @@ TEST_P(TiledResave, ChecksAndPlaysAsTheOriginal) {
   const fs::path resaved = saveWithTiled(mirror, scene + ".tmj", fileText(dataDir() / "scenes" / (scene + ".tmj")));
   if (HasFailure()) return;
 
-  const Outcome check = run(std::string(EMBERFROST_BINARY) + " --check-scene " + quoted(resaved));
+  const Outcome check = ef::testutil::runGame("--check-scene " + quoted(resaved));
   EXPECT_EQ(check.status, 0) << check.out;
 
   const Outcome original = play(dataDir(), scene, "store-original");
@@ -175,9 +167,9 @@ class TiledEdit : public TiledResave {
 
   // Where `object` is after a few frames of `scene` played with data from `data`.
   std::string placeAfterAFewFrames(const fs::path& data, const std::string& scene, const std::string& object) {
-    const Outcome r = run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy EMBERFROST_DATA=" + quoted(data) + " " +
-                          std::string(EMBERFROST_BINARY) + " --headless --scene " + scene + " --frames 30 --trace " +
-                          object + " --data-dir " + quoted(root_ / ("store-" + object)));
+    const Outcome r = run("EMBERFROST_DATA=" + quoted(data) + " " +
+                          ef::testutil::gameCommand("--headless --scene " + scene + " --frames 30 --trace " + object +
+                                                    " --data-dir " + quoted(root_ / ("store-" + object))));
     const std::string last = "trace frame=29 object=" + object + " ";
     const std::size_t at = r.out.find(last);
     return at == std::string::npos ? r.out : r.out.substr(at + last.size(), r.out.find('\n', at) - at - last.size());

@@ -37,7 +37,7 @@
 #include "platform/core/SceneObject.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
-#include "RunBinary.hpp"
+#include "support/RunBinary.hpp"
 #include "../menus/ScriptEvents.hpp"
 
 namespace ef {
@@ -347,7 +347,7 @@ TEST_F(TwoPlayerRuns, TheStartMenuSwitchesTheModeAndTheStoreKeepsIt) {
 
 TEST_F(TwoPlayerRuns, ADeathOffersTheReviveOnceAndTheRewardRevivesTheDead) {
   // Player 1 walks fire into the water at once; the video brings it back; player 2 then still steers ice.
-  const std::string out = testutil::runBinary("--headless --input data/replays/two-players/1-revive.json --data-dir " +
+  const std::string out = testutil::gameStdout("--headless --input data/replays/two-players/1-revive.json --data-dir " +
                                               (dir / "data").string());
   EXPECT_NE(out.find(" won=true deaths=1 "), std::string::npos) << out;
   EXPECT_NE(out.find(" rewards=1 "), std::string::npos) << out;
@@ -382,8 +382,8 @@ TEST_F(TwoPlayerRuns, BothPlayersMovingInTheSameFramesWinSooner) {
     const std::string together = std::string("data/replays/two-players/") + level + "-together.json";
     const std::string inTurn = std::string("data/replays/two-players/") + level + ".json";
     EXPECT_GT(framesBothHold(std::string(EMBERFROST_SOURCE_DIR) + "/" + together), 100);
-    const std::string a = testutil::runBinary("--headless --input " + together + " --data-dir " + (dir / level / "a").string());
-    const std::string b = testutil::runBinary("--headless --input " + inTurn + " --data-dir " + (dir / level / "b").string());
+    const std::string a = testutil::gameStdout("--headless --input " + together + " --data-dir " + (dir / level / "a").string());
+    const std::string b = testutil::gameStdout("--headless --input " + inTurn + " --data-dir " + (dir / level / "b").string());
     EXPECT_NE(a.find(" won=true deaths=0 "), std::string::npos) << a;
     EXPECT_NE(a.find(" players=2"), std::string::npos) << a;
     EXPECT_LT(frames(a), frames(b) - 100) << a << b;
@@ -469,7 +469,7 @@ TEST_P(TwoPlayerReplay, WinsWithTwoPlayers) {
   const std::string level = GetParam();
   const auto dir = std::filesystem::temp_directory_path() / ("ef-2p-replay-" + level + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
-  const std::string out = testutil::runBinary("--headless --frames 7200 --input data/replays/two-players/" + level +
+  const std::string out = testutil::gameStdout("--headless --frames 7200 --input data/replays/two-players/" + level +
                                               ".json --data-dir " + dir.string());
   EXPECT_NE(out.find(" won=true deaths=0 "), std::string::npos) << out;
   EXPECT_NE(out.find(" players=2"), std::string::npos) << out;

@@ -24,6 +24,7 @@
 #include "platform/core/ReferenceFrame.hpp"
 #include "gameplay/moveTestObj.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "support/RunBinary.hpp"
 
 namespace game::test {
 namespace {
@@ -168,8 +169,7 @@ struct Trace {
 /// Runs scene "1" headless with Right held from `from` to `until` and `steps`
 /// as every frame's time, and reads the traced positions of `who`.
 Trace runLevel(const std::string& who, double step, int frames, int from, int until) {
-  const auto dir = std::filesystem::temp_directory_path() / ("ef-display-rate-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
+  const ef::testutil::TempDir dir("display-rate");
   const auto script = dir / "walk.json";
   {
     std::ofstream s(script);
@@ -181,23 +181,22 @@ Trace runLevel(const std::string& who, double step, int frames, int from, int un
     for (int i = 0; i < frames; ++i) s << (i ? ", " : "") << text;
     s << "]}";
   }
-  const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) +
-                          " --headless --scene 1 --frames " + std::to_string(frames) + " --input " +
-                          script.string() + " --data-dir " + dir.string() + " --trace " + who;
-  FILE* pipe = popen(cmd.c_str(), "r");
+  const std::string out = ef::testutil::runGame("--headless --scene 1 --frames " + std::to_string(frames) +
+                                                    " --input " + script.string() + " --data-dir " + dir.string() +
+                                                    " --trace " + who,
+                                                ef::testutil::Output::Stdout)
+                              .out;
   Trace t;
-  char line[256];
-  while (pipe && std::fgets(line, sizeof line, pipe)) {
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
     int frame = 0;
     float x = 0, y = 0;
     char name[64];
-    if (std::sscanf(line, "trace frame=%d object=%63s x=%f y=%f", &frame, name, &x, &y) == 4) {
+    if (std::sscanf(line.c_str(), "trace frame=%d object=%63s x=%f y=%f", &frame, name, &x, &y) == 4) {
       t.x.push_back(x);
       t.y.push_back(y);
     }
   }
-  if (pipe) pclose(pipe);
-  std::filesystem::remove_all(dir);
   return t;
 }
 

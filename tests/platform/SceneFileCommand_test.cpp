@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/RunBinary.hpp"
+
 namespace ef {
 namespace {
 
@@ -24,16 +26,17 @@ std::string readBytes(const fs::path& path) {
 
 /// Runs the emberfrost binary with `args`, its output into `output`; returns its exit status.
 int runBinary(const std::string& args, const fs::path& output) {
-  const std::string command = std::string("'") + EMBERFROST_BINARY + "' " + args + " >'" + output.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const testutil::Outcome run = testutil::runGame(args);
+  std::ofstream(output, std::ios::binary) << run.out;
+  return run.status;
 }
 
 TEST(SceneFileCheckCommand, ExitsByTheWorstFile) {
   const fs::path scenes = fs::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes";
   const std::string plain = "'" + (scenes / "scene_plain.tmj").string() + "'";
   const std::string bad = "'" + (scenes / "scene_bad.tmj").string() + "'";   // its test components are not in the binary
-  const fs::path output = fs::temp_directory_path() / ("emberfrost-check-" + std::to_string(::getpid()) + ".txt");
+  const testutil::TempDir dir("check-scene");
+  const fs::path output = dir / "output.txt";
   EXPECT_EQ(runBinary("--check-scene " + plain, output), 0);
   EXPECT_EQ(readBytes(output), (scenes / "scene_plain.tmj").string() + ": ok\n");
   EXPECT_EQ(runBinary("--check-scene " + plain + " " + bad, output), 1);
@@ -41,7 +44,6 @@ TEST(SceneFileCheckCommand, ExitsByTheWorstFile) {
             std::string::npos)
       << readBytes(output);
   EXPECT_EQ(runBinary("--check-scene " + plain + " '" + (scenes / "missing.tmj").string() + "'", output), 2);
-  fs::remove(output);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "SceneFileTestComponents.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "support/RunBinary.hpp"
 
 namespace ef {
 namespace {
@@ -28,15 +29,7 @@ std::string readBytes(const fs::path& path) {
 }
 
 /// Runs the emberfrost binary with `args`; returns its exit status.
-int runBinary(const std::string& args) {
-  const std::string command = std::string("'") + EMBERFROST_BINARY + "' " + args + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-fs::path tempPath(const std::string& name) {
-  return fs::temp_directory_path() / ("emberfrost-" + std::to_string(::getpid()) + "-" + name);
-}
+int runBinary(const std::string& args) { return testutil::runGame(args).status; }
 
 const nlohmann::json* findType(const nlohmann::json& project, const std::string& name) {
   for (const auto& t : project["propertyTypes"])
@@ -75,12 +68,12 @@ TEST(TiledProject, DeclaresEveryComponentWithTypedMembers) {
 }
 
 TEST(TiledProject, CommittedFileIsWhatTheBinaryWrites) {
-  const fs::path written = tempPath("project.tiled-project");
+  const testutil::TempDir dir("tiled-project");
+  const fs::path written = dir / "project.tiled-project";
   ASSERT_EQ(runBinary("--write-tiled-project '" + written.string() + "'"), 0);
   const std::string fresh = readBytes(written);
   ASSERT_EQ(runBinary("--write-tiled-project '" + written.string() + "'"), 0);
   EXPECT_EQ(readBytes(written), fresh) << "the project file differs from run to run";
-  fs::remove(written);
   const fs::path committed = fs::path(EMBERFROST_SOURCE_DIR) / "data" / "scenes" / "emberfrost.tiled-project";
   EXPECT_TRUE(readBytes(committed) == fresh)
       << committed.string() << " is out of date with the registered components; run\n"

@@ -17,35 +17,16 @@
 #include <unistd.h>
 
 #include "LevelGoals.hpp"
+#include "support/RunBinary.hpp"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using ef::testutil::Outcome;
+using ef::testutil::TempDir;
 
-Outcome run(const std::string& cmd) {
-  FILE* pipe = popen((cmd + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WEXITSTATUS(status), out};
-}
+Outcome finder(const std::string& args) { return ef::testutil::runFinder(args); }
 
-Outcome finder(const std::string& args) { return run(std::string(REPLAY_FINDER_BINARY) + " " + args); }
-
-Outcome game(const std::string& args) {
-  return run("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + std::string(EMBERFROST_BINARY) + " " + args);
-}
-
-std::filesystem::path tempDir(const char* name) {
-  const auto dir = std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+Outcome game(const std::string& args) { return ef::testutil::runGame(args); }
 
 std::string slurp(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -58,7 +39,7 @@ class FinderWins : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FinderWins, TheBinaryWinsWithTheScriptItWrites) {
   const std::string level = GetParam();
-  const auto dir = tempDir(("ef-finder-" + level).c_str());
+  const TempDir dir("finder-" + level);
   const auto script = dir / "found.json";
   // A beam of 16 states (a third of the default) finds both, at a third of the cost.
   const Outcome f = finder(level + " --seconds 120 --beam 16 --jobs 4 --out " + script.string());
@@ -74,14 +55,13 @@ TEST_P(FinderWins, TheBinaryWinsWithTheScriptItWrites) {
   const Outcome g = game("--headless --input " + script.string() + " --data-dir " + (dir / "store").string());
   EXPECT_EQ(g.status, 0) << g.out;
   EXPECT_NE(g.out.find(" won=true deaths=0 "), std::string::npos) << g.out;
-  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FinderWins, ::testing::Values("1", "3"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string("level") + info.param; });
 
 TEST(Finder, TheSameLevelAndSeedGiveTheSameScriptWithAnyNumberOfJobs) {
-  const auto dir = tempDir("ef-finder-same");
+  const TempDir dir("finder-same");
   // A narrow beam keeps the two searches short; the order in which the
   // states report differs between them all the same.
   const Outcome a = finder("1 --seconds 90 --beam 8 --jobs 1 --out " + (dir / "a.json").string());
@@ -89,7 +69,6 @@ TEST(Finder, TheSameLevelAndSeedGiveTheSameScriptWithAnyNumberOfJobs) {
   ASSERT_EQ(a.status, 0) << a.out;
   ASSERT_EQ(b.status, 0) << b.out;
   EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "b.json"));
-  std::filesystem::remove_all(dir);
 }
 
 // Processes of session `sid` still running (not yet reaped ones excepted).
@@ -112,7 +91,8 @@ int liveInSession(pid_t sid) {
 }
 
 TEST(Finder, AnInterruptEndsTheSearchAndEveryStateOfIt) {
-  const auto tmp = tempDir("ef-finder-interrupt");
+  const TempDir tmpDir("finder-interrupt");
+  const std::filesystem::path& tmp = tmpDir.path();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -139,7 +119,6 @@ TEST(Finder, AnInterruptEndsTheSearchAndEveryStateOfIt) {
   EXPECT_EQ(WEXITSTATUS(status), 128 + SIGINT);
   EXPECT_EQ(liveInSession(child), 0);
   EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the search's pipes are left in " << tmp;
-  std::filesystem::remove_all(tmp);
 }
 
 TEST(Finder, GivesUpWhenTheBudgetIsTooSmall) {

@@ -25,35 +25,21 @@
 #include "mechanisms/openDoorIce.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/scenefile/SceneFile.hpp"
+#include "support/RunBinary.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-  int status;
-  std::string out;
-};
+using ef::testutil::Outcome;
+using ef::testutil::TempDir;
 
-Outcome finder(const std::string& args) {
-  FILE* pipe = popen((std::string(REPLAY_FINDER_BINARY) + " " + args + " 2>&1").c_str(), "r");
-  std::string out;
-  char buf[512];
-  while (pipe && std::fgets(buf, sizeof buf, pipe)) out += buf;
-  const int status = pipe ? pclose(pipe) : -1;
-  return {WEXITSTATUS(status), out};
-}
+Outcome finder(const std::string& args) { return ef::testutil::runFinder(args); }
 
 fs::path fixture(const std::string& name) {
   return fs::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "solo" / (name + ".tmj");
 }
 
-fs::path tempDir(const std::string& name) {
-  const auto dir = fs::temp_directory_path() / (name + "-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
 
 std::string slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -115,7 +101,7 @@ class SoloTrick : public ::testing::TestWithParam<Trick> {};
 TEST_P(SoloTrick, IsFoundAndThePlayedScriptEndsInTheOpenedDoor) {
   const Trick& t = GetParam();
   const std::string who = t.who;
-  const auto dir = tempDir(std::string("ef-solo-") + t.scene + "-" + who);
+  const TempDir dir(std::string("solo-") + t.scene + "-" + who);
   const fs::path script = dir / "found.json";
   const Outcome f = finder(fixture(t.scene).string() + " --solo " + who + " --jobs 3 --out " + script.string());
   ASSERT_EQ(f.status, 0) << t.scene << ": the " << who << " character " << t.how << "; the search did not find it\n"
@@ -143,7 +129,6 @@ TEST_P(SoloTrick, IsFoundAndThePlayedScriptEndsInTheOpenedDoor) {
   EXPECT_TRUE(who == "fire" ? p.fireInDoor : p.iceInDoor)
       << t.scene << ": the " << who << " character is not in its opened door at the end of the script\n"
       << slurp(script);
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SoloTrick, ::testing::ValuesIn(kTricks), [](const auto& info) {
@@ -170,14 +155,13 @@ TEST(SoloSearch, RunningOutOfWallTimeIsNoVerdict) {
 }
 
 TEST(SoloSearch, TheSameLevelGivesTheSameScriptWithAnyNumberOfJobs) {
-  const auto dir = tempDir("ef-solo-same");
+  const TempDir dir("solo-same");
   const std::string level = fixture("solo-hold-gate").string();
   const Outcome a = finder(level + " --solo ice --jobs 1 --out " + (dir / "a.json").string());
   const Outcome b = finder(level + " --solo ice --jobs 5 --out " + (dir / "b.json").string());
   ASSERT_EQ(a.status, 0) << a.out;
   ASSERT_EQ(b.status, 0) << b.out;
   EXPECT_EQ(slurp(dir / "a.json"), slurp(dir / "b.json"));
-  fs::remove_all(dir);
 }
 
 TEST(SoloGuide, ThePartnersGoalsDoNotCountButWhereItWasPushedDoes) {

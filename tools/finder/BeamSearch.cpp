@@ -40,11 +40,21 @@ constexpr double kFrameTime = 1.0 / 60.0;
 // and presses and releases its own keys a few times at most.
 constexpr int kMaxChanges = 24;
 
+// Moves in one stream at most (MoveStream).
+constexpr int kMaxStream = 4;
+
 // What the coordinator asks of a state's process: fork, and play `macro` in
-// the child, which becomes state `id`.
+// the child, which becomes state `id`; or, with `stream` not negative, play
+// the moves of that stream (of NodeContext::streams) in the child as one walk
+// of frames, the state after move i being state ids[i]. The child reports
+// every one of them and stays as the state of the move that ends last; the
+// others have no process (their reports say pid 0) until the coordinator
+// keeps one and asks for it again on its own.
 struct Command {
   std::int32_t macro = 0;
   std::int32_t id = 0;
+  std::int32_t stream = -1;
+  std::int32_t ids[kMaxStream] = {};
 };
 
 // What a state's process tells the coordinator once its move is played. One
@@ -59,6 +69,7 @@ struct Report {
   char error[160] = {};
 };
 static_assert(sizeof(Report) <= PIPE_BUF, "a report must reach the pipe in one piece");
+static_assert(sizeof(Command) <= PIPE_BUF, "a command must reach the pipe in one piece");
 
 bool writeAll(int fd, const void* data, std::size_t n) {
   const char* p = static_cast<const char*>(data);
@@ -89,6 +100,7 @@ struct NodeContext {
   int resultFd = -1;    // the write end of the report pipe
   pid_t coordinator = 0;
   Solo solo = Solo::None;
+  const std::vector<MoveStream>* streams = nullptr;  // the streams a command may name
 };
 
 std::string commandPipe(const std::string& dir, int id) { return dir + "/" + std::to_string(id); }
@@ -126,16 +138,15 @@ void reapChildren(const NodeContext& ctx) {
   }
 }
 
-// The life of a state's process: play its move, report, then fork a child for
-// every move the coordinator asks for, until the coordinator closes the
-// state's command pipe (or is gone).
-[[noreturn]] void runState(const NodeContext& ctx, MacroDriver& driver, int id, int macro) {
+// Tells the coordinator that move `macro` (-1: none) made state `id`, with
+// the changes of input it made; `pid` is the state's process (0: none).
+// False when the state is never expanded (failed or finished).
+bool report(const NodeContext& ctx, MacroDriver& driver, int id, int macro, pid_t pid, bool failed,
+            const std::vector<InputChange>& changes, std::string error) {
   Report r;
   r.id = id;
-  r.pid = getpid();
-  std::vector<InputChange> changes;
-  std::string error;
-  if (macro >= 0 && !driver.play(static_cast<Macro>(macro), changes, error)) r.failed = 1;
+  r.pid = pid;
+  r.failed = failed;
   if (!r.failed && changes.size() > static_cast<std::size_t>(kMaxChanges)) {
     r.failed = 1;
     error = "move " + std::string(macroName(static_cast<Macro>(macro))) + " changed the input too often";
@@ -145,8 +156,48 @@ void reapChildren(const NodeContext& ctx) {
   std::copy_n(changes.begin(), r.changeCount, r.changes);
   r.sample = driver.sample();
   if (!writeAll(ctx.resultFd, &r, sizeof r)) _exit(1);
-  if (r.failed || finished(r.sample, ctx.solo)) _exit(0);  // never expanded
+  return !r.failed && !finished(r.sample, ctx.solo);
+}
 
+[[noreturn]] void serveState(const NodeContext& ctx, MacroDriver& driver, int id);
+
+// The life of a state's process: play its move, report, then fork a child for
+// every move the coordinator asks for, until the coordinator closes the
+// state's command pipe (or is gone).
+[[noreturn]] void runState(const NodeContext& ctx, MacroDriver& driver, int id, int macro) {
+  std::vector<InputChange> changes;
+  std::string error;
+  const bool failed = macro >= 0 && !driver.play(static_cast<Macro>(macro), changes, error);
+  if (!report(ctx, driver, id, macro, getpid(), failed, changes, error)) _exit(0);  // never expanded
+  serveState(ctx, driver, id);
+}
+
+// The same for a stream of moves (Command::stream): every move's state is
+// reported as it ends, and the process stays as the state of the last.
+[[noreturn]] void runStream(const NodeContext& ctx, MacroDriver& driver, const Command& c) {
+  const MoveStream& stream = ctx.streams->at(static_cast<std::size_t>(c.stream));
+  std::size_t left = stream.moves.size();
+  int last = -1;
+  bool expand = false;
+  std::string error;
+  const bool played = driver.playStream(stream, error, [&](std::size_t i, const std::vector<InputChange>& changes) {
+    const bool isLast = --left == 0;
+    const int macro = static_cast<int>(stream.moves[i]);
+    const bool more = report(ctx, driver, c.ids[i], macro, isLast ? getpid() : 0, false, changes, "");
+    if (isLast) {
+      last = c.ids[i];
+      expand = more;
+    }
+  });
+  if (!played) {
+    report(ctx, driver, c.ids[0], static_cast<int>(stream.moves[0]), getpid(), true, {}, error);
+    _exit(0);
+  }
+  if (!expand) _exit(0);
+  serveState(ctx, driver, last);
+}
+
+[[noreturn]] void serveState(const NodeContext& ctx, MacroDriver& driver, int id) {
   const int fd = open(commandPipe(ctx.dir, id).c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) _exit(1);
   for (;;) {
@@ -171,6 +222,7 @@ void reapChildren(const NodeContext& ctx) {
       if (child == 0) {
         close(fd);
         children().clear();
+        if (c.stream >= 0) runStream(ctx, driver, c);
         runState(ctx, driver, c.id, c.macro);
       }
       if (child > 0) children()[child] = c.id;
@@ -239,6 +291,7 @@ class States {
   int reportRead = -1, reportWrite = -1;     // the report pipe
   std::unordered_map<int, int> commandFds;   // state id -> write end of its command pipe
   int crashed = 0;                           // the signal that ended a state (not a kill), if any
+  const std::vector<MoveStream>* streams = nullptr;  // the streams the states may be asked to play
 
   bool open(std::string& error) {
     std::string pattern = (pipesFolder() / "replay-finder-XXXXXX").string();
@@ -330,7 +383,7 @@ class States {
       std::string why;
       if (!driver.frame(held, swapDown, made, why)) _exit(1);
     }
-    runState({dir, reportWrite, coordinator, solo}, driver, id, firstMove);
+    runState({dir, reportWrite, coordinator, solo, streams}, driver, id, firstMove);
   }
 
   // Ends a state that will not be expanded.
@@ -358,9 +411,29 @@ class States {
     std::filesystem::remove(commandPipe(dir, id), ec);
   }
 
-  bool ask(int parent, int macro, int id) {
-    if (mkfifo(commandPipe(dir, id).c_str(), 0600) != 0) return false;
-    const Command c{macro, id};
+  // Asks state `parent` for move `macro`, which makes state `id`. Again for a
+  // state that a stream reported without a process: its command pipe is there.
+  bool ask(int parent, int macro, int id, bool again = false) {
+    if (mkfifo(commandPipe(dir, id).c_str(), 0600) != 0 && !(again && errno == EEXIST)) return false;
+    Command c;
+    c.macro = macro;
+    c.id = id;
+    return send(parent, c);
+  }
+
+  // Asks state `parent` for the moves of stream `stream`, which make the states `ids`.
+  bool askStream(int parent, int stream, const std::vector<int>& ids) {
+    Command c;
+    c.stream = stream;
+    c.id = ids.front();
+    for (std::size_t i = 0; i < ids.size() && i < static_cast<std::size_t>(kMaxStream); ++i) {
+      if (mkfifo(commandPipe(dir, ids[i]).c_str(), 0600) != 0) return false;
+      c.ids[i] = ids[i];
+    }
+    return send(parent, c);
+  }
+
+  bool send(int parent, const Command& c) {
     auto it = commandFds.find(parent);
     return it != commandFds.end() && writeAll(it->second, &c, sizeof c);
   }
@@ -588,6 +661,14 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     return all;
   };
 
+  const std::vector<Macro> tried = searchMoves(solo);
+  // Moves that begin alike are played as one stream from each state: fewer
+  // processes and fewer frames, the same states.
+  const std::vector<MoveStream> streams = moveStreams(tried);
+  std::vector<int> streamOf(kMacroCount, -1);
+  for (std::size_t i = 0; i < streams.size(); ++i)
+    for (const Macro m : streams[i].moves) streamOf[static_cast<int>(m)] = static_cast<int>(i);
+  states.streams = &streams;
   const int firstMove = solo == Solo::Fire ? static_cast<int>(Macro::Swap) : -1;
   if (!states.startFromTheBeginning(engine, goals, solo, 0, {}, 0, result.error, firstMove)) return finish();
   Report first;
@@ -600,7 +681,6 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
   }
   std::vector<Candidate> beam{start};
   std::unordered_set<std::uint64_t> seen{guide.key(start.sample)};
-  const std::vector<Macro> tried = searchMoves(solo);
   int nextId = 1;
   const int jobs = std::max(1, options.jobs);
   const std::size_t width = static_cast<std::size_t>(std::max(1, options.beamWidth));
@@ -626,30 +706,59 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
         tasks.push_back({b, static_cast<int>(m)});
       }
 
+    // Task k makes state firstId + k, whichever process plays it.
+    const int firstId = nextId;
+    nextId += static_cast<int>(tasks.size());
+    std::map<std::pair<std::size_t, int>, std::size_t> taskOf;  // (beam place, move) -> task
+    for (std::size_t k = 0; k < tasks.size(); ++k) taskOf[{tasks[k].from, tasks[k].macro}] = k;
+    std::vector<bool> asked(tasks.size(), false);
+
     std::map<int, Candidate> pool;                 // this layer's candidates by id
     std::unordered_map<std::uint64_t, int> byKey;  // state key -> candidate id
     auto worse = [&](int a, int b) { return better(pool.at(a), pool.at(b)); };
     std::set<int, decltype(worse)> ranked(worse);  // the best first
+    std::unordered_map<int, int> processOf;        // state id -> the process (index) that reports it
+    std::vector<int> reportsLeft;                  // of each process, the reports still to come
     std::size_t next = 0;
-    int inFlight = 0;
-    while (next < tasks.size() || inFlight > 0) {
-      while (inFlight < jobs && next < tasks.size()) {
-        const Task& t = tasks[next++];
-        const int id = nextId++;
-        if (!states.ask(beam[t.from].id, t.macro, id)) {
+    int running = 0;
+    while (next < tasks.size() || running > 0) {
+      while (running < jobs && next < tasks.size()) {
+        const std::size_t k = next++;
+        if (asked[k]) continue;
+        const Task& t = tasks[k];
+        std::vector<std::size_t> group{k};
+        const int stream = streamOf[static_cast<std::size_t>(t.macro)];
+        if (stream >= 0 && static_cast<int>(streams[stream].moves.front()) == t.macro) {
+          group.clear();
+          for (const Macro m : streams[stream].moves) {
+            auto it = taskOf.find({t.from, static_cast<int>(m)});
+            if (it != taskOf.end() && !asked[it->second]) group.push_back(it->second);
+          }
+        }
+        std::vector<int> ids;
+        for (const std::size_t g : group) {
+          asked[g] = true;
+          const int id = firstId + static_cast<int>(g);
+          ids.push_back(id);
+          Candidate c;
+          c.id = id;
+          c.parent = beam[t.from].id;
+          c.macro = static_cast<Macro>(tasks[g].macro);
+          pool.emplace(id, c);
+          processOf[id] = static_cast<int>(reportsLeft.size());
+        }
+        reportsLeft.push_back(static_cast<int>(ids.size()));
+        const bool sent = ids.size() > 1 ? states.askStream(beam[t.from].id, stream, ids)
+                                         : states.ask(beam[t.from].id, t.macro, ids.front());
+        if (!sent) {
           result.error = "a state could not be asked for a move";
           return finish();
         }
-        Candidate c;
-        c.id = id;
-        c.parent = beam[t.from].id;
-        c.macro = static_cast<Macro>(t.macro);
-        pool.emplace(id, c);
-        ++inFlight;
+        ++running;
       }
       Report r;
       if (!nextReport(r)) return finish();
-      --inFlight;
+      if (auto p = processOf.find(r.id); p != processOf.end() && --reportsLeft[p->second] == 0) --running;
       ++result.states;
       auto slot = pool.find(r.id);
       if (slot == pool.end()) continue;
@@ -690,6 +799,39 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
       }
     }
 
+    if (winners.empty() && layer % kRebuildEvery != 0) {
+      // States of the new beam that a stream reported without a process are
+      // asked for again, each on its own from its parent (which is still
+      // there); each must come out as the stream reported it. (A layer that
+      // remakes the beam from the beginning of the level makes them there.)
+      std::vector<int> again;
+      for (const int id : ranked)
+        if (pool.at(id).pid == 0) again.push_back(id);
+      std::size_t started = 0;
+      int waiting = 0;
+      while (started < again.size() || waiting > 0) {
+        while (waiting < jobs && started < again.size()) {
+          const Candidate& c = pool.at(again[started++]);
+          if (!states.ask(c.parent, static_cast<int>(c.macro), c.id, true)) {
+            result.error = "a state could not be asked for a move";
+            return finish();
+          }
+          ++waiting;
+        }
+        Report r;
+        if (!nextReport(r)) return finish();
+        auto it = pool.find(r.id);
+        if (it == pool.end() || it->second.pid != 0) continue;
+        --waiting;
+        Candidate& c = it->second;
+        if (r.sample.frame != c.sample.frame || guide.key(r.sample) != guide.key(c.sample)) {
+          result.error = "move " + std::string(macroName(c.macro)) + " played alone differs from its stream at frame " +
+                         std::to_string(c.sample.frame) + ": the level is not deterministic";
+          return finish();
+        }
+        c.pid = r.pid;
+      }
+    }
     for (const Candidate& b : beam) states.release(b.id);
     beam.clear();
     for (const int id : ranked) {

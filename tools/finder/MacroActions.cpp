@@ -1,5 +1,6 @@
 #include "MacroActions.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gameplay/FireController.hpp"
@@ -183,16 +184,49 @@ bool MacroDriver::holdUntilRest(std::vector<InputChange>& changes, std::string& 
   return true;
 }
 
+bool MacroDriver::runStops(const Reached& start, const std::vector<float>& xs) const {
+  if (goalsReached() != start) return true;
+  return xs.size() > kRunWindow && std::fabs(xs.back() - xs[xs.size() - 1 - kRunWindow]) < kNoHeadway;
+}
+
 bool MacroDriver::run(unsigned side, std::vector<InputChange>& changes, std::string& error) {
   const Reached start = goalsReached();
   std::vector<float> xs;
   for (int i = 0; i < kRunMaxFrames && !over(); ++i) {
     if (!frame(side, false, changes, error)) return false;
     xs.push_back(controlledX());
-    if (goalsReached() != start) break;
-    if (xs.size() > kRunWindow && std::fabs(xs.back() - xs[xs.size() - 1 - kRunWindow]) < kNoHeadway) break;
+    if (runStops(start, xs)) break;
   }
   return true;
+}
+
+bool MacroDriver::streamMove(Macro m, StreamMove& how) {
+  const unsigned side = static_cast<int>(m) % 2 == 0 ? kLeft : kRight;
+  switch (m) {
+    case Macro::StepLeft: case Macro::StepRight: how = {side, 4, false}; return true;
+    case Macro::WalkLeft: case Macro::WalkRight: how = {side, 12, false}; return true;
+    case Macro::StrideLeft: case Macro::StrideRight: how = {side, 36, false}; return true;
+    case Macro::RunLeft: case Macro::RunRight: how = {side, kRunMaxFrames, true}; return true;
+    case Macro::Wait: how = {0, 30, false}; return true;
+    case Macro::LongWait: how = {0, 90, false}; return true;
+    default: return false;
+  }
+}
+
+std::vector<MoveStream> moveStreams(const std::vector<Macro>& tried) {
+  const std::vector<Macro> groups[] = {
+      {Macro::StepLeft, Macro::WalkLeft, Macro::StrideLeft, Macro::RunLeft},
+      {Macro::StepRight, Macro::WalkRight, Macro::StrideRight, Macro::RunRight},
+      {Macro::Wait, Macro::LongWait},
+  };
+  std::vector<MoveStream> streams;
+  for (const std::vector<Macro>& group : groups) {
+    MoveStream s;
+    for (const Macro m : tried)
+      if (std::find(group.begin(), group.end(), m) != group.end()) s.moves.push_back(m);
+    if (s.moves.size() > 1) streams.push_back(std::move(s));
+  }
+  return streams;
 }
 
 bool MacroDriver::play(Macro m, std::vector<InputChange>& changes, std::string& error) {

@@ -12,6 +12,7 @@
 // written script.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,18 @@ std::string_view macroName(Macro m);
 /// swap and with the holds and the leaps.
 std::vector<Macro> searchMoves(Solo solo);
 
+/// Moves that begin alike and are played as one walk of frames from the same
+/// state (MacroDriver::playStream): the step, walk, stride and run of one side
+/// all hold that side from their first frame and differ only in where they
+/// stop; the wait and the long wait both keep every key up.
+struct MoveStream {
+  std::vector<Macro> moves;  ///< in the order they are tried
+};
+
+/// The streams of the moves of `tried`: each move of a stream is in `tried`,
+/// and a move is in one stream at most. Moves of no stream are played alone.
+std::vector<MoveStream> moveStreams(const std::vector<Macro>& tried);
+
 /// A change of input at a frame (plain data, it travels between processes).
 struct InputChange {
   enum What : std::uint8_t { LeftDown, LeftUp, RightDown, RightUp, UpDown, UpUp, SwapDown, SwapUp };
@@ -77,6 +90,14 @@ class MacroDriver {
   /// when the input cannot be applied (no swap button in the level).
   bool play(Macro m, std::vector<InputChange>& changes, std::string& error);
 
+  /// Plays the moves of `stream` from the current state as one walk of frames.
+  /// `ended(i, changes)` is called once move i of the stream is over, with the
+  /// level as playing that move alone from the same state would leave it and
+  /// the changes of input that move would have made; the walk goes on while
+  /// any move of the stream is not over. False (with `error`) as for play.
+  template <class Ended>
+  bool playStream(const MoveStream& stream, std::string& error, Ended&& ended);
+
   /// Plays one frame with `held` (bits of kLeft, kRight, kUp) and the swap
   /// pointer down or up.
   bool frame(unsigned held, bool swapDown, std::vector<InputChange>& changes, std::string& error);
@@ -95,6 +116,14 @@ class MacroDriver {
   /// Where each mover stands (x, y); a mover that is gone stands at (0, 0).
   std::vector<ef::Vec2> moverPlaces() const;
   bool holdUntilRest(std::vector<InputChange>& changes, std::string& error);
+  /// What playStream needs of a move: how many frames it holds `held` at most,
+  /// and whether it stops as a run does.
+  struct StreamMove {
+    unsigned held = 0;
+    int frames = 0;
+    bool run = false;
+  };
+  static bool streamMove(Macro m, StreamMove& how);
   bool run(unsigned side, std::vector<InputChange>& changes, std::string& error);
   /// The diamonds taken and the doors reached so far (cheaper than a whole sample).
   struct Reached {
@@ -103,6 +132,8 @@ class MacroDriver {
     bool operator==(const Reached&) const = default;
   };
   Reached goalsReached() const;
+  /// Whether a run that started with `start` and went through `xs` so far stops here.
+  bool runStops(const Reached& start, const std::vector<float>& xs) const;
 
   ef::Engine& engine_;
   const LevelGoals& goals_;
@@ -111,5 +142,49 @@ class MacroDriver {
   unsigned held_ = 0;
   bool swapDown_ = false;
 };
+
+template <class Ended>
+bool MacroDriver::playStream(const MoveStream& stream, std::string& error, Ended&& ended) {
+  const std::size_t n = stream.moves.size();
+  std::vector<StreamMove> how(n);
+  for (std::size_t i = 0; i < n; ++i)
+    if (!streamMove(stream.moves[i], how[i]) || how[i].held != how[0].held) {
+      error = "move " + std::string(macroName(stream.moves[i])) + " cannot be played in a stream";
+      return false;
+    }
+  std::vector<bool> open(n, true);
+  std::size_t left = n;
+  std::vector<InputChange> changes;
+  auto end = [&](std::size_t i) {
+    open[i] = false;
+    --left;
+    ended(i, changes);
+  };
+  // The same tests, in the same order, as each move played alone makes: a move
+  // of `frames` frames is over once it has played them, before it looks at
+  // over(); any move is over before a frame once over() holds; a run is also
+  // over after a frame in which it took a goal or made no headway.
+  const Reached start = goalsReached();
+  std::vector<float> xs;
+  for (int played = 0; left > 0; ++played) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (open[i] && played >= how[i].frames) end(i);
+    if (left == 0) break;
+    if (over()) {
+      for (std::size_t i = 0; i < n; ++i)
+        if (open[i]) end(i);
+      break;
+    }
+    if (!frame(how[0].held, false, changes, error)) return false;
+    bool runsNeedX = false;
+    for (std::size_t i = 0; i < n; ++i) runsNeedX = runsNeedX || (open[i] && how[i].run);
+    if (!runsNeedX) continue;
+    xs.push_back(controlledX());
+    const bool stops = runStops(start, xs);
+    for (std::size_t i = 0; i < n; ++i)
+      if (open[i] && how[i].run && stops) end(i);
+  }
+  return true;
+}
 
 }  // namespace finder
