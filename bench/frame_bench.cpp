@@ -23,11 +23,12 @@ void FrameWith10000Components(benchmark::State& state) {
     ef::SceneObject& o = engine.createObject("o" + std::to_string(i));
     for (int k = 0; k < 10; ++k) o.addComponent<Busy>();
   }
-  engine.frame(1.0 / 60);   // starts
+  engine.frame(1.0 / 60);  // starts
   hookCalls = 0;
   for (auto _ : state) engine.frame(1.0 / 60);
   state.counters["hooks_per_frame"] = double(hookCalls) / double(state.iterations());
-  state.counters["ns_per_hook"] = benchmark::Counter(double(hookCalls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_hook"] =
+      benchmark::Counter(double(hookCalls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FrameWith10000Components)->Unit(benchmark::kMicrosecond);
 

@@ -81,7 +81,11 @@ void InputToScreen(benchmark::State& state) {
   state.counters["mean_frames"] = std::accumulate(delays.begin(), delays.end(), 0.0) / double(delays.size());
   state.counters["max_ms"] = *std::max_element(delays.begin(), delays.end()) * 1000 / hz;
 }
-BENCHMARK(InputToScreen)->ArgsProduct({{60, 144}, {1, 0}})->ArgNames({"hz", "smooth"})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(InputToScreen)
+    ->ArgsProduct({{60, 144}, {1, 0}})
+    ->ArgNames({"hz", "smooth"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -9,8 +9,8 @@
 
 #include "diagnostics/DebuggerWindow.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Gui.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/ui/Gui.hpp"
 
 namespace {
 
@@ -28,7 +28,7 @@ void FrameWithTheLogWindowOpen(benchmark::State& state) {
   game::DebuggerWindow& w = openWindow(engine);
   engine.frame(1.0 / 60);
   for (std::int64_t i = 0; i < state.range(0); ++i) ef::Log::write(line(i));
-  engine.frame(1.0 / 60);   // the kept lines are measured once
+  engine.frame(1.0 / 60);  // the kept lines are measured once
   for (auto _ : state) engine.frame(1.0 / 60);
   state.counters["lines_logged"] = double(state.range(0));
   state.counters["lines_kept"] = double(w.lineCount());

@@ -30,15 +30,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 
 namespace {
 
@@ -51,7 +51,7 @@ constexpr int kTurn = 200;
 struct Result {
   double seconds = 0;
   long begins = 0, ends = 0, stays = 0, triggers = 0;
-  double sink = 0;   // the positions read, so that reading them is not optimised away
+  double sink = 0;  // the positions read, so that reading them is not optimised away
 };
 
 void print(const char* name, const Result& r) {
@@ -197,7 +197,7 @@ class Listener : public b2ContactListener {
     const b2Body* b = c->GetFixtureB()->GetBody();
     return std::less<const b2Body*>()(a, b) ? Key(a, b) : Key(b, a);
   }
-  std::map<Key, int> touching;   // touching fixture contacts per pair of bodies
+  std::map<Key, int> touching;  // touching fixture contacts per pair of bodies
 };
 
 // After a step that carried `body` by the velocity `sweep`, the velocity it
@@ -364,8 +364,8 @@ Result runPlain(bool teleport) {
       const b2Body* seen[16];
       int n = 0;
       for (b2ContactEdge* e = ch->GetContactList(); e; e = e->next)
-        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() && !e->contact->GetFixtureB()->IsSensor() &&
-            std::find(seen, seen + n, e->other) == seen + n && n < 16)
+        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() &&
+            !e->contact->GetFixtureB()->IsSensor() && std::find(seen, seen + n, e->other) == seen + n && n < 16)
           seen[n++] = e->other;
       r.stays += n;
     }

@@ -19,11 +19,11 @@
 
 #include "ads/SimulatedAdSdk.hpp"
 #include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "app/InputScript.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
 #include "platform/core/Camera.hpp"
-#include "app/GameSession.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Paths.hpp"
 #include "platform/core/Sprite.hpp"
@@ -74,7 +74,7 @@ void DrawLevelFrame(benchmark::State& state) {
     return;
   }
   ef::Renderer renderer(target.renderer);
-  renderer.draw(engine, kWidth, kHeight);   // rasterises and paints every picture once
+  renderer.draw(engine, kWidth, kHeight);  // rasterises and paints every picture once
   ef::Camera* camera = ef::Camera::main();
   const ef::Vec3 eye = camera ? camera->transform().position() : ef::Vec3{};
   int frame = 0;

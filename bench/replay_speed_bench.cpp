@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
-#include "app/GameSession.hpp"
 #include "app/Summary.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Paths.hpp"
@@ -52,8 +52,8 @@ void PlayReplay(benchmark::State& state, const std::filesystem::path& file) {
     // A replay that no longer wins measures another game: say so.
     state.PauseTiming();
     const auto fields = ef::summaryFields(engine, frames);
-    const bool won = std::any_of(fields.begin(), fields.end(),
-                                 [](const auto& f) { return f.first == "won" && f.second == "true"; });
+    const bool won =
+        std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "won" && f.second == "true"; });
     state.ResumeTiming();
     if (!won) {
       state.SkipWithError(("the replay does not win: " + ef::summaryLine(fields)).c_str());
@@ -73,9 +73,8 @@ std::vector<std::filesystem::path> replays() {
         std::all_of(stem.begin(), stem.end(), [](unsigned char c) { return std::isdigit(c); }))
       files.push_back(entry.path());
   }
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-    return std::stoi(a.stem().string()) < std::stoi(b.stem().string());
-  });
+  std::sort(files.begin(), files.end(),
+            [](const auto& a, const auto& b) { return std::stoi(a.stem().string()) < std::stoi(b.stem().string()); });
   return files;
 }
 

@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
+#include "platform/core/Engine.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 
 namespace {
 
@@ -45,13 +45,13 @@ void HeadlessFrame(benchmark::State& state) {
     b.addComponent<PositionReader>();
     b.addComponent<ContactCounter>();
   }
-  for (int f = 0; f < 100; ++f) engine.frame(0.02);   // the stacks settle
+  for (int f = 0; f < 100; ++f) engine.frame(0.02);  // the stacks settle
   contacts = 0;
   for (auto _ : state) engine.frame(0.02);
   benchmark::DoNotOptimize(sink);
   state.counters["contacts_per_frame"] = double(contacts) / double(state.iterations());
   state.counters["per_box"] = benchmark::Counter(double(boxes) * double(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(HeadlessFrame)->Arg(200)->Arg(800)->Arg(3200)->Unit(benchmark::kMicrosecond);
 

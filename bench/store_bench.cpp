@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 // A fresh folder under the system temporary folder, removed at the end of the benchmark.
 class ScratchDir {
-public:
+ public:
   explicit ScratchDir(const std::string& name)
       : path_(fs::temp_directory_path() / ("ef-store-bench-" + std::to_string(getpid()) + "-" + name)) {
     std::error_code ec;
@@ -30,7 +30,7 @@ public:
   ScratchDir& operator=(const ScratchDir&) = delete;
   const fs::path& path() const { return path_; }
 
-private:
+ private:
   fs::path path_;
 };
 

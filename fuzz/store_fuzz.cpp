@@ -20,8 +20,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // Keys the game uses, and one of this target's own.
-const char* const kKeys[] = {"LevelPassed", "saveScence", "saveScenceEasy", "OpenEasyModeRB", "block",
-                             "\xC3\xB6" "d\xC3\xBC" "l", "consent", "levelReached", ""};
+const char* const kKeys[] = {"LevelPassed",
+                             "saveScence",
+                             "saveScenceEasy",
+                             "OpenEasyModeRB",
+                             "block",
+                             "\xC3\xB6"
+                             "d\xC3\xBC"
+                             "l",
+                             "consent",
+                             "levelReached",
+                             ""};
 constexpr const char* kWritten = "fuzzWritten";
 
 // A folder of this process's own, in memory when the system has one; it goes
@@ -33,9 +42,9 @@ const fs::path& folder() {
   }();
   // Registered after `dir` is made, so it runs before `dir` is destroyed.
   static const bool removedAtExit = std::atexit([] {
-    std::error_code ec;
-    fs::remove_all(folder(), ec);
-  }) == 0;
+                                      std::error_code ec;
+                                      fs::remove_all(folder(), ec);
+                                    }) == 0;
   (void)removedAtExit;
   return dir;
 }
@@ -73,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!reopened.isPersistent()) fail("a store that saved to its file cannot open it again");
   if (reopened.getInt(kWritten, -7) != value) fail("a saved value is lost on reopening");
   for (std::size_t i = 0; i < read.size(); ++i)
-    if (reopened.getInt(kKeys[i], -7) != read[i]) fail(std::string("the value of \"") + kKeys[i] + "\" changed on reopening");
+    if (reopened.getInt(kKeys[i], -7) != read[i])
+      fail(std::string("the value of \"") + kKeys[i] + "\" changed on reopening");
   return 0;
 }

@@ -66,7 +66,7 @@ void writeCrash(int sig) {
       close(fd);
     }
     const char* parts[] = {"fuzz inputs: the target failed on ", currentName.c_str(), " (signal ", strsignal(sig),
-                           "); the input is kept in ", crashFile, "\n"};
+                           "); the input is kept in ",           crashFile,           "\n"};
     for (const char* part : parts)
       if (write(STDERR_FILENO, part, std::strlen(part)) < 0) break;
   }
@@ -82,8 +82,9 @@ bool readFile(const fs::path& file, Bytes& bytes) {
 }
 
 // Edge values that parsers and the code behind them get wrong.
-const std::string_view kNumbers[] = {"0",   "-1",  "1e309", "-1e309", "2147483648", "-2147483649", "9223372036854775808",
-                                     "1e-400", "NaN", "0.0", "-0", "4294967296", "3", "65536"};
+const std::string_view kNumbers[] = {
+    "0",      "-1",  "1e309", "-1e309", "2147483648", "-2147483649", "9223372036854775808",
+    "1e-400", "NaN", "0.0",   "-0",     "4294967296", "3",           "65536"};
 
 class Mutator {
  public:
@@ -98,7 +99,9 @@ class Mutator {
   }
 
  private:
-  std::size_t below(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  std::size_t below(std::size_t n) {
+    return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
 
   void step(Bytes& b, const std::vector<Bytes>& inputs) {
     const std::size_t n = b.size();
@@ -124,7 +127,8 @@ class Mutator {
         if (!n) break;
         const std::size_t at = below(n);
         const std::size_t len = 1 + below(std::min<std::size_t>(n - at, 256));
-        const Bytes piece(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + len));
+        const Bytes piece(b.begin() + static_cast<std::ptrdiff_t>(at),
+                          b.begin() + static_cast<std::ptrdiff_t>(at + len));
         b.insert(b.begin() + static_cast<std::ptrdiff_t>(below(n + 1)), piece.begin(), piece.end());
         break;
       }

@@ -6,10 +6,10 @@
 
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/ObjectRef.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 
@@ -114,7 +114,7 @@ void AdManager::BannerReklamYukle() {
   if (bannerID.empty() || !sdk) return;
   bannerReklam = sdk->createBanner(bannerID, AdSize::banner(), static_cast<AdPosition>(bannerPozisyonu));
   sdk->loadBanner(bannerReklam, plainRequest());
-  sdk->hideBanner(bannerReklam);   // loaded, but out of sight until the first level asks for it
+  sdk->hideBanner(bannerReklam);  // loaded, but out of sight until the first level asks for it
 }
 
 void AdManager::InterstitialReklamYukle() {
@@ -122,7 +122,7 @@ void AdManager::InterstitialReklamYukle() {
   if (interstitialID.empty() || !sdk) return;
   if (interstitialReklam) sdk->destroyInterstitial(interstitialReklam);
   interstitialReklam = sdk->createInterstitial(interstitialID);
-  int closed = 0;   // the old interstitial's subscription went with it
+  int closed = 0;  // the old interstitial's subscription went with it
   resubscribe(closed, interstitialReklam, AdEventKind::Closed, &AdManager::InterstitialDelegate);
   sdk->loadInterstitial(interstitialReklam, familyRequest());
   interstitialIstekTimeoutZamani = now() + kInterstitialLoadDeadline;

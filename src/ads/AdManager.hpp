@@ -36,9 +36,9 @@ class AdManager : public ef::Component {
 
   /// What a request for the rewarded video would come to now, for the revive offer.
   enum class VideoState {
-    Ready,         ///< loaded: it shows at once
-    Coming,        ///< loading, waited for, or a request would load it afresh
-    Unavailable,   ///< no manager, no SDK, no video unit, or the last load found none
+    Ready,        ///< loaded: it shows at once
+    Coming,       ///< loading, waited for, or a request would load it afresh
+    Unavailable,  ///< no manager, no SDK, no video unit, or the last load found none
   };
   static VideoState rewardedVideoState();
 
@@ -85,18 +85,18 @@ class AdManager : public ef::Component {
   /// Subscribes `handler` to `kind` of `object`, replacing the subscription in `slot`.
   void resubscribe(int& slot, int object, AdEventKind kind, void (AdManager::*handler)(const AdEvent&));
 
-  int bannerReklam = 0;          // the SDK's banner view; 0 until the first banner load
-  int interstitialReklam = 0;    // the current interstitial; 0 until the first interstitial load
-  float interstitialIstekTimeoutZamani = 0;   // from then a show request loads afresh
+  int bannerReklam = 0;                      // the SDK's banner view; 0 until the first banner load
+  int interstitialReklam = 0;                // the current interstitial; 0 until the first interstitial load
+  float interstitialIstekTimeoutZamani = 0;  // from then a show request loads afresh
   float rewardedVideoIstekTimeoutZamani = 0;
   ef::RoutineHandle interstitialWaitHandle;
   ef::RoutineHandle rewardedWaitHandle;
   RewardedVideoOdul odulDelegate;
   // Subscriptions to the shared rewarded video, each made exactly once.
   int videoClosed_ = 0, videoRewarded_ = 0, videoLoaded_ = 0, videoFailed_ = 0;
-  bool videoLoading_ = false;    // a video load is under way (for the revive offer's state)
-  int paidFor_ = -1;             // the showing whose reward was paid (one reward per showing)
-  int showings_ = 0;             // rewarded videos shown so far
+  bool videoLoading_ = false;  // a video load is under way (for the revive offer's state)
+  int paidFor_ = -1;           // the showing whose reward was paid (one reward per showing)
+  int showings_ = 0;           // rewarded videos shown so far
 };
 
 }  // namespace game

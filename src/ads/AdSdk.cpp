@@ -58,7 +58,7 @@ void AdSdk::deliverEvents() {
     for (const int id : ids) {
       auto it = subscriptions_.find(id);
       if (it == subscriptions_.end()) continue;
-      const AdHandler handler = it->second.handler;   // a copy: the handler may unsubscribe itself
+      const AdHandler handler = it->second.handler;  // a copy: the handler may unsubscribe itself
       if (handler) handler(e);
     }
   }

@@ -26,13 +26,21 @@
 #include <vector>
 
 #include "platform/core/Input.hpp"
-#include "platform/ui/UiRect.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 
 /// Where a banner sits on the screen (the numbering of the level setting).
-enum class AdPosition : std::int32_t { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5, Center = 6 };
+enum class AdPosition : std::int32_t {
+  Top = 0,
+  Bottom = 1,
+  TopLeft = 2,
+  TopRight = 3,
+  BottomLeft = 4,
+  BottomRight = 5,
+  Center = 6
+};
 
 /// A banner's size in density-independent pixels.
 struct AdSize {
@@ -43,8 +51,8 @@ struct AdSize {
 
 /// What a load request carries.
 struct AdRequest {
-  bool childDirected = false;                        ///< tagged for child-directed treatment
-  std::vector<std::pair<std::string, std::string>> extras;   ///< extra key and value pairs
+  bool childDirected = false;                               ///< tagged for child-directed treatment
+  std::vector<std::pair<std::string, std::string>> extras;  ///< extra key and value pairs
 };
 
 /// The reward record of a rewarded video.
@@ -60,9 +68,9 @@ enum class AdEventKind { Loaded, FailedToLoad, Opened, Closed, RewardEarned };
 
 struct AdEvent {
   AdEventKind kind = AdEventKind::Loaded;
-  int object = 0;         ///< the banner, interstitial or rewardedVideo it concerns
-  AdReward reward;        ///< RewardEarned only
-  std::string message;    ///< FailedToLoad: why
+  int object = 0;       ///< the banner, interstitial or rewardedVideo it concerns
+  AdReward reward;      ///< RewardEarned only
+  std::string message;  ///< FailedToLoad: why
 };
 
 using AdHandler = std::function<void(const AdEvent&)>;
@@ -73,14 +81,14 @@ enum class AdScreen { None, Interstitial, Rewarded };
 /// What an SDK shows over the game on a screen, for the front end to draw
 /// (screen pixels, y down).
 struct AdView {
-  AdScreen fullScreen = AdScreen::None;   ///< the full-screen ad on screen, if any
-  double secondsLeft = 0;                 ///< of its countdown (interstitial) or its video (rewarded)
-  double videoLength = 0;                 ///< seconds, of the rewarded video
-  bool canClose = false;                  ///< its close button works now
-  bool pays = false;                      ///< closing it now pays the reward (the video was watched)
-  ef::Rect closeButton;                   ///< where its close button is
-  bool banner = false;                    ///< a loaded banner is shown
-  ef::Rect bannerRect;                    ///< where the banner is
+  AdScreen fullScreen = AdScreen::None;  ///< the full-screen ad on screen, if any
+  double secondsLeft = 0;                ///< of its countdown (interstitial) or its video (rewarded)
+  double videoLength = 0;                ///< seconds, of the rewarded video
+  bool canClose = false;                 ///< its close button works now
+  bool pays = false;                     ///< closing it now pays the reward (the video was watched)
+  ef::Rect closeButton;                  ///< where its close button is
+  bool banner = false;                   ///< a loaded banner is shown
+  ef::Rect bannerRect;                   ///< where the banner is
 };
 
 class AdSdk {

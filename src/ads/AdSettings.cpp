@@ -19,10 +19,8 @@ struct NumberSetting {
 };
 
 constexpr NumberSetting kNumbers[] = {
-    {"loadDelay", 0, 120, false},
-    {"fillRate", 0, 1, false},
-    {"failFirst", 0, 1000, true},
-    {"interstitialCountdown", 0, 60, false},
+    {"loadDelay", 0, 120, false},     {"fillRate", 0, 1, false},
+    {"failFirst", 0, 1000, true},     {"interstitialCountdown", 0, 60, false},
     {"videoLength", 0.5, 120, false},
 };
 
@@ -33,11 +31,16 @@ std::string numberText(double v) {
 }
 
 void store(AdSettings& s, std::string_view name, double v) {
-  if (name == "loadDelay") s.loadDelay = v;
-  else if (name == "fillRate") s.fillRate = v;
-  else if (name == "failFirst") s.failFirst = static_cast<std::int32_t>(v);
-  else if (name == "interstitialCountdown") s.interstitialCountdown = v;
-  else if (name == "videoLength") s.videoLength = v;
+  if (name == "loadDelay")
+    s.loadDelay = v;
+  else if (name == "fillRate")
+    s.fillRate = v;
+  else if (name == "failFirst")
+    s.failFirst = static_cast<std::int32_t>(v);
+  else if (name == "interstitialCountdown")
+    s.interstitialCountdown = v;
+  else if (name == "videoLength")
+    s.videoLength = v;
 }
 
 }  // namespace
@@ -72,7 +75,8 @@ std::optional<AdSettings> AdSettings::parse(const std::string& text, std::string
   AdSettings s;
   // A mode gives the starting values; the settings named beside it change them.
   if (doc.contains("mode")) {
-    const std::optional<AdSettings> base = doc["mode"].is_string() ? forMode(doc["mode"].get<std::string>()) : std::nullopt;
+    const std::optional<AdSettings> base =
+        doc["mode"].is_string() ? forMode(doc["mode"].get<std::string>()) : std::nullopt;
     if (!base) return error = "mode: must be \"fill\", \"nofill\" or \"slow\"", std::nullopt;
     s = *base;
   }

@@ -1,11 +1,11 @@
 #include "ads/DemoScript.hpp"
 
 #include "ads/ThreeGamePanel.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Input.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace game {
 

@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/ConstantSdk.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/downloads/Downloads.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/JsonLimits.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Paths.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/downloads/Downloads.hpp"
+#include "platform/downloads/OpenUrl.hpp"
 
 namespace game {
 
@@ -33,7 +33,8 @@ std::optional<std::vector<MoreAppObject>> parseMoreGamesList(std::string_view te
   std::vector<MoreAppObject> games;
   for (const nlohmann::json& g : j["games"]) {
     if (games.size() == maxGames) {
-      ef::Log::warning("the list of other games has more than " + std::to_string(maxGames) + " games; the rest are left out");
+      ef::Log::warning("the list of other games has more than " + std::to_string(maxGames) +
+                       " games; the rest are left out");
       break;
     }
     if (!g.is_object()) continue;
@@ -43,7 +44,7 @@ std::optional<std::vector<MoreAppObject>> parseMoreGamesList(std::string_view te
       std::string value = g[name].get<std::string>();
       if (value.size() > maxFieldBytes) {
         ef::Log::warning(std::string("a game's \"") + name + "\" is longer than " + std::to_string(maxFieldBytes) +
-                     " bytes and is left empty");
+                         " bytes and is left empty");
         return;
       }
       into = std::move(value);
@@ -67,7 +68,7 @@ void MoreGamesProvider::onCreate() {
 }
 
 void MoreGamesProvider::start() {
-  if (ConstantSdk::listMoreApp) return;   // a list is set already
+  if (ConstantSdk::listMoreApp) return;  // a list is set already
   if (ef::isDownloadableUrl(listAddress)) {
     ef::Downloads* downloads = engine().system<ef::Downloads>();
     if (!downloads) return leaveEmpty("no downloads in this engine");
@@ -75,16 +76,20 @@ void MoreGamesProvider::start() {
     limits.maxBytes = maxListBytes;
     ef::Ref<MoreGamesProvider> self(this);
     const std::string from = listAddress;
-    downloads->fetch(listAddress, [self, from](const ef::DownloadResult& r) {
-      MoreGamesProvider* provider = self.get();
-      if (!provider) return;
-      if (!r.ok) return provider->leaveEmpty(from + ": " + r.error);
-      provider->take(r.body, from);
-    }, limits);
+    downloads->fetch(
+        listAddress,
+        [self, from](const ef::DownloadResult& r) {
+          MoreGamesProvider* provider = self.get();
+          if (!provider) return;
+          if (!r.ok) return provider->leaveEmpty(from + ": " + r.error);
+          provider->take(r.body, from);
+        },
+        limits);
     return;
   }
   if (listAddress.empty() || listAddress.find_first_of("/\\:") != std::string::npos || listAddress.front() == '.')
-    return leaveEmpty("'" + listAddress.substr(0, 200) + "' is neither an http(s) address nor a file of data/showcase/");
+    return leaveEmpty("'" + listAddress.substr(0, 200) +
+                      "' is neither an http(s) address nor a file of data/showcase/");
   const auto file = ef::assetDir() / "showcase" / listAddress;
   std::ifstream in(file, std::ios::binary);
   if (!in) return leaveEmpty(file.string() + ": cannot be read");

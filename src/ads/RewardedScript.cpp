@@ -1,10 +1,10 @@
 #include "ads/RewardedScript.hpp"
 
-#include "platform/ui/Button.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace game {

@@ -37,11 +37,11 @@ class RewardedScript : public ef::Component {
   void update() override;
 
  private:
-  bool shownOnce_ = false;   // the label has followed the video at least once
+  bool shownOnce_ = false;  // the label has followed the video at least once
   AdManager::VideoState last_ = AdManager::VideoState::Unavailable;
-  ef::Color buttonColor_;    // the watch button's own tint, given back when a video can come
+  ef::Color buttonColor_;  // the watch button's own tint, given back when a video can come
   bool colorKept_ = false;
-  ef::Color labelColor_;     // the label's own colour
+  ef::Color labelColor_;  // the label's own colour
   bool labelColorKept_ = false;
 };
 

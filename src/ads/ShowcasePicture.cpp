@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/downloads/Downloads.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Paths.hpp"
+#include "platform/downloads/Downloads.hpp"
 #include "platform/downloads/Picture.hpp"
 #include "platform/downloads/Pictures.hpp"
 
@@ -23,7 +23,8 @@ std::string spriteNameOf(const std::string& address) { return "showcase:" + addr
 
 }  // namespace
 
-void fetchShowcasePicture(ef::Engine& engine, const std::string& address, std::function<void(const std::string&)> done) {
+void fetchShowcasePicture(ef::Engine& engine, const std::string& address,
+                          std::function<void(const std::string&)> done) {
   ef::Pictures* pictures = engine.system<ef::Pictures>();
   const std::string sprite = spriteNameOf(address);
   if (pictures && pictures->find(sprite)) {
@@ -38,17 +39,20 @@ void fetchShowcasePicture(ef::Engine& engine, const std::string& address, std::f
     }
     ef::DownloadLimits limits;
     limits.maxBytes = maxShowcasePictureBytes;
-    downloads->fetch(address, [pictures, address, sprite, done](const ef::DownloadResult& r) {
-      if (pictures->find(sprite)) return done(sprite);
-      if (!r.ok) return done(showcasePlaceholder);
-      std::string why;
-      std::optional<ef::Picture> p = ef::decodePicture(r.body, &why);
-      if (!p) {
-        ef::Log::warning("showcase picture " + address + ": " + why);
-        return done(showcasePlaceholder);
-      }
-      done(pictures->add(sprite, std::move(*p)));
-    }, limits);
+    downloads->fetch(
+        address,
+        [pictures, address, sprite, done](const ef::DownloadResult& r) {
+          if (pictures->find(sprite)) return done(sprite);
+          if (!r.ok) return done(showcasePlaceholder);
+          std::string why;
+          std::optional<ef::Picture> p = ef::decodePicture(r.body, &why);
+          if (!p) {
+            ef::Log::warning("showcase picture " + address + ": " + why);
+            return done(showcasePlaceholder);
+          }
+          done(pictures->add(sprite, std::move(*p)));
+        },
+        limits);
     return;
   }
   if (!isShippedName(address)) {

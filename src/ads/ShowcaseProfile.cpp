@@ -13,7 +13,8 @@ std::vector<Obj> zipProfile(const std::vector<std::string>& packages, const std:
     ef::Log::warning("'" + owner.name() + "': " + std::to_string(packages.size()) + " store packages but " +
                      std::to_string(sprites.size()) + " pictures; the games without both are left out");
   std::vector<Obj> games;
-  for (std::size_t i = 0; i < std::min(packages.size(), sprites.size()); ++i) games.push_back({packages[i], sprites[i]});
+  for (std::size_t i = 0; i < std::min(packages.size(), sprites.size()); ++i)
+    games.push_back({packages[i], sprites[i]});
   return games;
 }
 

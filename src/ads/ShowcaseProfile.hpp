@@ -38,8 +38,8 @@ std::vector<Obj> zipProfile(const std::vector<std::string>& packages, const std:
 
 /// How makeItem places an item.
 enum class Placing {
-  AsGiven,   ///< the item's own rule: a zero position keeps what the parenting gives
-  Exactly,   ///< a list's place, zero included (the content's centre)
+  AsGiven,  ///< the item's own rule: a zero position keeps what the parenting gives
+  Exactly,  ///< a list's place, zero included (the content's centre)
 };
 
 /// Copies the item template `ObjMore` and sets the copy up with `entry`,

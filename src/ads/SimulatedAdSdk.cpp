@@ -28,7 +28,7 @@ const SimulatedAdSdk::Ad* SimulatedAdSdk::find(int object) const {
 }
 
 void SimulatedAdSdk::startLoad(int object, Ad& ad, const AdRequest& request) {
-  if (ad.state == State::Shown) return;   // on screen: the next load comes after it closes
+  if (ad.state == State::Shown) return;  // on screen: the next load comes after it closes
   // Every load draws, so the draws do not depend on which loads fail first.
   const double draw = double(fillDraws_()) / 4294967296.0;
   ad.fills = loadsStarted_ >= settings_.failFirst && draw < settings_.fillRate;
@@ -120,8 +120,10 @@ void SimulatedAdSdk::beforeDelivery() {
   for (auto& [id, ad] : ads_) {
     if (ad.state != State::Loading || t < ad.readyAt) continue;
     ad.state = ad.fills ? State::Loaded : State::Failed;
-    if (ad.fills) post({AdEventKind::Loaded, id, {}, {}});
-    else post({AdEventKind::FailedToLoad, id, {}, "no advertisement to show (no fill)"});
+    if (ad.fills)
+      post({AdEventKind::Loaded, id, {}, {}});
+    else
+      post({AdEventKind::FailedToLoad, id, {}, "no advertisement to show (no fill)"});
   }
 }
 
@@ -188,7 +190,7 @@ void SimulatedAdSdk::close() {
   const FullScreen f = fullScreen();
   const int object = open_.object;
   open_ = {};
-  if (Ad* ad = find(object)) ad->state = State::Idle;   // shown once, it needs a new load
+  if (Ad* ad = find(object)) ad->state = State::Idle;  // shown once, it needs a new load
   if (f.pays) post({AdEventKind::RewardEarned, object, reward(), {}});
   post({AdEventKind::Closed, object, {}, {}});
 }

@@ -24,8 +24,8 @@
 #include "ads/AdSdk.hpp"
 #include "ads/AdSettings.hpp"
 #include "platform/core/Input.hpp"
-#include "platform/ui/UiRect.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 
@@ -58,9 +58,9 @@ class SimulatedAdSdk : public AdSdk {
   using Screen = AdScreen;
   struct FullScreen {
     Screen kind = Screen::None;
-    double secondsLeft = 0;   ///< of the countdown (interstitial) or the video (rewarded)
-    bool canClose = false;    ///< the close button works now
-    bool pays = false;        ///< closing now pays the reward (rewarded video watched)
+    double secondsLeft = 0;  ///< of the countdown (interstitial) or the video (rewarded)
+    bool canClose = false;   ///< the close button works now
+    bool pays = false;       ///< closing now pays the reward (rewarded video watched)
   };
   /// The full-screen ad on screen (kind None when there is none).
   FullScreen fullScreen() const;
@@ -117,7 +117,7 @@ class SimulatedAdSdk : public AdSdk {
     bool fills = false;
     AdSize size;
     AdPosition position = AdPosition::Bottom;
-    bool visible = false;   // banners
+    bool visible = false;  // banners
   };
 
   double now() const { return clock_(); }
@@ -130,9 +130,9 @@ class SimulatedAdSdk : public AdSdk {
   std::function<double()> clock_;
   std::mt19937 fillDraws_;
   AdConsent consent_ = AdConsent::Unknown;
-  std::map<int, Ad> ads_;   // banners and interstitials by number; the rewarded video under rewardedVideo
+  std::map<int, Ad> ads_;  // banners and interstitials by number; the rewarded video under rewardedVideo
   int nextObject_ = 1;
-  int banner_ = 0;          // the banner view last shown
+  int banner_ = 0;  // the banner view last shown
   int loadsStarted_ = 0;
   struct Open {
     int object = 0;
@@ -140,8 +140,8 @@ class SimulatedAdSdk : public AdSdk {
     double openedAt = 0;
   } open_;
   std::vector<LoadRecord> loads_;
-  std::set<int> pointers_;   // pointers whose press the ad took
-  std::set<ef::Key> keys_;   // keys that went down on a full-screen ad
+  std::set<int> pointers_;  // pointers whose press the ad took
+  std::set<ef::Key> keys_;  // keys that went down on a full-screen ad
 };
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 #include "ads/ConstantSdk.hpp"
 #include "ads/ShowcasePicture.hpp"
-#include "platform/downloads/OpenUrl.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace game {
 

@@ -18,7 +18,6 @@ class ThreeGamePanel {
   /// object a click that opens the game's url through the checked opener. A
   /// picture without a game, or every picture without a list, is left alone.
   static void setUp(const ef::Ref<ef::Image> (&pictures)[3]);
-
 };
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "ads/itemMoreGame.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/ScrollView.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace game {
@@ -35,8 +35,8 @@ void Type1Control::start() {
     // From the content's top edge, y up: (i + 0.5) h + g i + 50 - H; the
     // content's centre is H / 2 below its top edge.
     const float fromTop = (float(i) + 0.5f) * h + g * float(i) + 50 - H;
-    makeItem(engine(), ObjMore, ObjProfile[i], sizeObj, {0, fromTop + H / 2}, &content->object().transform(),
-             object(), Placing::Exactly);
+    makeItem(engine(), ObjMore, ObjProfile[i], sizeObj, {0, fromTop + H / 2}, &content->object().transform(), object(),
+             Placing::Exactly);
   }
 }
 

@@ -6,8 +6,8 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/ui/ScrollView.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace game {
@@ -24,8 +24,7 @@ ef::Vec2 Type2Control::place(int i) const {
 
 void Type2Control::build(const Obj1& entry, int i) {
   if (ef::UiRect* content = _rectContent.get())
-    makeItem(engine(), ObjMore, entry, sizeObj, place(i), &content->object().transform(), object(),
-             Placing::Exactly);
+    makeItem(engine(), ObjMore, entry, sizeObj, place(i), &content->object().transform(), object(), Placing::Exactly);
 }
 
 void Type2Control::start() {

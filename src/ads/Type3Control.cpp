@@ -1,10 +1,10 @@
 #include "ads/Type3Control.hpp"
 
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
 
 namespace game {
 
@@ -16,7 +16,8 @@ void Type3Control::start() {
 }
 
 void Type3Control::ClickMe() {
-  if (a >= 0 && std::size_t(a) < ObjProfile.size()) ef::openStorePage(ef::appDetailsUrl(ObjProfile[std::size_t(a)]._package));
+  if (a >= 0 && std::size_t(a) < ObjProfile.size())
+    ef::openStorePage(ef::appDetailsUrl(ObjProfile[std::size_t(a)]._package));
 }
 
 void Type3Control::Close() { engine().quit(); }

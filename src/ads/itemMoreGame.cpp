@@ -1,12 +1,12 @@
 #include "ads/itemMoreGame.hpp"
 
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace game {

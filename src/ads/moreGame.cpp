@@ -1,8 +1,8 @@
 #include "ads/moreGame.hpp"
 
 #include "ads/ThreeGamePanel.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/downloads/OpenUrl.hpp"
 #include "platform/ui/Image.hpp"
 
 namespace game {

@@ -52,8 +52,10 @@ void AdOverlay::picture(const char* sprite, const SDL_FRect& r) {
 }
 
 void AdOverlay::draw(const game::AdView& view, int width, int height, double seconds) {
-  if (view.fullScreen != game::AdScreen::None) drawFullScreen(view, width, height, seconds);
-  else if (view.banner) drawBanner(view);
+  if (view.fullScreen != game::AdScreen::None)
+    drawFullScreen(view, width, height, seconds);
+  else if (view.banner)
+    drawBanner(view);
 }
 
 void AdOverlay::drawBanner(const game::AdView& view) {
@@ -99,8 +101,8 @@ void AdOverlay::drawFullScreen(const game::AdView& f, int width, int height, dou
     const float done = length > 0 ? float(1.0 - f.secondsLeft / length) : 1.0f;
     fill({x, y, bar, h * 0.012f}, SDL_Color{80, 80, 100, 255});
     fill({x, y, bar * std::clamp(done, 0.0f, 1.0f), h * 0.012f}, kGold);
-    label(f.pays ? "Reward earned: close to come back to life" : "Reward in " + std::to_string(left) + " s",
-          w / 2, h * 0.965f, int(h * 0.035f), f.pays ? kGold : kWhite);
+    label(f.pays ? "Reward earned: close to come back to life" : "Reward in " + std::to_string(left) + " s", w / 2,
+          h * 0.965f, int(h * 0.035f), f.pays ? kGold : kWhite);
   }
   const SDL_FRect close = toSdl(f.closeButton);
   if (f.canClose) {

@@ -13,7 +13,8 @@ game::AdSettings AdSession::settingsFor(const std::string& mode, const std::file
 
 AdSession::AdSession(Engine& engine, const std::string& mode, const std::filesystem::path& settingsDir,
                      std::uint32_t seed)
-    : sdk_(settingsFor(mode, settingsDir), [&engine] { return engine.time().realTime(); }, seed),
+    : sdk_(
+          settingsFor(mode, settingsDir), [&engine] { return engine.time().realTime(); }, seed),
       installed_(&sdk_) {}
 
 }  // namespace ef

@@ -23,8 +23,7 @@ class AdSession {
   /// `mode` is "fill", "nofill", "slow" or empty; `settingsDir` is where ads.json
   /// is read from when no mode is given (empty: not read, "nofill"); `seed`
   /// seeds the SDK's own fill draws (the game's generator is left alone).
-  AdSession(Engine& engine, const std::string& mode, const std::filesystem::path& settingsDir,
-            std::uint32_t seed);
+  AdSession(Engine& engine, const std::string& mode, const std::filesystem::path& settingsDir, std::uint32_t seed);
   AdSession(const AdSession&) = delete;
   AdSession& operator=(const AdSession&) = delete;
 

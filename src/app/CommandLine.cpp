@@ -44,25 +44,33 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       return true;
     };
     std::string v;
-    if (a == "--headless") cl.headless = true;
-    else if (a == "--fullscreen") cl.fullscreen = true;
-    else if (a == "--verbose") cl.verbose = true;
-    else if (a == "--help" || a == "-h") cl.help = true;
-    else if (a == "--scene") { if (!value(cl.scene)) return std::nullopt; }
-    else if (a == "--frames") {
+    if (a == "--headless")
+      cl.headless = true;
+    else if (a == "--fullscreen")
+      cl.fullscreen = true;
+    else if (a == "--verbose")
+      cl.verbose = true;
+    else if (a == "--help" || a == "-h")
+      cl.help = true;
+    else if (a == "--scene") {
+      if (!value(cl.scene)) return std::nullopt;
+    } else if (a == "--frames") {
       long long n;
       if (!value(v)) return std::nullopt;
-      if (!toInt(v, 0, 100000000, n)) return error = "--frames needs a whole number from 0, not \"" + v + "\"", std::nullopt;
+      if (!toInt(v, 0, 100000000, n))
+        return error = "--frames needs a whole number from 0, not \"" + v + "\"", std::nullopt;
       cl.frames = static_cast<int>(n);
     } else if (a == "--seed") {
       long long n;
       if (!value(v)) return std::nullopt;
-      if (!toInt(v, 0, 4294967295ll, n)) return error = "--seed needs a whole number from 0, not \"" + v + "\"", std::nullopt;
+      if (!toInt(v, 0, 4294967295ll, n))
+        return error = "--seed needs a whole number from 0, not \"" + v + "\"", std::nullopt;
       cl.seed = static_cast<unsigned>(n);
     } else if (a == "--colour-vision") {
       if (!value(v)) return std::nullopt;
       const auto mode = colourVisionFromName(v);
-      if (!mode) return error = "--colour-vision needs normal, protan, deutan or tritan, not \"" + v + "\"", std::nullopt;
+      if (!mode)
+        return error = "--colour-vision needs normal, protan, deutan or tritan, not \"" + v + "\"", std::nullopt;
       cl.colourVision = *mode;
     } else if (a == "--ads") {
       if (!value(v)) return std::nullopt;
@@ -73,31 +81,37 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       if (!value(v)) return std::nullopt;
       if (v != "1" && v != "2") return error = "--players needs 1 or 2, not \"" + v + "\"", std::nullopt;
       cl.players = v == "1" ? 1 : 2;
-    } else if (a == "--input") { if (!value(v)) return std::nullopt; cl.input = v; }
-    else if (a == "--record") { if (!value(v)) return std::nullopt; cl.record = v; }
-    else if (a == "--data-dir") {
+    } else if (a == "--input") {
+      if (!value(v)) return std::nullopt;
+      cl.input = v;
+    } else if (a == "--record") {
+      if (!value(v)) return std::nullopt;
+      cl.record = v;
+    } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) return error = "--data-dir needs a folder, not an empty name", std::nullopt;
       cl.dataDir = v;
-    }
-    else if (a == "--screenshot") { if (!value(v)) return std::nullopt; cl.screenshot = v; }
-    else if (a == "--size") {
+    } else if (a == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      cl.screenshot = v;
+    } else if (a == "--size") {
       long long w = 0, h = 0;
       if (!value(v)) return std::nullopt;
       const std::size_t x = v.find('x');
       if (x == std::string::npos || !toInt(v.substr(0, x), 64, 16384, w) || !toInt(v.substr(x + 1), 64, 16384, h))
         return error = "--size needs WIDTHxHEIGHT in pixels (64 to 16384), not \"" + v + "\"", std::nullopt;
       cl.width = int(w), cl.height = int(h);
-    }
-    else if (a == "--trace") {
+    } else if (a == "--trace") {
       if (!value(v)) return std::nullopt;
       for (std::size_t start = 0; start <= v.size();) {
         const std::size_t comma = std::min(v.find(',', start), v.size());
         if (comma > start) cl.trace.push_back(v.substr(start, comma - start));
         start = comma + 1;
       }
-    } else if (a == "--write-tiled-project") { if (!value(v)) return std::nullopt; cl.writeTiledProject = v; }
-    else if (a == "--check-scene") {
+    } else if (a == "--write-tiled-project") {
+      if (!value(v)) return std::nullopt;
+      cl.writeTiledProject = v;
+    } else if (a == "--check-scene") {
       if (!value(v)) return std::nullopt;
       cl.checkScenes.push_back(v);
       while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) cl.checkScenes.push_back(args[++i]);
@@ -107,7 +121,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     }
   }
   if (!cl.screenshot.empty() && cl.frames < 0) return error = "--screenshot needs --frames N", std::nullopt;
-  if (cl.headless && !cl.screenshot.empty()) return error = "--screenshot draws a window; leave out --headless", std::nullopt;
+  if (cl.headless && !cl.screenshot.empty())
+    return error = "--screenshot draws a window; leave out --headless", std::nullopt;
   return cl;
 }
 

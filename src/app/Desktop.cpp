@@ -18,11 +18,11 @@
 #include "app/Renderer.hpp"
 #include "app/SoundOutput.hpp"
 #include "menus/Settings.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Gui.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Gui.hpp"
 
 namespace ef {
 namespace {
@@ -50,7 +50,7 @@ void showAsSeenWith(SDL_Renderer* r, int w, int h, ColourVision mode) {
 struct SdlSession {
   bool ok = false;
   explicit SdlSession(Uint32 flags) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // fingers are pointers of their own
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers are pointers of their own
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     ok = SDL_Init(flags) == 0;
     if (ok) IMG_Init(IMG_INIT_PNG);
@@ -210,10 +210,11 @@ int runDesktop(const CommandLine& cl) {
         if (cl.colourVision != ColourVision::Normal) showAsSeenWith(sdlRenderer, w, h, cl.colourVision);
         SDL_RenderPresent(sdlRenderer);
         if (frame == 0) {
-          const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - programStart);
+          const auto ms =
+              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - programStart);
           Log::write("first frame on screen " + std::to_string(ms.count()) + " ms after start");
         }
-        if (cl.frames >= 0 && frame + 1 >= cl.frames) break;   // --frames N: a timed or scripted run
+        if (cl.frames >= 0 && frame + 1 >= cl.frames) break;  // --frames N: a timed or scripted run
       }
       if (input.recording()) {
         std::ofstream out(cl.record, std::ios::binary);

@@ -28,10 +28,10 @@ class DesktopHud {
 
   /// The chip that holds the control indicator while the buttons hide.
   struct Chip {
-    Rect box;                  ///< canvas rectangle of the chip (1920 × 1080, y up)
-    Rect icon;                 ///< canvas rectangle of the indicator inside it
-    const Image* indicator;    ///< the indicator's picture, as the level shows it now
-    std::string hint;          ///< the swap hint, e.g. "S: swap"
+    Rect box;                ///< canvas rectangle of the chip (1920 × 1080, y up)
+    Rect icon;               ///< canvas rectangle of the indicator inside it
+    const Image* indicator;  ///< the indicator's picture, as the level shows it now
+    std::string hint;        ///< the swap hint, e.g. "S: swap"
   };
 
   /// Chooses the look for these controls (takes effect at the next refresh).
@@ -51,7 +51,7 @@ class DesktopHud {
 
  private:
   Controls controls_ = Controls::Touch;
-  std::unordered_set<std::uint64_t> hidden_;   // object handle keys
+  std::unordered_set<std::uint64_t> hidden_;  // object handle keys
   const SceneObject* indicator_ = nullptr;
 };
 

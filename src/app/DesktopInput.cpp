@@ -23,7 +23,7 @@ Key keyFromSdl(SDL_Keycode k) {
     case SDLK_SPACE: return Key::Space;
     case SDLK_RETURN: return Key::Return;
     case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_AC_BACK: return Key::Escape;   // a phone's back key
+    case SDLK_AC_BACK: return Key::Escape;  // a phone's back key
     case SDLK_TAB: return Key::Tab;
     case SDLK_BACKSPACE: return Key::Backspace;
     case SDLK_MENU: return Key::Menu;
@@ -48,7 +48,7 @@ void DesktopInput::openController(int deviceIndex) {
   SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
   if (!c) return;
   const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-  if (pad(id)) {   // already open (SDL reports the controllers present at start again)
+  if (pad(id)) {  // already open (SDL reports the controllers present at start again)
     SDL_GameControllerClose(c);
     return;
   }
@@ -133,9 +133,9 @@ void DesktopInput::key(Key k, bool down, int player) {
   e.player = player >= 0 ? player : playerOfKey(k);
   const InputOutcome fed = feedInput(e, engine_);
   if (fed == InputOutcome::Unchanged) return;
-  record(e);   // also what the advertisement took: a replay hands it to the advertisement as well
+  record(e);  // also what the advertisement took: a replay hands it to the advertisement as well
   if (fed != InputOutcome::Fed) return;
-  if (game::Controls::twoPlayers) return;   // both characters read their keys; no swap
+  if (game::Controls::twoPlayers) return;  // both characters read their keys; no swap
   // The one-player game's keys also press the level's buttons on screen.
   using game::Action;
   const auto bound = game::Controls::bindings.actionOf(k, false);
@@ -180,14 +180,14 @@ void DesktopInput::pressElement(const char* element, int pointerId, bool down) {
   InputEvent e;
   e.kind = down ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
   e.pointer = pointerId;
-  e.player = 1;   // only the one-player game presses buttons for keys
-  if (down) e.element = element;   // an up lifts the pointer where it went down
-  if (feedInput(e, engine_) == InputOutcome::NoSuchElement) return;   // no such button in this scene
+  e.player = 1;                   // only the one-player game presses buttons for keys
+  if (down) e.element = element;  // an up lifts the pointer where it went down
+  if (feedInput(e, engine_) == InputOutcome::NoSuchElement) return;  // no such button in this scene
   record(e);
 }
 
 void DesktopInput::stick(Pad& p, float x) {
-  const bool left = x < -0.4f, right = x > 0.4f;
+  const bool left = x<-0.4f, right = x> 0.4f;
   int index = 0;
   pad(p.id, &index);
   const int player = game::Controls::twoPlayers ? index + 1 : 1;
@@ -258,7 +258,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
     case SDL_FINGERUP: {
       const int id = fingerId(ev.tfinger.fingerId);
       const Vec2 pos{ev.tfinger.x * screen_.x, ev.tfinger.y * screen_.y};
-      const auto kind = ev.type == SDL_FINGERDOWN   ? InputEvent::Kind::PointerDown
+      const auto kind = ev.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
                         : ev.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
                                                   : InputEvent::Kind::PointerMove;
       if (ev.type == SDL_FINGERDOWN) lastDevice_ = Device::Touch;
@@ -266,15 +266,13 @@ void DesktopInput::handle(const SDL_Event& ev) {
       if (ev.type == SDL_FINGERUP) fingers_.erase(ev.tfinger.fingerId);
       return;
     }
-    case SDL_CONTROLLERDEVICEADDED:
-      openController(ev.cdevice.which);
-      return;
+    case SDL_CONTROLLERDEVICEADDED: openController(ev.cdevice.which); return;
     case SDL_CONTROLLERDEVICEREMOVED: {
       int index = 0;
       if (Pad* p = pad(ev.cdevice.which, &index)) {
-        stick(*p, 0);   // lets go of what its stick held
+        stick(*p, 0);  // lets go of what its stick held
         if (p->controller) SDL_GameControllerClose(p->controller);
-        *p = Pad{};   // its place stays free: the other controllers keep their players
+        *p = Pad{};  // its place stays free: the other controllers keep their players
       }
       return;
     }
@@ -309,7 +307,9 @@ void DesktopInput::handle(const SDL_Event& ev) {
         }
         case SDL_CONTROLLER_BUTTON_B: key(Key::Escape, down, player); break;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: if (!two) swapButton(down); break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+          if (!two) swapButton(down);
+          break;
         case SDL_CONTROLLER_BUTTON_START: key(b.key(game::Seat::Solo, game::Action::Pause), down, player); break;
         case SDL_CONTROLLER_BUTTON_BACK: key(Key::Escape, down, player); break;
         default: break;
@@ -340,8 +340,7 @@ void DesktopInput::handle(const SDL_Event& ev) {
         jumpReleaseFrame_ = -1;
       }
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

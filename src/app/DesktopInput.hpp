@@ -75,9 +75,9 @@ class DesktopInput {
     SDL_GameController* controller = nullptr;
     SDL_JoystickID id = -1;
     bool stickLeft = false, stickRight = false;
-    Key stickLeftKey = Key::Unknown, stickRightKey = Key::Unknown;   // the keys the stick holds down
-    Key buttonAKey = Key::Unknown;   // the key the A button went down as
-    Key dpadKeys[4] = {};            // the keys the d-pad's left, right, up and down went down as
+    Key stickLeftKey = Key::Unknown, stickRightKey = Key::Unknown;  // the keys the stick holds down
+    Key buttonAKey = Key::Unknown;                                  // the key the A button went down as
+    Key dpadKeys[4] = {};  // the keys the d-pad's left, right, up and down went down as
   };
 
   void key(Key k, bool down, int player = -1);
@@ -106,7 +106,7 @@ class DesktopInput {
   std::map<SDL_FingerID, int> fingers_;
   std::vector<Pad> pads_;
   bool swapHeldKey_ = false;
-  int jumpReleaseFrame_ = -1;   // frame at whose start the jump button's tap ends; -1 none
+  int jumpReleaseFrame_ = -1;  // frame at whose start the jump button's tap ends; -1 none
   Device lastDevice_ = Device::Touch;
   bool recording_ = false;
   int frame_ = 0;

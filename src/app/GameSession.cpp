@@ -38,8 +38,7 @@ EngineConfig engineConfig(const SessionOptions& options) {
 
 }  // namespace
 
-GameSession::GameSession(SessionOptions options, std::ostream& err)
-    : options_(std::move(options)), notices_(err) {
+GameSession::GameSession(SessionOptions options, std::ostream& err) : options_(std::move(options)), notices_(err) {
   resetClassWide();
   if (options_.urlOpener) ef::openUrl = options_.urlOpener;
   engine_ = std::make_unique<Engine>(engineConfig(options_));

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "app/Summary.hpp"
 #include "ads/AdManager.hpp"
+#include "app/Summary.hpp"
 #include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"

@@ -16,7 +16,6 @@ class Engine;
 /// made by code); `finish`, when given, runs after the last frame, before the
 /// summary (tests look at the scene the run ended in).
 int runHeadless(const CommandLine& cl, std::ostream& out, std::ostream& err,
-                const std::function<void(Engine&)>& prepare = {},
-                const std::function<void(Engine&)>& finish = {});
+                const std::function<void(Engine&)>& prepare = {}, const std::function<void(Engine&)>& finish = {});
 
 }  // namespace ef

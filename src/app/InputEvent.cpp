@@ -15,7 +15,10 @@ InputOutcome feedInput(const InputEvent& e, Engine& engine) {
     const bool down = e.kind == Kind::KeyDown;
     if (adTakesKey(e.key, down)) return InputOutcome::TakenByAd;
     if (in.key(e.key) == down) return InputOutcome::Unchanged;
-    if (down) in.pressKey(e.key); else in.releaseKey(e.key);
+    if (down)
+      in.pressKey(e.key);
+    else
+      in.releaseKey(e.key);
     return InputOutcome::Fed;
   }
   Vec2 pos = e.position;

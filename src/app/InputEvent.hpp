@@ -17,22 +17,22 @@ class Engine;
 
 struct InputEvent {
   enum class Kind { KeyDown, KeyUp, PointerDown, PointerMove, PointerUp };
-  int frame = 0;            ///< the frame it arrives in (scripts, recordings)
+  int frame = 0;  ///< the frame it arrives in (scripts, recordings)
   Kind kind = Kind::KeyDown;
   Key key = Key::Unknown;
-  int pointer = 0;          ///< pointer id (0 is the mouse)
-  Vec2 position;            ///< screen pixels, y down (when no element is named)
-  bool hasPosition = false; ///< an up event may leave the position out: where the pointer is
-  std::string element;      ///< the name of a UI element to press on its centre
-  int player = 0;           ///< the player of the event (1 or 2); 0 when nobody says
+  int pointer = 0;           ///< pointer id (0 is the mouse)
+  Vec2 position;             ///< screen pixels, y down (when no element is named)
+  bool hasPosition = false;  ///< an up event may leave the position out: where the pointer is
+  std::string element;       ///< the name of a UI element to press on its centre
+  int player = 0;            ///< the player of the event (1 or 2); 0 when nobody says
 };
 
 /// What became of an event fed to the engine.
 enum class InputOutcome {
-  Fed,             ///< the engine's input state has it
-  TakenByAd,       ///< the advertisement on screen took it; the game does not see it
-  Unchanged,       ///< a key that already was as the event says: nothing changed
-  NoSuchElement,   ///< no element of the name it presses is on screen: nothing changed
+  Fed,            ///< the engine's input state has it
+  TakenByAd,      ///< the advertisement on screen took it; the game does not see it
+  Unchanged,      ///< a key that already was as the event says: nothing changed
+  NoSuchElement,  ///< no element of the name it presses is on screen: nothing changed
 };
 
 /// Feeds `e` into the engine's input: the advertisement on screen is offered

@@ -45,21 +45,29 @@ bool parseEvent(const json& e, std::size_t i, int version, ScriptEvent& out, std
     const auto key = keyFromName(e["key"].get<std::string>());
     if (!key) return error = where + ": unknown key \"" + e["key"].get<std::string>() + "\"", false;
     out.key = *key;
-    if (action == "down") out.kind = ScriptEvent::Kind::KeyDown;
-    else if (action == "up") out.kind = ScriptEvent::Kind::KeyUp;
-    else return error = where + ": \"action\" of a key must be \"down\" or \"up\"", false;
+    if (action == "down")
+      out.kind = ScriptEvent::Kind::KeyDown;
+    else if (action == "up")
+      out.kind = ScriptEvent::Kind::KeyUp;
+    else
+      return error = where + ": \"action\" of a key must be \"down\" or \"up\"", false;
     return true;
   }
   if (e.contains("pointer")) {
     const auto pointer = wholeNumber(e["pointer"], 0, InputScript::maxPointer);
     if (!pointer)
-      return error = where + ": \"pointer\" must be a whole number from 0 to " + std::to_string(InputScript::maxPointer),
+      return error =
+                 where + ": \"pointer\" must be a whole number from 0 to " + std::to_string(InputScript::maxPointer),
              false;
     out.pointer = int(*pointer);
-    if (action == "down") out.kind = ScriptEvent::Kind::PointerDown;
-    else if (action == "move") out.kind = ScriptEvent::Kind::PointerMove;
-    else if (action == "up") out.kind = ScriptEvent::Kind::PointerUp;
-    else return error = where + ": \"action\" of a pointer must be \"down\", \"move\" or \"up\"", false;
+    if (action == "down")
+      out.kind = ScriptEvent::Kind::PointerDown;
+    else if (action == "move")
+      out.kind = ScriptEvent::Kind::PointerMove;
+    else if (action == "up")
+      out.kind = ScriptEvent::Kind::PointerUp;
+    else
+      return error = where + ": \"action\" of a pointer must be \"down\", \"move\" or \"up\"", false;
     if (e.contains("element")) {
       // An empty name would press the screen's corner and be lost when the script is written.
       if (!e["element"].is_string() || e["element"].get_ref<const std::string&>().empty())
@@ -68,7 +76,7 @@ bool parseEvent(const json& e, std::size_t i, int version, ScriptEvent& out, std
       return true;
     }
     if (!e.contains("x") || !e.contains("y") || !e["x"].is_number() || !e["y"].is_number()) {
-      if (out.kind == ScriptEvent::Kind::PointerUp) return true;   // up where the pointer is
+      if (out.kind == ScriptEvent::Kind::PointerUp) return true;  // up where the pointer is
       return error = where + ": a pointer event needs \"x\" and \"y\" or an \"element\"", false;
     }
     out.position = {e["x"].get<float>(), e["y"].get<float>()};
@@ -110,9 +118,12 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
     s.bindings = *bindings;
   }
   if (doc.contains("scene")) {
-    if (doc["scene"].is_string()) s.scene = doc["scene"].get<std::string>();
-    else if (const auto index = wholeNumber(doc["scene"], 0, INT32_MAX)) s.scene = std::to_string(*index);
-    else return fail("\"scene\" must be a scene name or build index");
+    if (doc["scene"].is_string())
+      s.scene = doc["scene"].get<std::string>();
+    else if (const auto index = wholeNumber(doc["scene"], 0, INT32_MAX))
+      s.scene = std::to_string(*index);
+    else
+      return fail("\"scene\" must be a scene name or build index");
   }
   if (doc.contains("seed")) {
     const auto seed = wholeNumber(doc["seed"], 0, UINT32_MAX);
@@ -147,8 +158,8 @@ std::optional<InputScript> parseInputScript(const std::string& text, const std::
       // other contradicts its own bindings.
       if (s.players == 2 && s.bindings && e.player != 0 &&
           (e.kind == ScriptEvent::Kind::KeyDown || e.kind == ScriptEvent::Kind::KeyUp))
-        if (const auto bound = s.bindings->actionOf(e.key, true); bound && bound->first != game::Seat::Solo &&
-                                                                  static_cast<int>(bound->first) != e.player)
+        if (const auto bound = s.bindings->actionOf(e.key, true);
+            bound && bound->first != game::Seat::Solo && static_cast<int>(bound->first) != e.player)
           return fail("events[" + std::to_string(i) + "]: the key " + std::string(keyName(e.key)) + " is player " +
                       std::to_string(static_cast<int>(bound->first)) + "'s, not player " + std::to_string(e.player) +
                       "'s");
@@ -197,11 +208,26 @@ std::string writeInputScript(const InputScript& s) {
     json j;
     j["frame"] = e.frame;
     switch (e.kind) {
-      case ScriptEvent::Kind::KeyDown: j["key"] = keyName(e.key); j["action"] = "down"; break;
-      case ScriptEvent::Kind::KeyUp: j["key"] = keyName(e.key); j["action"] = "up"; break;
-      case ScriptEvent::Kind::PointerDown: j["pointer"] = e.pointer; j["action"] = "down"; break;
-      case ScriptEvent::Kind::PointerMove: j["pointer"] = e.pointer; j["action"] = "move"; break;
-      case ScriptEvent::Kind::PointerUp: j["pointer"] = e.pointer; j["action"] = "up"; break;
+      case ScriptEvent::Kind::KeyDown:
+        j["key"] = keyName(e.key);
+        j["action"] = "down";
+        break;
+      case ScriptEvent::Kind::KeyUp:
+        j["key"] = keyName(e.key);
+        j["action"] = "up";
+        break;
+      case ScriptEvent::Kind::PointerDown:
+        j["pointer"] = e.pointer;
+        j["action"] = "down";
+        break;
+      case ScriptEvent::Kind::PointerMove:
+        j["pointer"] = e.pointer;
+        j["action"] = "move";
+        break;
+      case ScriptEvent::Kind::PointerUp:
+        j["pointer"] = e.pointer;
+        j["action"] = "up";
+        break;
     }
     if (e.player != 0) j["player"] = e.player;
     if (e.kind != ScriptEvent::Kind::KeyDown && e.kind != ScriptEvent::Kind::KeyUp) {

@@ -20,7 +20,7 @@ void drawScrolled(SDL_Renderer* r, SDL_Texture* tex, const SDL_FRect& dst, float
   int tw = 0, th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
   if (tw <= 0 || th <= 0 || dst.h <= 0) return;
-  tile = std::max(tile, dst.h / 64);   // at most 65 copies
+  tile = std::max(tile, dst.h / 64);  // at most 65 copies
   const float shift = offset - std::floor(offset);
   for (float y = dst.y - (1 - shift) * tile; y < dst.y + dst.h; y += tile) {
     const float top = std::max(y, dst.y), bottom = std::min(y + tile, dst.y + dst.h);
@@ -45,7 +45,8 @@ void fillRect(SDL_Renderer* r, SDL_FRect rect, SDL_Color c) {
 void drawGateLamp(SDL_Renderer* sdl, SDL_FPoint at, float ppu, bool open) {
   const float radius = std::max(4.0f, 0.13f * ppu);
   fillConvex(sdl, markPieces(LinkMark::Circle, at, radius + 2)[0], {20, 18, 16, 255});
-  fillConvex(sdl, markPieces(LinkMark::Circle, at, radius)[0], open ? SDL_Color{70, 220, 90, 255} : SDL_Color{220, 50, 40, 255});
+  fillConvex(sdl, markPieces(LinkMark::Circle, at, radius)[0],
+             open ? SDL_Color{70, 220, 90, 255} : SDL_Color{220, 50, 40, 255});
   const SDL_Color sign{250, 250, 240, 255};
   if (open) {
     const float h = radius * 0.75f;

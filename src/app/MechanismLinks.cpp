@@ -44,14 +44,14 @@ struct Shared {
   MechanismLink buttons{LinkKind::Button, {}, {}, 0};
   MechanismLink weights{LinkKind::Weight, {}, {}, 0};
   MechanismLink beams{LinkKind::Beam, {}, {}, 0};
-  std::size_t buttonsAt = 0, weightsAt = 0, beamsAt = 0;   // where each goes in scene order
+  std::size_t buttonsAt = 0, weightsAt = 0, beamsAt = 0;  // where each goes in scene order
 };
 
 }  // namespace
 
 std::vector<MechanismLink> mechanismLinks(const Engine& engine) {
-  std::vector<MechanismLink> own;   // links of one cause each, in scene order
-  std::vector<std::size_t> ownAt;   // the scene position of each
+  std::vector<MechanismLink> own;  // links of one cause each, in scene order
+  std::vector<std::size_t> ownAt;  // the scene position of each
   Shared shared;
   std::vector<const SceneObject*> targets;
   const auto& objects = engine.objects();
@@ -102,7 +102,8 @@ std::vector<MechanismLink> mechanismLinks(const Engine& engine) {
     }
     if (const auto* lamp = o.getComponent<game::tia2>()) {
       const std::size_t before = shared.beams.effects.size();
-      for (const ObjectRef* gate : {&lamp->Rope, &lamp->Rope2, &lamp->Rope3}) addOnce(shared.beams.effects, present(*gate));
+      for (const ObjectRef* gate : {&lamp->Rope, &lamp->Rope2, &lamp->Rope3})
+        addOnce(shared.beams.effects, present(*gate));
       if (shared.beams.effects.size() > before) shared.beamsAt = std::min(shared.beamsAt, i);
     }
   }
@@ -129,17 +130,17 @@ namespace {
 // Okabe and Ito's palette for every kind of colour vision, the colours that
 // stand out most on the dark rooms first (their blue, dim on dark stone, last).
 constexpr std::array<SDL_Color, 7> kColours{{
-    {230, 159, 0, 255},     // orange
-    {86, 180, 233, 255},    // sky blue
-    {240, 228, 66, 255},    // yellow
-    {204, 121, 167, 255},   // reddish purple
-    {0, 158, 115, 255},     // bluish green
-    {213, 94, 0, 255},      // vermillion
-    {0, 114, 178, 255},     // blue
+    {230, 159, 0, 255},    // orange
+    {86, 180, 233, 255},   // sky blue
+    {240, 228, 66, 255},   // yellow
+    {204, 121, 167, 255},  // reddish purple
+    {0, 158, 115, 255},    // bluish green
+    {213, 94, 0, 255},     // vermillion
+    {0, 114, 178, 255},    // blue
 }};
 
-constexpr std::array<LinkMark, 6> kMarks{LinkMark::Circle, LinkMark::Triangle, LinkMark::Square,
-                                         LinkMark::Diamond, LinkMark::Plus, LinkMark::Hexagon};
+constexpr std::array<LinkMark, 6> kMarks{LinkMark::Circle,  LinkMark::Triangle, LinkMark::Square,
+                                         LinkMark::Diamond, LinkMark::Plus,     LinkMark::Hexagon};
 
 }  // namespace
 

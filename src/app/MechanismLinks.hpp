@@ -20,11 +20,11 @@ class SceneObject;
 
 /// What makes a link's objects move.
 enum class LinkKind {
-  Button,   ///< a pressure button's plate lifts a gate
-  Lever,    ///< a lever moves a gate or turns mirrors
-  Handle,   ///< a mirror handle turns mirrors
-  Weight,   ///< a chain head (a weight) lets the chains run
-  Beam,     ///< a beam on a target opens a gate
+  Button,  ///< a pressure button's plate lifts a gate
+  Lever,   ///< a lever moves a gate or turns mirrors
+  Handle,  ///< a mirror handle turns mirrors
+  Weight,  ///< a chain head (a weight) lets the chains run
+  Beam,    ///< a beam on a target opens a gate
 };
 
 /// The small shape drawn on both ends of a link, so that colour is never the only cue.
@@ -32,9 +32,9 @@ enum class LinkMark { Circle, Triangle, Square, Diamond, Plus, Hexagon };
 
 struct MechanismLink {
   LinkKind kind = LinkKind::Button;
-  std::vector<const SceneObject*> causes;    ///< what the player works (plates, levers, weights, targets)
-  std::vector<const SceneObject*> effects;   ///< what moves (gates, mirrors, chains)
-  int style = 0;                             ///< the link's place in the level: its colour and mark
+  std::vector<const SceneObject*> causes;   ///< what the player works (plates, levers, weights, targets)
+  std::vector<const SceneObject*> effects;  ///< what moves (gates, mirrors, chains)
+  int style = 0;                            ///< the link's place in the level: its colour and mark
 };
 
 /// Every link of the engine's scene, in scene order of their first cause; each

@@ -88,7 +88,8 @@ const SceneObject* gateShutPlace(const SceneObject& gate) {
   for (const auto& o : gate.engine().objects()) {
     if (const auto* plain = o->getComponent<game::controllerRope>(); plain && plain->Rope.get() == &gate)
       return plain->pos1.get();
-    if (const auto* own = o->getComponent<game::controllerRope2>(); own && own->Rope.get() == &gate) return own->pos1.get();
+    if (const auto* own = o->getComponent<game::controllerRope2>(); own && own->Rope.get() == &gate)
+      return own->pos1.get();
     if (const auto* lever = o->getComponent<game::gatCan>(); lever && lever->Rope.get() == &gate)
       return lowerOf(lever->pos1, lever->pos2);
     if (const auto* lamp = o->getComponent<game::tia>(); lamp && lamp->Rope.get() == &gate) return lamp->pos1.get();
@@ -102,7 +103,7 @@ const SceneObject* gateShutPlace(const SceneObject& gate) {
 }
 
 bool awayFromShut(const SceneObject& gate, const SceneObject& shut) {
-  constexpr float away = 0.1f;   // world units
+  constexpr float away = 0.1f;  // world units
   return (gate.transform().position().xy() - shut.transform().position().xy()).length() > away;
 }
 

@@ -19,19 +19,19 @@ class SceneObject;
 
 /// What the window draws for a picture.
 enum class LookKind {
-  Picture,        ///< the picture itself, at its place and size
-  Blank,          ///< no picture named: a rectangle in the sprite's colour
-  Hidden,         ///< nothing at all
-  Pool,           ///< a body of liquid with a moving surface, no picture
-  Ground,         ///< the theme's ground laid on the world's grid (a slope: its collider's shape)
-  Chain,          ///< links that keep their shape at any length and run with the texture
-  Gate,           ///< with its rope up out of sight and the lamp of what drives it
-  Plate,          ///< a button's plate with its light
-  Lamp,           ///< glowing in its beam's colour while lit
-  Updraft,        ///< with streaks of air rising through it
-  MovingGround,   ///< with the track it runs along
-  Lever,          ///< a stick with its knob on the free end; a handle (wider than half its height) is the knob alone
-  Target,         ///< a beam receiver, whose lens lights up in a beam that ends on it
+  Picture,       ///< the picture itself, at its place and size
+  Blank,         ///< no picture named: a rectangle in the sprite's colour
+  Hidden,        ///< nothing at all
+  Pool,          ///< a body of liquid with a moving surface, no picture
+  Ground,        ///< the theme's ground laid on the world's grid (a slope: its collider's shape)
+  Chain,         ///< links that keep their shape at any length and run with the texture
+  Gate,          ///< with its rope up out of sight and the lamp of what drives it
+  Plate,         ///< a button's plate with its light
+  Lamp,          ///< glowing in its beam's colour while lit
+  Updraft,       ///< with streaks of air rising through it
+  MovingGround,  ///< with the track it runs along
+  Lever,         ///< a stick with its knob on the free end; a handle (wider than half its height) is the knob alone
+  Target,        ///< a beam receiver, whose lens lights up in a beam that ends on it
 };
 
 /// The liquids of the pools.
@@ -39,12 +39,12 @@ enum class PoolKind { Water, Fire, Black };
 
 /// A row of the table of looks.
 struct Look {
-  std::string_view sprite = {};       ///< the picture's name, as the scenes give it
+  std::string_view sprite = {};  ///< the picture's name, as the scenes give it
   LookKind kind = LookKind::Picture;
-  PoolKind pool = PoolKind::Water;    ///< Pool: its liquid
-  std::string_view groundTile = {};   ///< Ground: the theme's tile, under data/art/THEME/
-  bool litTop = false;                ///< Ground: its top is a lit, walkable surface
-  std::string_view knob = {};         ///< Lever: the picture of its knob
+  PoolKind pool = PoolKind::Water;   ///< Pool: its liquid
+  std::string_view groundTile = {};  ///< Ground: the theme's tile, under data/art/THEME/
+  bool litTop = false;               ///< Ground: its top is a lit, walkable surface
+  std::string_view knob = {};        ///< Lever: the picture of its knob
 };
 
 /// The look of the picture `sprite`: its row of the table, or a plain

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/physics/Body.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/physics/Body.hpp"
 
 namespace ef {
 namespace {

@@ -49,8 +49,8 @@ class MotionSmoothing {
   void record(bool after);
 
   Engine& engine_;
-  std::unordered_map<std::uint64_t, Move> moves_;    // by object handle key, the last step's
-  std::unordered_map<std::uint64_t, Move> stepping_; // filled during a step
+  std::unordered_map<std::uint64_t, Move> moves_;     // by object handle key, the last step's
+  std::unordered_map<std::uint64_t, Move> stepping_;  // filled during a step
 };
 
 }  // namespace ef

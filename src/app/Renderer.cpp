@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdSdk.hpp"
 #include "app/DrawHelpers.hpp"
 #include "app/LevelTheme.hpp"
 #include "app/LineStroke.hpp"
@@ -13,21 +14,20 @@
 #include "app/MechanismDrawing.hpp"
 #include "app/MechanismLooks.hpp"
 #include "app/MotionSmoothing.hpp"
-#include "ads/AdSdk.hpp"
-#include "menus/Settings.hpp"
 #include "app/art/Themes.hpp"
+#include "menus/Settings.hpp"
 #include "platform/animation/Animator.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Camera.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/Line.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/core/Sprite.hpp"
+#include "platform/downloads/Pictures.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Gui.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/core/Line.hpp"
-#include "platform/downloads/Pictures.hpp"
-#include "platform/core/SceneObject.hpp"
 #include "platform/ui/ScrollView.hpp"
-#include "platform/core/Sprite.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -158,7 +158,7 @@ void Renderer::draw(Engine& engine, int width, int height) {
   const Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.14f, 1};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
-  if (!cam) SDL_RenderClear(renderer_);   // else the backdrop covers it all
+  if (!cam) SDL_RenderClear(renderer_);  // else the backdrop covers it all
   if (cam) {
     const Vec2 eye = drawnPosition(cam->object());
     const float halfHeight = cam->halfHeight({float(width), float(height)});
@@ -207,7 +207,8 @@ SDL_Texture* Renderer::lightBands(int width, int band) {
   // The theme's light: a shade from the top of the screen and a glow from the
   // bottom, each fading out towards the middle, one above the other in one
   // texture (blended copies of a picture are the software renderer's fast path).
-  if (light_ && lightTheme_ == theme_ && TextureCache::size(light_).x == width && TextureCache::size(light_).y == 2 * band)
+  if (light_ && lightTheme_ == theme_ && TextureCache::size(light_).x == width &&
+      TextureCache::size(light_).y == 2 * band)
     return light_;
   if (light_) SDL_DestroyTexture(light_);
   light_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, 2 * band);
@@ -237,7 +238,8 @@ SDL_Texture* Renderer::litColumn(SDL_Texture* wall, int oy, int height) {
     SDL_DestroyTexture(column_);
     column_ = nullptr;
   }
-  if (!column_) column_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tile.x, height);
+  if (!column_)
+    column_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, tile.x, height);
   if (!column_) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, column_);
@@ -331,7 +333,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
 
   const Vec2 half = size * 0.5f;
   if (look.kind == LookKind::Pool) {
-    if (outOfView(v, centre - half, centre + half, 0.2f * v.pixelsPerUnit)) return;   // its waves rise a little
+    if (outOfView(v, centre - half, centre + half, 0.2f * v.pixelsPerUnit)) return;  // its waves rise a little
     drawPool(poolLook(look.pool), centre, size, v);
     return;
   }
@@ -349,7 +351,8 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   // A picture outside the view is not drawn (upright mechanisms draw beyond their
   // picture, a gate's rope or a lamp's glow, and are few: they are drawn always).
   const float bound = 0.5f * std::hypot(r.w, r.h) + 2;
-  const bool outside = c.x + bound < 0 || c.x - bound > float(width_) || c.y + bound < 0 || c.y - bound > float(height_);
+  const bool outside =
+      c.x + bound < 0 || c.x - bound > float(width_) || c.y + bound < 0 || c.y - bound > float(height_);
   if (look.kind == LookKind::Blank) {
     if (outside) return;
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
@@ -361,8 +364,8 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
                                       look.kind == LookKind::Gate ? gateLamp(o) : std::nullopt))
     return;
   const bool lever = look.kind == LookKind::Lever;
-  if (outside && !lever) return;   // a turned lever's knob stands out past its stick
-  const bool knobOnly = lever && size.x > 0.5f * size.y;   // a handle's knob, not a stick
+  if (outside && !lever) return;                          // a turned lever's knob stands out past its stick
+  const bool knobOnly = lever && size.x > 0.5f * size.y;  // a handle's knob, not a stick
   const std::string& picture = knobOnly ? drawn.knob : drawn.picture;
   const bool mirrored = s.flipX != (scale.x < 0);
   const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -371,7 +374,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
     const SDL_Rect at{int(std::lround(r.x)), int(std::lround(r.y)), int(std::lround(r.w)), int(std::lround(r.h))};
     SDL_Texture* tex = textures_.sprite(picture, at.w, at.h, static_cast<SDL_RendererFlip>(flip), tint);
     if (!tex) return;
-    textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
+    textures_.tint(tex, {255, 255, 255, 255});  // the tint is in the picture
     SDL_RenderCopy(renderer_, tex, nullptr, &at);
     if (look.kind == LookKind::Target) drawReceiverLight(o, r);
     return;
@@ -381,7 +384,7 @@ void Renderer::drawSprite(const Sprite& s, const View& v) {
   const int w = std::max(1, int(std::lround(r.w))), h = std::max(1, int(std::lround(r.h)));
   SDL_Texture* tex = textures_.turned(picture, w, h, static_cast<SDL_RendererFlip>(flip), tint, angle);
   if (!tex) return;
-  textures_.tint(tex, {255, 255, 255, 255});   // the tint is in the picture
+  textures_.tint(tex, {255, 255, 255, 255});  // the tint is in the picture
   const SDL_Point box = TextureCache::size(tex);
   const SDL_Rect at{int(std::lround(c.x - box.x / 2.0f)), int(std::lround(c.y - box.y / 2.0f)), box.x, box.y};
   SDL_RenderCopy(renderer_, tex, nullptr, &at);
@@ -406,11 +409,13 @@ bool Renderer::drawGround(const Look& look, Vec2 centre, Vec2 size, SDL_Color ti
   const float cells = float(std::max(1, TextureCache::size(textures_.sprite(tileName)).x / kArtPixelsPerUnit));
   const int n = int(std::ceil(v.pixelsPerUnit * cells - 1e-3f));
   // An opaque tint is baked into the tile once.
-  SDL_Texture* tex = tint.a == 255 ? textures_.sprite(tileName, n, n, SDL_FLIP_NONE, tint) : textures_.sprite(tileName, n, n);
+  SDL_Texture* tex =
+      tint.a == 255 ? textures_.sprite(tileName, n, n, SDL_FLIP_NONE, tint) : textures_.sprite(tileName, n, n);
   if (!tex) return false;
   const Vec2 lo{centre.x - size.x / 2, centre.y - size.y / 2}, hi{centre.x + size.x / 2, centre.y + size.y / 2};
   const SDL_FPoint a = toScreen(v, {lo.x, hi.y}), b = toScreen(v, {hi.x, lo.y});
-  const int x0 = int(std::lround(a.x)), y0 = int(std::lround(a.y)), x1 = int(std::lround(b.x)), y1 = int(std::lround(b.y));
+  const int x0 = int(std::lround(a.x)), y0 = int(std::lround(a.y)), x1 = int(std::lround(b.x)),
+            y1 = int(std::lround(b.y));
   SDL_Rect clip{std::max(0, x0), std::max(0, y0), 0, 0};
   clip.w = std::min(width_, x1) - clip.x;
   clip.h = std::min(height_, y1) - clip.y;
@@ -495,11 +500,12 @@ void Renderer::drawPolygon(const Collider& col, SDL_Color tint, Vec2 shift, cons
   if (world.size() < 3) return;
   Vec2 lo = world[0], hi = world[0];
   for (Vec2 p : world) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-  if (outOfView(v, lo, hi, 4)) return;   // its lit edge is 3 pixels thick
+  if (outOfView(v, lo, hi, 4)) return;  // its lit edge is 3 pixels thick
   const art::ThemeLook& look = art::themeLook(theme_);
-  auto shade = [&](float f) {   // f: 0 at the bottom, 1 at the top
+  auto shade = [&](float f) {  // f: 0 at the bottom, 1 at the top
     auto mixed = [&](Uint8 lo, Uint8 hi, Uint8 t) { return Uint8((lo + (hi - lo) * f) * t / 255); };
-    return SDL_Color{mixed(look.slopeBottom.r, look.slopeTop.r, tint.r), mixed(look.slopeBottom.g, look.slopeTop.g, tint.g),
+    return SDL_Color{mixed(look.slopeBottom.r, look.slopeTop.r, tint.r),
+                     mixed(look.slopeBottom.g, look.slopeTop.g, tint.g),
                      mixed(look.slopeBottom.b, look.slopeTop.b, tint.b), tint.a};
   };
   float top = world[0].y, bottom = world[0].y;
@@ -658,7 +664,7 @@ void Renderer::drawBeamMarks(const std::vector<Vec2>& points, Color colour, cons
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const Vec2 a = points[i], b = points[i + 1];
     const float length = distance(a, b);
-    if (carried >= length) {   // no mark on this short piece
+    if (carried >= length) {  // no mark on this short piece
       carried -= length;
       continue;
     }

@@ -62,9 +62,9 @@ class Renderer {
 
  private:
   struct View {
-    Vec2 eye;          // camera position, world units
+    Vec2 eye;  // camera position, world units
     float pixelsPerUnit;
-    Vec2 centre;       // screen centre, pixels
+    Vec2 centre;  // screen centre, pixels
   };
   SDL_FPoint toScreen(const View& v, Vec2 world) const;
   /// True when the world box from `lo` to `hi`, grown by `margin` pixels, lies outside the output.
@@ -78,10 +78,10 @@ class Renderer {
   void drawWorld(Engine& engine, const View& v);
   /// What a sprite drawn with the picture `name` (its own, or its animator's) looks like.
   struct SpriteLook {
-    std::string name;      ///< the name it was found for
-    std::string picture;   ///< the picture drawn (see pictureFor)
+    std::string name;     ///< the name it was found for
+    std::string picture;  ///< the picture drawn (see pictureFor)
     const Look* look = nullptr;
-    std::string knob;      ///< a lever's knob picture
+    std::string knob;  ///< a lever's knob picture
   };
   /// The look of `s` drawn as `name`, found in the table of looks the first
   /// time and again only when the name changes.
@@ -129,28 +129,28 @@ class Renderer {
   const MotionSmoothing* smoothing_ = nullptr;
   DesktopHud hud_;
   std::optional<DesktopHud::Chip> drawnChip_;
-  double time_ = 0;   // scaled game time of the frame, for moving surfaces
-  bool reducedMotion_ = false;   // the player's setting: no shaking, flickering or rippling
-  std::string theme_;   // the level's theme, its art under data/art/THEME/
-  int width_ = 0, height_ = 0;   // the output of the frame, pixels
+  double time_ = 0;             // scaled game time of the frame, for moving surfaces
+  bool reducedMotion_ = false;  // the player's setting: no shaking, flickering or rippling
+  std::string theme_;           // the level's theme, its art under data/art/THEME/
+  int width_ = 0, height_ = 0;  // the output of the frame, pixels
   // The backdrop's column with the theme's light, for columnWall_ at columnOffset_.
   SDL_Texture* column_ = nullptr;
   SDL_Texture* columnWall_ = nullptr;
   std::string columnTheme_;
   int columnOffset_ = 0;
-  std::vector<MechanismLink> links_;   // of linksEngine_ at its structure version linksVersion_
+  std::vector<MechanismLink> links_;  // of linksEngine_ at its structure version linksVersion_
   const Engine* linksEngine_ = nullptr;
   std::uint64_t linksVersion_ = 0;
-  std::vector<const SceneObject*> diamonds_;   // of the scene at linksVersion_
-  std::vector<const Line*> beams_;              // the lines of the scene's lamps, then
+  std::vector<const SceneObject*> diamonds_;  // of the scene at linksVersion_
+  std::vector<const Line*> beams_;            // the lines of the scene's lamps, then
   // Each gate drawn since then and where it shuts (null: nothing drives it).
   std::vector<std::pair<const SceneObject*, const SceneObject*>> gateShut_;
   // Each sprite's look, of looksEngine_ at its structure version looksVersion_.
   std::unordered_map<const Sprite*, SpriteLook> looks_;
   const Engine* looksEngine_ = nullptr;
   std::uint64_t looksVersion_ = 0;
-  std::vector<const SceneObject*> gates_;   // the scene's gates, at linksVersion_
-  SDL_Texture* light_ = nullptr;   // the theme's light, for lightTheme_
+  std::vector<const SceneObject*> gates_;  // the scene's gates, at linksVersion_
+  SDL_Texture* light_ = nullptr;           // the theme's light, for lightTheme_
   std::string lightTheme_;
 };
 

@@ -54,7 +54,7 @@ const std::vector<MechanismLink>& Renderer::links(const Engine& engine) {
 }
 
 std::optional<bool> Renderer::gateLamp(const SceneObject& gate) {
-  links(gate.engine());   // drops what it knew of another structure
+  links(gate.engine());  // drops what it knew of another structure
   auto it = std::find_if(gateShut_.begin(), gateShut_.end(), [&](const auto& g) { return g.first == &gate; });
   if (it == gateShut_.end()) it = gateShut_.insert(gateShut_.end(), {&gate, gateShutPlace(gate)});
   if (!it->second) return std::nullopt;
@@ -104,7 +104,7 @@ void Renderer::drawWeightRig(const Box& weight, const Box& chain, float top, con
   // to another over the chain it holds, and down to that chain's top.
   const Vec2 ring{weight.centre.x, weight.top()}, up{weight.centre.x, top}, over{chain.centre.x, top},
       down{chain.centre.x, chain.top()};
-  const float link = 0.16f;   // length of a link, world units
+  const float link = 0.16f;  // length of a link, world units
   // Links lie alternately flat (an open ring) and edge-on (a bar), drawn in
   // three batches: the dark of every link, then the steel of rings and bars.
   std::vector<SDL_FRect> dark, rings, bars;
@@ -127,7 +127,7 @@ void Renderer::drawWeightRig(const Box& weight, const Box& chain, float top, con
   links(ring, up);
   links(up, over);
   links(over, down);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);   // opaque: the fast fill
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: the fast fill
   SDL_SetRenderDrawColor(renderer_, 30, 32, 38, 255);
   SDL_RenderFillRectsF(renderer_, dark.data(), int(dark.size()));
   SDL_SetRenderDrawColor(renderer_, 160, 166, 176, 255);
@@ -154,7 +154,7 @@ void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
   auto clear = [&](Vec2 at) {
     if (!offBar(at)) return false;
     return std::none_of(diamonds.begin(), diamonds.end(), [&](const Box& d) {
-      const float room = kMarkRadius + 0.1f;   // with a little air between
+      const float room = kMarkRadius + 0.1f;  // with a little air between
       return std::fabs(at.x - d.centre.x) < d.half.x + room && std::fabs(at.y - d.centre.y) < d.half.y + room;
     });
   };
@@ -164,8 +164,10 @@ void Renderer::drawLinkMarks(const Engine& engine, const View& v) {
       if (!o.activeInScene()) return;
       const Box b = boxOf(o);
       Vec2 first{b.centre.x, b.top() + kMarkGap};
-      if (effect && isGate(o) && b.half.y > 0.6f) first.y = b.top() - 0.55f;   // on a standing gate, under its lamp
-      else if (effect && link.kind == LinkKind::Weight) first.y = b.bottom() - kMarkGap;   // at a chain's free end
+      if (effect && isGate(o) && b.half.y > 0.6f)
+        first.y = b.top() - 0.55f;  // on a standing gate, under its lamp
+      else if (effect && link.kind == LinkKind::Weight)
+        first.y = b.bottom() - kMarkGap;  // at a chain's free end
       const Vec2 places[] = {first,
                              {b.centre.x, b.bottom() - kMarkGap},
                              {b.centre.x + b.half.x + kMarkGap, b.centre.y},
@@ -187,7 +189,7 @@ void Renderer::drawReceiverLight(const SceneObject& receiver, const SDL_FRect& r
     if (!line->enabled() || !line->object().activeInScene() || line->pointCount() < 2) continue;
     const Vec2 end = line->worldPoint(line->pointCount() - 1);
     if (std::fabs(end.x - b.centre.x) > b.half.x + 0.05f || std::fabs(end.y - b.centre.y) > b.half.y + 0.05f) continue;
-    if (distance(end, line->worldPoint(0)) < 1e-3f) continue;   // a beam of no length
+    if (distance(end, line->worldPoint(0)) < 1e-3f) continue;  // a beam of no length
     const Color c = line->startColor;
     const SDL_FPoint centre{r.x + r.w / 2, r.y + r.h / 2};
     if (SDL_Texture* glow = textures_.sprite("glow")) {

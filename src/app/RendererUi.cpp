@@ -11,11 +11,11 @@
 
 #include "app/DrawHelpers.hpp"
 #include "platform/animation/Animator.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Gui.hpp"
 #include "platform/ui/Image.hpp"
-#include "platform/core/SceneObject.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiRect.hpp"
@@ -103,8 +103,7 @@ void Renderer::drawUi(Engine& engine, int width, int height) {
       dst.y -= shake.y * scale;
     }
     // A picture over the whole canvas (a popup's shade) covers the letterbox's bars too.
-    const bool cover = box.x <= 0 && box.y <= 0 && box.x + box.w >= canvasSize.x &&
-                       box.y + box.h >= canvasSize.y;
+    const bool cover = box.x <= 0 && box.y <= 0 && box.x + box.w >= canvasSize.x && box.y + box.h >= canvasSize.y;
     const SDL_FRect whole{0, 0, float(width), float(height)};
     const bool disabled = onDisabledButton(o);
     if (const Image* img = o.getComponent<Image>(); img && img->enabled())
@@ -158,7 +157,8 @@ void Renderer::drawImage(const Image& img, const SDL_FRect& dst, const Color& co
     return;
   }
   if (fill >= 1) {
-    const SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(dst.w)), int(std::lround(dst.h))};
+    const SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), int(std::lround(dst.w)),
+                      int(std::lround(dst.h))};
     if (SDL_Texture* tex = textures_.sprite(img.sprite, at.w, at.h)) {
       textures_.tint(tex, tint);
       SDL_RenderCopy(renderer_, tex, nullptr, &at);
@@ -203,7 +203,6 @@ void Renderer::drawText(const Text& txt, const SDL_FRect& dst, float scale, cons
     y += lineHeight;
   }
 }
-
 
 void Renderer::drawGui(Engine& engine) {
   const Gui* gui = engine.system<Gui>();

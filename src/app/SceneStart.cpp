@@ -28,8 +28,7 @@ bool startFirstScene(Engine& engine, const std::string& scene, std::string* why)
   });
   const bool started = start(engine, scene);
   Log::unsubscribe(listener);
-  if (!started && why)
-    *why = !errors.empty() ? errors : "there is no scene \"" + scene + "\" in the build list";
+  if (!started && why) *why = !errors.empty() ? errors : "there is no scene \"" + scene + "\" in the build list";
   return started;
 }
 

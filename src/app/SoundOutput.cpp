@@ -23,9 +23,10 @@ namespace {
 // neither the first frame nor any other waits for it.
 class ClipMaker {
  public:
-  ClipMaker() : names_(art::soundNames()), slots_(std::make_unique<Slot[]>(names_.size())), thread_([this] { run(); }) {}
+  ClipMaker()
+      : names_(art::soundNames()), slots_(std::make_unique<Slot[]>(names_.size())), thread_([this] { run(); }) {}
   ~ClipMaker() {
-    stop_ = true;   // a clip half made is left
+    stop_ = true;  // a clip half made is left
     thread_.join();
   }
   ClipMaker(const ClipMaker&) = delete;
@@ -56,7 +57,7 @@ class ClipMaker {
   const std::vector<std::string_view> names_;
   const std::unique_ptr<Slot[]> slots_;
   std::atomic<bool> stop_{false};
-  std::thread thread_;   // last: it starts once the rest is in place
+  std::thread thread_;  // last: it starts once the rest is in place
 };
 
 class MixerBackend : public AudioBackend {
@@ -77,8 +78,10 @@ class MixerBackend : public AudioBackend {
       if (unknown_.insert(clip).second) Log::warning("no sound named '" + clip + "'");
       return;
     }
-    if (Mix_Chunk* chunk = chunk_(clip)) start(voice, chunk, volume, loop);
-    else waiting_.push_back({voice, clip, volume, loop});   // starts when its clip is made
+    if (Mix_Chunk* chunk = chunk_(clip))
+      start(voice, chunk, volume, loop);
+    else
+      waiting_.push_back({voice, clip, volume, loop});  // starts when its clip is made
   }
   void stop(VoiceId voice) override {
     if (std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; })) return;
@@ -89,7 +92,10 @@ class MixerBackend : public AudioBackend {
   }
   void pause(bool paused) override {
     paused_ = paused;
-    if (paused) Mix_Pause(-1); else Mix_Resume(-1);
+    if (paused)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
   }
   void setVolume(VoiceId voice, float volume) override {
     for (Waiting& w : waiting_)
@@ -102,8 +108,10 @@ class MixerBackend : public AudioBackend {
     const std::vector<Waiting> waiting = std::move(waiting_);
     waiting_.clear();
     for (const Waiting& w : waiting) {
-      if (Mix_Chunk* chunk = chunk_(w.clip)) start(w.voice, chunk, w.volume, w.loop);
-      else waiting_.push_back(w);
+      if (Mix_Chunk* chunk = chunk_(w.clip))
+        start(w.voice, chunk, w.volume, w.loop);
+      else
+        waiting_.push_back(w);
     }
   }
 
@@ -130,7 +138,7 @@ class MixerBackend : public AudioBackend {
 
   void start(VoiceId voice, Mix_Chunk* chunk, float volume, bool loop) {
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) return;   // every channel busy: this sound is dropped
+    if (channel < 0) return;  // every channel busy: this sound is dropped
     Mix_Volume(channel, int(volume * MIX_MAX_VOLUME));
     if (paused_) Mix_Pause(channel);
     for (auto it = channels_.begin(); it != channels_.end();)
@@ -138,7 +146,7 @@ class MixerBackend : public AudioBackend {
     channels_[voice] = channel;
   }
 
-  ClipMaker maker_;   // first: the chunks play its samples, so it goes last
+  ClipMaker maker_;  // first: the chunks play its samples, so it goes last
   bool paused_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> unknown_;
@@ -151,8 +159,7 @@ class MixerBackend : public AudioBackend {
 SoundOutput::SoundOutput(Engine& engine) {
   Audio* audio = engine.system<Audio>();
   if (!audio) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(art::sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(art::sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
     Log::warning(std::string("no audio device, the game runs silent: ") + SDL_GetError());
     return;
   }
@@ -164,7 +171,7 @@ SoundOutput::SoundOutput(Engine& engine) {
 
 SoundOutput::~SoundOutput() {
   if (!open_) return;
-  audio_->setBackend(nullptr);   // stops every channel and frees the clips
+  audio_->setBackend(nullptr);  // stops every channel and frees the clips
   Mix_CloseAudio();
 }
 

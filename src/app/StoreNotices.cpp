@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace ef {
 

@@ -114,7 +114,7 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
   SDL_RenderClear(renderer_);
   SDL_SetTextureColorMod(base, 255, 255, 255);
   SDL_SetTextureAlphaMod(base, 255);
-  SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);   // copy the pixels, alpha included
+  SDL_SetTextureBlendMode(base, SDL_BLENDMODE_NONE);  // copy the pixels, alpha included
   SDL_SetTextureScaleMode(base, SDL_ScaleModeLinear);
   SDL_RenderCopy(renderer_, base, nullptr, nullptr);
   SDL_SetRenderTarget(renderer_, previous);
@@ -145,10 +145,11 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
   // Mirrored and tinted pictures are kept apart from the sized ones: a tint
   // that changes from frame to frame fills only this cache.
   const Uint32 colour = (Uint32(tint.a) << 24) | (Uint32(tint.r) << 16) | (Uint32(tint.g) << 8) | tint.b;
-  const auto key = std::make_tuple(name + "\n" + std::to_string(int(flip)) + "\n" + std::to_string(colour), width, height);
+  const auto key =
+      std::make_tuple(name + "\n" + std::to_string(int(flip)) + "\n" + std::to_string(colour), width, height);
   if (auto it = baked_.find(key); it != baked_.end()) return it->second;
   if (baked_.size() > 128) {
-    dropTurned();   // turned pictures are made from these
+    dropTurned();  // turned pictures are made from these
     for (auto& [k, t] : baked_) {
       opaque_.erase(t);
       SDL_DestroyTexture(t);
@@ -165,7 +166,7 @@ SDL_Texture* TextureCache::sprite(const std::string& name, int width, int height
   SDL_RenderClear(renderer_);
   SDL_SetTextureColorMod(upright, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(upright, tint.a);
-  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);   // copy the pixels, alpha included
+  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);  // copy the pixels, alpha included
   SDL_RenderCopyEx(renderer_, upright, nullptr, nullptr, 0, nullptr, flip);
   SDL_SetTextureColorMod(upright, 255, 255, 255);
   SDL_SetTextureAlphaMod(upright, 255);
@@ -187,8 +188,8 @@ double TextureCache::turnStep(int width, int height) {
   return 360.0 / steps;
 }
 
-SDL_Texture* TextureCache::turned(const std::string& name, int width, int height, SDL_RendererFlip flip,
-                                  SDL_Color tint, double degrees) {
+SDL_Texture* TextureCache::turned(const std::string& name, int width, int height, SDL_RendererFlip flip, SDL_Color tint,
+                                  double degrees) {
   if (width <= 0 || height <= 0 || !std::isfinite(degrees)) return nullptr;
   SDL_Texture* upright = sprite(name, width, height, flip, tint);
   if (!upright) return nullptr;
@@ -204,7 +205,7 @@ SDL_Texture* TextureCache::turned(const std::string& name, int width, int height
   const double c = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
   // The turned picture's bounds, with a pixel to spare on each side for its smoothed edge.
   const int w = int(std::ceil(own.x * c + own.y * sn)) + 2, h = int(std::ceil(own.x * sn + own.y * c)) + 2;
-  if (turnedPixels_ + (long long)w * h > (16ll << 20)) dropTurned();   // 64 MB of them at most
+  if (turnedPixels_ + (long long)w * h > (16ll << 20)) dropTurned();  // 64 MB of them at most
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!t) return nullptr;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -214,13 +215,13 @@ SDL_Texture* TextureCache::turned(const std::string& name, int width, int height
   SDL_RenderClear(renderer_);
   SDL_SetTextureColorMod(upright, 255, 255, 255);
   SDL_SetTextureAlphaMod(upright, 255);
-  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);   // copy the pixels, alpha included
+  SDL_SetTextureBlendMode(upright, SDL_BLENDMODE_NONE);  // copy the pixels, alpha included
   const SDL_FRect at{(w - own.x) / 2.0f, (h - own.y) / 2.0f, float(own.x), float(own.y)};
   SDL_RenderCopyExF(renderer_, upright, nullptr, &at, angle, nullptr, SDL_FLIP_NONE);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureBlendMode(upright, opaque_[upright] ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);   // its corners are clear
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);  // its corners are clear
   opaque_[t] = false;
   turned_[key] = t;
   turnedPixels_ += (long long)w * h;
@@ -273,8 +274,8 @@ SDL_Texture* TextureCache::sprite(const std::string& name) {
                                                         picture->width * 4, SDL_PIXELFORMAT_ARGB8888);
     texture = SDL_CreateTextureFromSurface(renderer_, s);
     // Opaque pictures are copied without blending, which the software renderer does much faster.
-    const bool opaque = std::all_of(picture->pixels.begin(), picture->pixels.end(),
-                                    [](std::uint32_t p) { return (p >> 24) == 0xff; });
+    const bool opaque =
+        std::all_of(picture->pixels.begin(), picture->pixels.end(), [](std::uint32_t p) { return (p >> 24) == 0xff; });
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     opaque_[texture] = opaque;
     SDL_FreeSurface(s);

@@ -74,12 +74,12 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   const Pictures* pictures_ = nullptr;
-  std::map<std::string, std::string> svgs_;   // file text by sprite name; empty: no file
+  std::map<std::string, std::string> svgs_;  // file text by sprite name; empty: no file
   std::map<std::string, SDL_Texture*> sprites_;
   std::map<SDL_Texture*, bool> opaque_;
   std::map<std::tuple<std::string, int, int>, SDL_Texture*> sized_;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> baked_;   // mirrored or tinted
-  std::map<std::pair<SDL_Texture*, int>, SDL_Texture*> turned_;   // by upright picture and angle step
+  std::map<std::tuple<std::string, int, int>, SDL_Texture*> baked_;  // mirrored or tinted
+  std::map<std::pair<SDL_Texture*, int>, SDL_Texture*> turned_;      // by upright picture and angle step
   long long turnedPixels_ = 0;
   std::map<std::pair<std::string, int>, SDL_Texture*> texts_;
   std::map<int, TTF_Font*> fonts_;

@@ -23,7 +23,10 @@ std::string_view headOf(std::string_view line, std::size_t limit) {
 }  // namespace
 
 DebuggerWindow::DebuggerWindow(const DebuggerWindow& other)
-    : ef::Component(other), OpenKey(other.OpenKey), AutoShow(other.AutoShow), ShowWindow(other.ShowWindow),
+    : ef::Component(other),
+      OpenKey(other.OpenKey),
+      AutoShow(other.AutoShow),
+      ShowWindow(other.ShowWindow),
       TextStyle(other.TextStyle) {}
 
 DebuggerWindow::~DebuggerWindow() {

@@ -17,11 +17,11 @@
 #include <string>
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/Gui.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/ui/UiRect.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/Gui.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace game {
 
@@ -75,14 +75,14 @@ class DebuggerWindow : public ef::Component {
   void measureNewLines(const ef::Gui& gui);
   std::string visibleText(float lineHeight, std::size_t& first, std::size_t& end) const;
 
-  std::deque<std::string> lines_;   // the collected text, oldest first, without line feeds
+  std::deque<std::string> lines_;  // the collected text, oldest first, without line feeds
   std::size_t bytes_ = 0;
-  std::size_t unmeasured_ = 0;   // the newest lines whose width has not widened RectView yet
-  std::size_t dropped_ = 0;      // lines dropped since the last GUI pass
-  ef::GuiStyle measuredStyle_;   // the style and measurement the widths were taken in
+  std::size_t unmeasured_ = 0;  // the newest lines whose width has not widened RectView yet
+  std::size_t dropped_ = 0;     // lines dropped since the last GUI pass
+  ef::GuiStyle measuredStyle_;  // the style and measurement the widths were taken in
   unsigned measuredGeneration_ = 0;
   bool measuredOnce_ = false;
-  ef::Rect Position, CloseButton, ScrollView, RectView;   // GUI coordinates: pixels, y down
+  ef::Rect Position, CloseButton, ScrollView, RectView;  // GUI coordinates: pixels, y down
   ef::Vec2 ScrollPos;
   int subscription_ = 0;
 };

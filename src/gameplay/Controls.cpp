@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonLimits.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 
@@ -40,8 +40,10 @@ ef::Key Bindings::key(Seat seat, Action action) const {
   const int i = static_cast<int>(action);
   switch (seat) {
     case Seat::Solo: return solo[i];
-    case Seat::Player1: return i < playerActionCount ? player1[i] : action == Action::Pause ? solo[i] : ef::Key::Unknown;
-    case Seat::Player2: return i < playerActionCount ? player2[i] : action == Action::Pause ? solo[i] : ef::Key::Unknown;
+    case Seat::Player1:
+      return i < playerActionCount ? player1[i] : action == Action::Pause ? solo[i] : ef::Key::Unknown;
+    case Seat::Player2:
+      return i < playerActionCount ? player2[i] : action == Action::Pause ? solo[i] : ef::Key::Unknown;
   }
   return ef::Key::Unknown;
 }
@@ -67,8 +69,8 @@ std::optional<std::string> Bindings::check() const {
       if (keys[i].first == ef::Key::Unknown) return keys[i].second + " has no key";
       for (std::size_t j = 0; j < i; ++j)
         if (keys[i].first == keys[j].first)
-          return "the key " + std::string(ef::keyName(keys[i].first)) + " is bound twice (" + keys[j].second +
-                 " and " + keys[i].second + ")";
+          return "the key " + std::string(ef::keyName(keys[i].first)) + " is bound twice (" + keys[j].second + " and " +
+                 keys[i].second + ")";
     }
     return std::nullopt;
   };
@@ -149,7 +151,8 @@ void Controls::load(const ef::KeyValueStore& store) {
       if (!store.hasKey(name)) continue;
       const std::int32_t code = store.getInt(name, 0);
       if (code <= 0 || code >= static_cast<std::int32_t>(ef::Key::Count)) {
-        ef::Log::write("settings: " + name + " = " + std::to_string(code) + " is no key; the default bindings are used");
+        ef::Log::write("settings: " + name + " = " + std::to_string(code) +
+                       " is no key; the default bindings are used");
         bindings = Bindings{};
         return;
       }
@@ -167,7 +170,8 @@ void Controls::save(ef::KeyValueStore& store) {
   store.setInt(modeKey, twoPlayers ? 1 : 0);
   for (Seat s : {Seat::Solo, Seat::Player1, Seat::Player2})
     for (int a = 0; a < actionsOf(s); ++a)
-      store.setInt(bindingKey(s, static_cast<Action>(a)), static_cast<std::int32_t>(bindings.key(s, static_cast<Action>(a))));
+      store.setInt(bindingKey(s, static_cast<Action>(a)),
+                   static_cast<std::int32_t>(bindings.key(s, static_cast<Action>(a))));
 }
 
 }  // namespace game

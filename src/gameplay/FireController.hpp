@@ -21,9 +21,9 @@ class FireController : public PlayerCharacter {
   /// The fire character is dead; only a revive clears it.
   static bool& Die;
 
-  ef::Ref<ef::Animator> animBody;   ///< level setting: the body's controller ("isRun")
-  ef::ObjectRef body;               ///< level setting: hidden at the death, shown at the revive
-  ef::ObjectRef popVic;             ///< level setting: the level's victory popup
+  ef::Ref<ef::Animator> animBody;  ///< level setting: the body's controller ("isRun")
+  ef::ObjectRef body;              ///< level setting: hidden at the death, shown at the revive
+  ef::ObjectRef popVic;            ///< level setting: the level's victory popup
 
   FireController() { jumped = true; }
 

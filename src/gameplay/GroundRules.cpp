@@ -34,8 +34,7 @@ bool walkStep(ef::Transform& self, ef::ObjectRef& blocker, float direction, floa
   }
   const float d = direction * speed;
   const float t = ef::stepFrameTime(stepSeconds);
-  const ef::Vec3 step = ground ? ef::Vec3(d * groundNormal.y * t, -d * groundNormal.x * t, 0)
-                               : ef::Vec3(d * t, 0, 0);
+  const ef::Vec3 step = ground ? ef::Vec3(d * groundNormal.y * t, -d * groundNormal.x * t, 0) : ef::Vec3(d * t, 0, 0);
   self.setPosition(here + step);
   if (blocker) blocker = {};
   return true;

@@ -12,9 +12,9 @@
 
 #include <vector>
 
-#include "platform/physics/Collision.hpp"
 #include "platform/core/ObjectRef.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/physics/Collision.hpp"
 
 namespace ef {
 class Transform;
@@ -24,9 +24,9 @@ namespace game {
 
 /// What a contact means to a walking figure.
 enum class Touch {
-  None,     ///< nothing
-  Ground,   ///< the figure stands on the other object
-  Block,    ///< the other object blocks the figure sideways
+  None,    ///< nothing
+  Ground,  ///< the figure stands on the other object
+  Block,   ///< the other object blocks the figure sideways
 };
 
 /// The sign of a walking direction: -1 or +1 (the sign of 0 counts as +1).

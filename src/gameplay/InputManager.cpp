@@ -14,10 +14,10 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Input.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 

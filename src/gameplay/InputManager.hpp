@@ -34,9 +34,9 @@ class InputManager : public ef::Component {
   ef::Ref<touchButton> btnSwap;  ///< level setting: the swap button
   /// Level settings: the victory sound, the background music, the popup buttons' click.
   ef::Ref<ef::AudioSource> audioWin, audioBG, audioClick;
-  bool win = false;              ///< both doors were open in some frame; never cleared
-  ef::ObjectRef Pfire, Pwater;   ///< the characters ("Player", "PlayerIce"), found by tag at level start
-  ef::ObjectRef doorF, doorI;    ///< level settings: the fire and the ice door (positions only)
+  bool win = false;             ///< both doors were open in some frame; never cleared
+  ef::ObjectRef Pfire, Pwater;  ///< the characters ("Player", "PlayerIce"), found by tag at level start
+  ef::ObjectRef doorF, doorI;   ///< level settings: the fire and the ice door (positions only)
   /// Level settings: the pause, victory, game-over and revive popups.
   ef::ObjectRef popPause, popVic, popGO, popHS;
   /// Level settings: the characters' whole-body controllers (parameter "isVic").
@@ -44,9 +44,9 @@ class InputManager : public ef::Component {
   /// Level settings: character parts hidden for the victory pose.
   ef::ObjectRef BodyF, HeadF, sangF, HeadI, sangI;
   ef::ObjectRef ImaRed, ImaBlue;  ///< level settings: the control indicator (fire, ice)
-  bool isCalWin = false;         ///< the win has been processed in this level load
-  bool swap = true;              ///< the swap button is armed for the next hand-over
-  std::int32_t counths = 0;      ///< 1 once the revive offer was made in this level load
+  bool isCalWin = false;          ///< the win has been processed in this level load
+  bool swap = true;               ///< the swap button is armed for the next hand-over
+  std::int32_t counths = 0;       ///< 1 once the revive offer was made in this level load
 
   /// Makes this manager the running level's (IM).
   void onCreate() override;

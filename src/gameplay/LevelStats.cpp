@@ -10,8 +10,8 @@
 #include "mechanisms/KCtext.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace game {
@@ -95,7 +95,8 @@ void LevelStats::finish() {
   const LevelRecord r = recordLevelWin(store, index, millis, PlayerCharacter::deaths - deathsAtStart_);
   const bool newBest = !before.won || millis < before.bestMillis;
   setText(textTime, "Time " + formatLevelTime(millis));
-  setText(textDiamonds, "Diamonds " + std::to_string(mostDiamonds_ - leftDiamonds_) + "/" + std::to_string(mostDiamonds_));
+  setText(textDiamonds,
+          "Diamonds " + std::to_string(mostDiamonds_ - leftDiamonds_) + "/" + std::to_string(mostDiamonds_));
   setText(textBest, (newBest ? "New best " : "Best ") + formatLevelTime(r.bestMillis));
 }
 

@@ -22,9 +22,9 @@ namespace game {
 
 /// What the store holds about one level's wins.
 struct LevelRecord {
-  bool won = false;              ///< a win has been recorded (the other fields are meaningful)
-  std::int32_t bestMillis = 0;   ///< the fastest win, milliseconds of level time
-  std::int32_t fewestDeaths = 0; ///< the fewest deaths in one win
+  bool won = false;               ///< a win has been recorded (the other fields are meaningful)
+  std::int32_t bestMillis = 0;    ///< the fastest win, milliseconds of level time
+  std::int32_t fewestDeaths = 0;  ///< the fewest deaths in one win
 };
 
 /// Reads the records of the level at `buildIndex`. A missing, negative or
@@ -58,8 +58,8 @@ class LevelStats : public ef::Component {
 
   double elapsed_ = 0;
   int deathsAtStart_ = 0;
-  std::int32_t mostDiamonds_ = 0;   // the most diamonds the counter has held in the level
-  std::int32_t leftDiamonds_ = 0;   // diamonds still in the level
+  std::int32_t mostDiamonds_ = 0;  // the most diamonds the counter has held in the level
+  std::int32_t leftDiamonds_ = 0;  // diamonds still in the level
   bool done_ = false;
 };
 

@@ -8,12 +8,12 @@
 #include "gameplay/InputManager.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/physics/Body.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game {
 
@@ -181,7 +181,7 @@ void PlayerCharacter::recordRevivePoint(const ef::SceneObject& ground, ef::Vec2 
   hs = {point.x, point.y + reviveHeight, 0};
   // On ground that moves (a lift, a gate) the point rides with it: a revive
   // later must find the ground where it has gone, not the place it left.
-  if (lastGround.get() != &ground) {   // a new ground: does it move?
+  if (lastGround.get() != &ground) {  // a new ground: does it move?
     lastGround = ef::ObjectRef(&ground);
     const ef::Body* body = ground.getComponent<ef::Body>();
     lastGroundMoves = body && body->type() != ef::Body::Type::Static;

@@ -15,8 +15,8 @@
 #include "gameplay/touchButton.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/ObjectRef.hpp"
-#include "platform/ui/UiSystem.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 class Animator;
@@ -51,9 +51,9 @@ class PlayerCharacter : public ef::Component, public ef::KeySteered {
 
   /// The class-wide flags of one character class.
   struct Flags {
-    bool canMove = false;   ///< obeys its move controls
-    bool canJump = false;   ///< may jump
-    bool Die = false;       ///< dead, from the death to the revive
+    bool canMove = false;  ///< obeys its move controls
+    bool canJump = false;  ///< may jump
+    bool Die = false;      ///< dead, from the death to the revive
   };
 
   /// Walking factor when nothing slows or speeds the character.
@@ -74,15 +74,15 @@ class PlayerCharacter : public ef::Component, public ef::KeySteered {
   static int deaths;
 
   // Level settings.
-  ef::Ref<ef::AudioSource> audioJump;   ///< played at a jump
-  ef::Ref<ef::AudioSource> audioDie;    ///< played at the death
-  ef::Ref<ef::Animator> animHead;       ///< the head's controller: "isRun", "isJumpUp", "isJumpDown"
-  ef::ObjectRef head;                   ///< part hidden at the death, shown at the revive
-  ef::ObjectRef sang;                   ///< part hidden at the death, shown at the revive
-  ef::ObjectRef Go;                     ///< hidden at the revive
-  ef::Ref<touchButton> btnA;            ///< walk left
-  ef::Ref<touchButton> btnD;            ///< walk right
-  ef::Ref<touchButton> btnW;            ///< jump
+  ef::Ref<ef::AudioSource> audioJump;  ///< played at a jump
+  ef::Ref<ef::AudioSource> audioDie;   ///< played at the death
+  ef::Ref<ef::Animator> animHead;      ///< the head's controller: "isRun", "isJumpUp", "isJumpDown"
+  ef::ObjectRef head;                  ///< part hidden at the death, shown at the revive
+  ef::ObjectRef sang;                  ///< part hidden at the death, shown at the revive
+  ef::ObjectRef Go;                    ///< hidden at the revive
+  ef::Ref<touchButton> btnA;           ///< walk left
+  ef::Ref<touchButton> btnD;           ///< walk right
+  ef::Ref<touchButton> btnW;           ///< jump
 
   // State.
   /// Walking factor: 3, or the slow factor while touching "snow" or "freeze".
@@ -152,8 +152,8 @@ class PlayerCharacter : public ef::Component, public ef::KeySteered {
   void groundStep(const ef::Collision& c);
   /// Records the revive point over the contact `point` on `ground`.
   void recordRevivePoint(const ef::SceneObject& ground, ef::Vec2 point);
-  ef::ObjectRef lastGround;       // the ground of the last revive point recorded
-  bool lastGroundMoves = false;   // it has a body that is not static
+  ef::ObjectRef lastGround;      // the ground of the last revive point recorded
+  bool lastGroundMoves = false;  // it has a body that is not static
   /// Clears "isJumpUp" and "isJumpDown" on the head.
   void landed();
   /// Entered "snow" or "freeze": slowed or sped up, no jumping.

@@ -5,10 +5,10 @@
 
 #include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/core/ReferenceFrame.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -71,14 +71,12 @@ void cameraControll::fixedUpdate() {
 
 ef::SceneObject* cameraControll::inControl() const { return InputManager::fire ? Pfire.get() : Pwater.get(); }
 
-ef::Vec3 cameraControll::pointerWorld() const {
-  return cam->screenToWorld(engine().input().pointerPosition(), camDis);
-}
+ef::Vec3 cameraControll::pointerWorld() const { return cam->screenToWorld(engine().input().pointerPosition(), camDis); }
 
 void cameraControll::frameCharacters(float camZ) {
   const ef::SceneObject* f = Pfire.get();
   const ef::SceneObject* w = Pwater.get();
-  if (!f || !w) return;   // a level without both characters has nothing to frame
+  if (!f || !w) return;  // a level without both characters has nothing to frame
   const ef::Vec3 pf = f->transform().position();
   const ef::Vec3 pw = w->transform().position();
   const float dx = std::fabs(pw.x - pf.x);

@@ -2,12 +2,12 @@
 
 #include "gameplay/Controls.hpp"
 #include "gameplay/GroundRules.hpp"
-#include "platform/physics/Body.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/physics/Body.hpp"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/ObjectRef.hpp"
-#include "platform/ui/UiSystem.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace ef {
 class Body;

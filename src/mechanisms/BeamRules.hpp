@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "platform/core/ObjectRef.hpp"
-#include "platform/physics/PhysicsWorld.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
 
 namespace ef {
 class Engine;

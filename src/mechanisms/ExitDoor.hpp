@@ -28,14 +28,14 @@ class ExitDoor : public ef::Component {
  protected:
   /// What tells one door from the other.
   struct Rules {
-    const char* characterTag;   ///< "Player" or "PlayerIce"
-    bool KCtext::*colourOK;     ///< the counter's flag of the door's own colour
-    bool* flag;                 ///< the class-wide open flag
+    const char* characterTag;  ///< "Player" or "PlayerIce"
+    bool KCtext::*colourOK;    ///< the counter's flag of the door's own colour
+    bool* flag;                ///< the class-wide open flag
   };
   virtual const Rules& rules() const = 0;
 
  private:
-  ef::Ref<ef::Animator> anim;   // the controller on the door's own object ("isOpen", "isClose"); may be empty
+  ef::Ref<ef::Animator> anim;  // the controller on the door's own object ("isOpen", "isClose"); may be empty
 };
 
 }  // namespace game

@@ -29,9 +29,18 @@ void KCtext::InitKc(int index) {
 
 void KCtext::DestroyKimcuong(int index) {
   switch (index) {
-    case 0: --kcBl; show(index); break;
-    case 1: --kcRe; show(index); break;
-    case 2: --kcWh; show(index); break;
+    case 0:
+      --kcBl;
+      show(index);
+      break;
+    case 1:
+      --kcRe;
+      show(index);
+      break;
+    case 2:
+      --kcWh;
+      show(index);
+      break;
     default: break;
   }
   // A colour without any diamond in the level completes here too, at the first
@@ -46,9 +55,18 @@ void KCtext::show(int index) {
   ef::Text* text = nullptr;
   std::int32_t count = 0;
   switch (index) {
-    case 0: text = textBl.get(); count = kcBl; break;
-    case 1: text = textRe.get(); count = kcRe; break;
-    case 2: text = textWh.get(); count = kcWh; break;
+    case 0:
+      text = textBl.get();
+      count = kcBl;
+      break;
+    case 1:
+      text = textRe.get();
+      count = kcRe;
+      break;
+    case 2:
+      text = textWh.get();
+      count = kcWh;
+      break;
     default: return;
   }
   if (text) text->setText(" " + std::to_string(count));

@@ -22,10 +22,12 @@ std::string number(double v) {
 void needTriggerArea(const ef::SceneCheck& c) {
   const ef::SceneComponent* collider = ef::SceneCheck::componentOn(c.object(), "Collider");
   if (!collider || !c.about(c.object(), *collider).flag("trigger", false))
-    c.error("", "a button senses what stands on it through a trigger Collider on its own object, and this object has none");
+    c.error("",
+            "a button senses what stands on it through a trigger Collider on its own object, and this object has none");
 }
 
-constexpr const char* kGateMarkers = "a gate moves its Rope object between its rest marker pos1 and its open marker pos2";
+constexpr const char* kGateMarkers =
+    "a gate moves its Rope object between its rest marker pos1 and its open marker pos2";
 
 void checkButtonPart(const ef::SceneCheck& c) {
   if (c.referred("nutbam"))
@@ -49,8 +51,9 @@ void needDirection(const ef::SceneCheck& c, const char* from, const char* toward
 EF_SCENE_CHECK(KimCuong) {
   const double index = c.number("index", 0);
   if (index < 0 || index > 2)
-    c.warning("index", "colour " + number(index) +
-                           " is none of 0 (blue), 1 (red) and 2 (white); the diamond is not counted and cannot be taken");
+    c.warning("index",
+              "colour " + number(index) +
+                  " is none of 0 (blue), 1 (red) and 2 (white); the diamond is not counted and cannot be taken");
 }
 
 // The plain gates of a level share one pressed state, so one gate may have
@@ -77,14 +80,15 @@ EF_SCENE_CHECK(controllerRope2) {
   const double low = c.about(*slider, *range).number("minValue", 0);
   if (!(timeOpen > low))
     c.error("timeOpen", "a timed gate's time fills its slider from minValue up to timeOpen, and timeOpen " +
-                            number(timeOpen) + " is not above the minValue " + number(low) + " of '" +
-                            slider->label() + "'");
+                            number(timeOpen) + " is not above the minValue " + number(low) + " of '" + slider->label() +
+                            "'");
 }
 
 EF_SCENE_CHECK(tia) {
   const ef::Vec2 d = c.vector("huongChieu", {});
   if (d.x == 0 && d.y == 0) c.error("huongChieu", "a beam needs a direction, not (0, 0)");
-  if (c.referred("Rope")) c.needObjects({"pos1", "pos2"}, "the beam's gate moves between its rest marker pos1 and its open marker pos2");
+  if (c.referred("Rope"))
+    c.needObjects({"pos1", "pos2"}, "the beam's gate moves between its rest marker pos1 and its open marker pos2");
 }
 
 EF_SCENE_CHECK(tia2) {

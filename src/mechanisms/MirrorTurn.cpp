@@ -16,7 +16,7 @@ float shortestTurn(float fromDegrees, float toDegrees) {
 
 void turnMirrorTowards(ef::Transform& mirror, float targetDegrees, float factor) {
   const float t = std::clamp(factor, 0.0f, 1.0f);
-  if (!(t > 0)) return;   // also catches NaN
+  if (!(t > 0)) return;  // also catches NaN
   const float current = mirror.rotation();
   const float turn = shortestTurn(current, targetDegrees);
   const float next = current + turn * t;

@@ -1,7 +1,7 @@
 #include "mechanisms/PoolChange.hpp"
 
-#include "platform/physics/Collider.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game {
 

@@ -29,7 +29,7 @@ class TiaController : public ef::Component {
   float target() const { return x; }
 
  private:
-  float x = 0;                // the mirror's current target angle, degrees
+  float x = 0;  // the mirror's current target angle, degrees
   bool reportedNoMirror = false;
 };
 

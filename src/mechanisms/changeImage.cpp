@@ -2,8 +2,8 @@
 
 #include "mechanisms/ControlTurn.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace game {
 

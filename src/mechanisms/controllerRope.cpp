@@ -28,7 +28,7 @@ void controllerRope::update() {
 }
 
 void controllerRope::sense(const ef::TriggerHit& hit, bool on) {
-  if (!hit.other) return;   // the other object is gone: nothing tells whose flag it held
+  if (!hit.other) return;  // the other object is gone: nothing tells whose flag it held
   if (hit.other->compareTag("Player")) down1 = on;
   if (hit.other->compareTag("PlayerIce")) down2 = on;
 }

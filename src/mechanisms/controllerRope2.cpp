@@ -51,7 +51,7 @@ void controllerRope2::update() {
 void controllerRope2::stopTime() { startRoutine(countdownStep()); }
 
 ef::Routine controllerRope2::countdownStep() {
-  co_await ef::waitSeconds(0);   // resumes in the next frame's routine phase
+  co_await ef::waitSeconds(0);  // resumes in the next frame's routine phase
   t -= engine().time().deltaTime();
   showTime(t);
   if (t < 0) {
@@ -66,7 +66,7 @@ void controllerRope2::showTime(float value) {
 }
 
 void controllerRope2::sense(const ef::TriggerHit& hit, bool on) {
-  if (!hit.other) return;   // the other object is gone: nothing tells whose flag it held
+  if (!hit.other) return;  // the other object is gone: nothing tells whose flag it held
   if (hit.other->compareTag("Player")) down1 = on;
   if (hit.other->compareTag("PlayerIce")) down2 = on;
   if (hit.other->compareTag("box")) down3 = on;

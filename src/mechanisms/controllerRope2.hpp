@@ -56,11 +56,11 @@ class controllerRope2 : public RopeGate {
   void sense(const ef::TriggerHit& hit, bool on);
   void showTime(float value);
 
-  bool down1 = false;   // a "Player" object stays on the button
-  bool down2 = false;   // a "PlayerIce" object stays on the button
-  bool down3 = false;   // a "box" object stays on the button
-  bool down = false;    // this gate is pressed
-  float t = 0;          // remaining open time, seconds
+  bool down1 = false;  // a "Player" object stays on the button
+  bool down2 = false;  // a "PlayerIce" object stays on the button
+  bool down3 = false;  // a "box" object stays on the button
+  bool down = false;   // this gate is pressed
+  float t = 0;         // remaining open time, seconds
 };
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "mechanisms/dongBang.hpp"
 
-#include "platform/core/ReferenceFrame.hpp"
 #include "mechanisms/PoolChange.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 
 namespace game {
 

@@ -47,7 +47,8 @@ void gatCan::update() {
   const float dt = engine().time().deltaTime();
   if (ef::SceneObject* gate = Rope.get()) {
     const ef::SceneObject* place = (leverOn ? pos2 : pos1).get();
-    if (!place) return report(leverOn ? "pos2 names no object; the gate stays" : "pos1 names no object; the gate stays");
+    if (!place)
+      return report(leverOn ? "pos2 names no object; the gate stays" : "pos1 names no object; the gate stays");
     ef::Transform& t = gate->transform();
     const ef::Vec3 here = t.position();
     const ef::Vec3 next = ef::moveTowards(here, place->transform().position(), dt);

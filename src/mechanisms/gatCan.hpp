@@ -36,7 +36,7 @@ class gatCan : public ef::Component {
   bool on() const;
 
  private:
-  bool reported = false;   // a missing reference was logged
+  bool reported = false;  // a missing reference was logged
   void report(const char* what);
 };
 

@@ -18,7 +18,7 @@ void movexich::update() {
   if (!xich::len) return;
   ef::Sprite* sprite = rend.get();
   if (!sprite) return;
-  const double t = engine().time().time();   // scaled seconds since the game started
+  const double t = engine().time().time();  // scaled seconds since the game started
   sprite->textureOffset = {0, static_cast<float>(t * scrollSpeed)};
 }
 

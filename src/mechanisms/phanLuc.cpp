@@ -1,11 +1,11 @@
 #include "mechanisms/phanLuc.hpp"
 
-#include "platform/core/ReferenceFrame.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game {
 
@@ -19,7 +19,7 @@ void phanLuc::lift(const ef::TriggerHit& t) {
   if (!t.other || (t.collider && !t.collider->trigger)) return;
   ef::Transform& moved = t.other->transform();
   ef::Vec3 p = moved.position();
-  p.y += liftRate * ef::stepFrameTime(ef::Time::fixedStep);   // one physics step's lift
+  p.y += liftRate * ef::stepFrameTime(ef::Time::fixedStep);  // one physics step's lift
   moved.setPosition(p);
 }
 

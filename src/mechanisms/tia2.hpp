@@ -58,7 +58,7 @@ class tia2 : public ef::Component {
 
  private:
   void trace();
-  bool traced2 = false;   // the second segment has met something since the level started
+  bool traced2 = false;  // the second segment has met something since the level started
 };
 
 }  // namespace game

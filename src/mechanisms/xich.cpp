@@ -1,12 +1,12 @@
 #include "mechanisms/xich.hpp"
 
-#include "platform/core/ReferenceFrame.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/ComponentRegistry.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game {
 

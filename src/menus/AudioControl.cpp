@@ -1,9 +1,9 @@
 #include "menus/AudioControl.hpp"
 
 #include "platform/audio/Audio.hpp"
+#include "platform/audio/SoundGroups.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/audio/SoundGroups.hpp"
 
 namespace game {
 

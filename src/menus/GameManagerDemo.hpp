@@ -52,7 +52,7 @@ class GameManagerDemo : public ef::Component {
   void Replay();
 
  private:
-  std::int32_t countHS = 0;   // 1 once the revive panel was offered in this scene
+  std::int32_t countHS = 0;  // 1 once the revive panel was offered in this scene
 };
 
 }  // namespace game

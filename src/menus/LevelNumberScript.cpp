@@ -12,7 +12,8 @@ namespace game {
 
 std::int32_t LevelNumberScript::levelNumber(std::string_view sceneName, std::int32_t buildIndex) {
   const bool digits = !sceneName.empty() && sceneName.size() <= 9 &&
-                      std::all_of(sceneName.begin(), sceneName.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+                      std::all_of(sceneName.begin(), sceneName.end(),
+                                  [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
   if (digits) {
     std::int32_t n = 0;
     std::from_chars(sceneName.data(), sceneName.data() + sceneName.size(), n);

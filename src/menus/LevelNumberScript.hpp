@@ -35,9 +35,9 @@ class LevelNumberScript : public ef::Component {
   void update() override;
 
  private:
-  ef::Ref<ef::Text> text;        // the label's own text; empty when the object has none
-  std::int32_t sceneIndex = 0;   // build index of the active scene when the label started
-  std::string shown;             // the label's text, made at start
+  ef::Ref<ef::Text> text;       // the label's own text; empty when the object has none
+  std::int32_t sceneIndex = 0;  // build index of the active scene when the label started
+  std::string shown;            // the label's text, made at start
 };
 
 }  // namespace game

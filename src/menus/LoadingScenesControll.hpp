@@ -38,7 +38,7 @@ class LoadingScenesControll : public ef::Component {
  private:
   void showProgress();
 
-  float countTime = showTime;   // real seconds left before the load
+  float countTime = showTime;  // real seconds left before the load
 };
 
 /// Leaves the scene for the scene named `scene`: with no loading screen at

@@ -5,11 +5,11 @@
 
 #include "menus/Progress.hpp"
 #include "menus/Settings.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Button.hpp"
 
 namespace game {
 

@@ -16,7 +16,10 @@ inline constexpr const char* saveScence = "saveScence";
 inline constexpr const char* saveScenceEasy = "saveScenceEasy";
 inline constexpr const char* OpenEasyModeRB = "OpenEasyModeRB";
 inline constexpr const char* block = "block";
-inline constexpr const char* odul = "\xC3\xB6" "d\xC3\xBC" "l";   // "ödül"
+inline constexpr const char* odul =
+    "\xC3\xB6"
+    "d\xC3\xBC"
+    "l";  // "ödül"
 inline constexpr const char* consent = "consent";
 inline constexpr const char* levelReached = "levelReached";
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "gameplay/Controls.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "gameplay/Controls.hpp"
 #include "menus/KeyBindingButton.hpp"
@@ -31,9 +31,7 @@ const char* seatName(Seat s) {
   return "";
 }
 
-std::string describe(const KeyBindingButton& b) {
-  return std::string(seatName(b.seat)) + ", " + actionName(b.action);
-}
+std::string describe(const KeyBindingButton& b) { return std::string(seatName(b.seat)) + ", " + actionName(b.action); }
 
 // Keys the game keeps for itself: the log window's and the window's fullscreen
 // key, and Shift, which swaps in the one-player game besides the swap key.
@@ -49,8 +47,8 @@ const char* onOff(bool on) { return on ? "On" : "Off"; }
 
 // A refusal of the bindings in the screen's words: "solo left" is "one-player left".
 std::string inScreenWords(std::string why) {
-  for (const auto& [from, to] : {std::pair{"solo ", "one-player "}, std::pair{"player1 ", "player 1 "},
-                                 std::pair{"player2 ", "player 2 "}})
+  for (const auto& [from, to] :
+       {std::pair{"solo ", "one-player "}, std::pair{"player1 ", "player 1 "}, std::pair{"player2 ", "player 2 "}})
     for (std::size_t at = why.find(from); at != std::string::npos; at = why.find(from, at + std::strlen(to)))
       why.replace(at, std::strlen(from), to);
   return why;
@@ -64,9 +62,8 @@ void SettingsScreen::onCreate() {
 }
 
 bool SettingsScreen::anyShown() {
-  return std::any_of(screens_.begin(), screens_.end(), [](const ef::Ref<SettingsScreen>& s) {
-    return s && s->shown();
-  });
+  return std::any_of(screens_.begin(), screens_.end(),
+                     [](const ef::Ref<SettingsScreen>& s) { return s && s->shown(); });
 }
 
 bool SettingsScreen::shown() const {

@@ -8,8 +8,8 @@
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 

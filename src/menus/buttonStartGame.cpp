@@ -5,14 +5,14 @@
 #include "menus/Progress.hpp"
 #include "menus/RatePrompt.hpp"
 #include "menus/SettingsScreen.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 namespace {

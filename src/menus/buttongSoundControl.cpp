@@ -4,9 +4,9 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace game {
 

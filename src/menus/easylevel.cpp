@@ -3,10 +3,10 @@
 #include <cstddef>
 
 #include "menus/Progress.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Button.hpp"
 
 namespace game {
 

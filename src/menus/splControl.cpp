@@ -1,9 +1,9 @@
 #include "menus/splControl.hpp"
 
-#include "platform/ui/Button.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/ui/Button.hpp"
 
 namespace game {
 

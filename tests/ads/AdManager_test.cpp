@@ -13,8 +13,8 @@
 #include "ads/AdManager.hpp"
 #include "ads/SimulatedAdSdk.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 namespace {
@@ -39,7 +39,8 @@ struct AdManagerTest : ::testing::Test {
   void SetUp() override {
     AdManager::instance = nullptr;
     AdManager::rewardsPaid = 0;
-    logId = ef::Log::subscribe([this](const std::string& text, const std::string&, ef::LogType) { log.push_back(text); });
+    logId =
+        ef::Log::subscribe([this](const std::string& text, const std::string&, ef::LogType) { log.push_back(text); });
     addScene("level", "banner", "inter", "video");
   }
   void TearDown() override {
@@ -164,7 +165,7 @@ TEST_F(AdManagerTest, ALevelStartWithALoadedInterstitialShowsItAtOnceAndItsClose
 
 TEST_F(AdManagerTest, AnInterstitialThatComesAfterItsWaitIsShownOnlyAtTheNextLevelStart) {
   begin(delay(3));
-  levelStart();   // 2.5 s of waiting; the interstitial arrives at 3 s
+  levelStart();  // 2.5 s of waiting; the interstitial arrives at 3 s
   EXPECT_EQ(loadsOf("inter"), 1) << "a load under way is waited for, not replaced";
   run(2.4);
   EXPECT_EQ(sdk->fullScreen().kind, Screen::None);
@@ -179,19 +180,19 @@ TEST_F(AdManagerTest, TwoLevelStartsWhileNothingIsLoadedShowOneInterstitialAtMos
   begin(delay(2.8));
   levelStart();
   run(1.0);
-  levelStart();   // stops the first wait; the second runs to 3.5 s and sees it at 2.8 s
+  levelStart();  // stops the first wait; the second runs to 3.5 s and sees it at 2.8 s
   run(2.0);
   EXPECT_EQ(sdk->fullScreen().kind, Screen::Interstitial);
   EXPECT_EQ(loadsOf("inter"), 1);
 }
 
 TEST_F(AdManagerTest, AShowRequestAfterTheLoadDeadlineLoadsAfreshThenWaits) {
-  begin(delay(100));   // loads that do not come in time
+  begin(delay(100));  // loads that do not come in time
   run(11);
   levelStart();
   EXPECT_EQ(loadsOf("inter"), 2) << "10 s after its load the interstitial is loaded afresh";
 
-  run(29);   // 40 s after the video's load
+  run(29);  // 40 s after the video's load
   revive();
   EXPECT_EQ(loadsOf("video"), 2) << "30 s after its load the video is loaded afresh";
   EXPECT_EQ(AdManager::rewardedVideoState(), AdManager::VideoState::Coming);
@@ -204,7 +205,7 @@ TEST_F(AdManagerTest, TheWaitsRunOnRealTimeWhileTheGameIsStopped) {
   begin(delay(9));
   engine.time().setTimeScale(0);
   revive();
-  run(9.5);   // the video arrives 9 s after its load, within the 10 s wait
+  run(9.5);  // the video arrives 9 s after its load, within the 10 s wait
   EXPECT_EQ(sdk->fullScreen().kind, Screen::Rewarded);
   EXPECT_EQ(engine.time().timeScale(), 0) << "the manager leaves the time scale alone";
 }
@@ -213,7 +214,7 @@ TEST_F(AdManagerTest, AWaitEndsTenSecondsOfRealTimeAfterItStartsWhileTheGameIsSt
   begin(delay(12));
   engine.time().setTimeScale(0);
   revive();
-  run(13);   // the video arrives at 12 s, after the wait gave up
+  run(13);  // the video arrives at 12 s, after the wait gave up
   EXPECT_TRUE(sdk->isRewardedLoaded());
   EXPECT_EQ(sdk->fullScreen().kind, Screen::None);
 }
@@ -243,7 +244,7 @@ TEST_F(AdManagerTest, AVideoClosedEarlyPaysNothingAndTheNextOneCanStillPay) {
   revive();
   ASSERT_EQ(sdk->fullScreen().kind, Screen::Rewarded);
   run(1);
-  pressClose();   // before the video's end
+  pressClose();  // before the video's end
   run(0.05);
   EXPECT_TRUE(rewards.empty());
   EXPECT_EQ(sdk->fullScreen().kind, Screen::None);
@@ -285,7 +286,7 @@ TEST_F(AdManagerTest, WithEveryIdentifierEmptyTheGameRunsWithoutAdvertisements) 
 }
 
 TEST_F(AdManagerTest, TheVideoStateTellsTheReviveOfferWhatARequestWouldComeTo) {
-  begin(delay(1, 0));   // nothing fills
+  begin(delay(1, 0));  // nothing fills
   EXPECT_EQ(AdManager::rewardedVideoState(), AdManager::VideoState::Coming);
   run(1.1);
   EXPECT_EQ(AdManager::rewardedVideoState(), AdManager::VideoState::Unavailable);

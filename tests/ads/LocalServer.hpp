@@ -37,11 +37,12 @@ class LocalServer {
 
   /// Serves `body` at `path` with `type`, after `delayMs` of waiting.
   void serve(const std::string& path, std::string body, const std::string& type = "image/png", int delayMs = 0) {
-    server_.Get(path, [this, path, body = std::move(body), type, delayMs](const httplib::Request&, httplib::Response& res) {
-      count(path);
-      if (delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-      res.set_content(body, type);
-    });
+    server_.Get(path,
+                [this, path, body = std::move(body), type, delayMs](const httplib::Request&, httplib::Response& res) {
+                  count(path);
+                  if (delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+                  res.set_content(body, type);
+                });
   }
   /// Answers `status` with no body at `path`.
   void fail(const std::string& path, int status) {

@@ -9,13 +9,13 @@
 #include "ads/AdManager.hpp"
 #include "app/AdSession.hpp"
 #include "app/EngineSetup.hpp"
-#include "app/SceneStart.hpp"
 #include "app/GameSession.hpp"
+#include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace game {
@@ -26,7 +26,7 @@ constexpr double kFrame = 1.0 / 60;
 struct Offer {
   std::string label, status;
   bool interactable;
-  float tint;   // the button picture's red channel
+  float tint;  // the button picture's red channel
 };
 
 // Walks the fire character into the water of level "1" with the given
@@ -37,7 +37,7 @@ Offer offerWith(const std::string& ads) {
   ef::AdSession session(engine, ads, {}, 1);
   EXPECT_TRUE(ef::prepareEngine(engine));
   EXPECT_TRUE(ef::startFirstScene(engine, "1"));
-  for (int f = 0; f < 100; ++f) engine.frame(kFrame);   // the video loads in 1 s
+  for (int f = 0; f < 100; ++f) engine.frame(kFrame);  // the video loads in 1 s
   InputManager::fire = true;
   engine.input().pressKey(ef::Key::Right);
   InputManager* im = InputManager::IM.get();

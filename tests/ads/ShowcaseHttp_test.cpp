@@ -20,11 +20,11 @@
 #include "ads/Type2Control.hpp"
 #include "ads/itemMoreGame.hpp"
 #include "app/GameSession.hpp"
-#include "platform/downloads/OpenUrl.hpp"
-#include "platform/downloads/Downloads.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/downloads/Pictures.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/downloads/Downloads.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/downloads/Pictures.hpp"
+#include "platform/ui/Image.hpp"
 
 namespace game {
 namespace {
@@ -40,9 +40,7 @@ struct MenuWithProvider {
     provider.listAddress = listUrl;
     for (int i = 0; i < 500 && !ConstantSdk::listMoreApp; ++i) step();
   }
-  ~MenuWithProvider() {
-    ef::GameSession::resetClassWide();
-  }
+  ~MenuWithProvider() { ef::GameSession::resetClassWide(); }
   void step() {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     scene.frames({}, 1);
@@ -79,7 +77,7 @@ TEST(ShowcaseHttp, EachPictureShowsOrLeavesThePlaceholderAndEachAddressIsFetched
   server.fail("/missing.png", 404);
   server.redirect("/loop.png", "/loop.png");
   server.serve("/giant.png", testutil::pngHeaderOnly(30000, 30000));
-  const std::vector<std::string> pictures = {"/good.png", "/slow.png", "/huge.png", "/broken.png",
+  const std::vector<std::string> pictures = {"/good.png",    "/slow.png", "/huge.png",  "/broken.png",
                                              "/missing.png", "/loop.png", "/giant.png", "/good.png"};
   server.serve("/list.json", listOf(server, pictures), "application/json");
 
@@ -137,7 +135,8 @@ TEST(ShowcaseHttp, AGamesAddressesNeverReachTheOpenerUnchecked) {
   LocalServer server;
   server.serve("/p.png", testutil::pngBytes(2, 2));
   const std::string games = R"j({"games": [
-    {"icon": ")j" + server.url("/p.png") + R"j(", "url": "https://store@elsewhere.example/", "package_name": "a&id=b"},
+    {"icon": ")j" + server.url("/p.png") +
+                            R"j(", "url": "https://store@elsewhere.example/", "package_name": "a&id=b"},
     {"icon": "../../etc/passwd", "url": "javascript:alert(1)", "package_name": "x\ny"},
     {"icon": "file:///etc/passwd", "url": "https://play.google.com/store/apps/details?id=ok", "package_name": ""}]})j";
   server.serve("/list.json", games, "application/json");

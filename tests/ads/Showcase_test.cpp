@@ -18,10 +18,10 @@
 #include "ads/Type3Control.hpp"
 #include "ads/itemMoreGame.hpp"
 #include "app/GameSession.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/animation/Animator.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace game {
@@ -39,14 +39,12 @@ class Showcase : public ::testing::Test {
     ef::GameSession::resetClassWide();
     opened.clear();
   }
-  void TearDown() override {
-    ef::GameSession::resetClassWide();
-  }
+  void TearDown() override { ef::GameSession::resetClassWide(); }
   static void toMenu(PlayedScene& s) {
     ASSERT_TRUE(s.ok);
     s.frames({}, 430);
     s.pointerTap("Start");
-    ef::openUrl = recordOpen;   // the run's hook, set once the game has started
+    ef::openUrl = recordOpen;  // the run's hook, set once the game has started
   }
 };
 
@@ -71,7 +69,7 @@ TEST_F(Showcase, TheMoreGamesStripShowsTheProvidersListFirstGameRightmost) {
   ASSERT_EQ(items.size(), list.size());
   // Content: 5 items of 160 with gaps of 40 and margins of 50 each side.
   EXPECT_EQ(s.engine.find("MoreGamesStripContent")->getComponent<ef::UiRect>()->size.x, 5 * 160 + 4 * 40 + 100);
-  std::map<float, std::string> byPlace;   // local x -> listing
+  std::map<float, std::string> byPlace;  // local x -> listing
   for (itemMoreGame* item : items) byPlace[item->object().transform().localPosition().x] = item->url();
   std::vector<float> xs;
   for (const auto& [x, url] : byPlace) xs.push_back(x);

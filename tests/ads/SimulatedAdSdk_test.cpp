@@ -16,7 +16,9 @@ struct Sim {
   double now = 0;
   SimulatedAdSdk sdk;
   std::vector<AdEventKind> events;
-  explicit Sim(AdSettings s, std::uint32_t seed = 1) : sdk(s, [this] { return now; }, seed) {
+  explicit Sim(AdSettings s, std::uint32_t seed = 1)
+      : sdk(
+            s, [this] { return now; }, seed) {
     for (AdEventKind k : {AdEventKind::Loaded, AdEventKind::FailedToLoad, AdEventKind::Opened, AdEventKind::Closed,
                           AdEventKind::RewardEarned})
       sdk.subscribe(AdSdk::rewardedVideo, k, [this](const AdEvent& e) { events.push_back(e.kind); });

@@ -64,21 +64,23 @@ class AdPicture {
   std::string output_;
 };
 
-std::string replay(const char* name) { return "--input " + std::string(EMBERFROST_SOURCE_DIR) + "/data/replays/" + name; }
+std::string replay(const char* name) {
+  return "--input " + std::string(EMBERFROST_SOURCE_DIR) + "/data/replays/" + name;
+}
 
 TEST(AdOverlay, TheInterstitialCoversTheLevelAndCountsDown) {
-  const AdPicture shot("--ads fill", 120);   // up from 1 s, 1 s of its 3 s countdown gone
+  const AdPicture shot("--ads fill", 120);  // up from 1 s, 1 s of its 3 s countdown gone
   ASSERT_TRUE(shot.ok()) << shot.output();
   EXPECT_TRUE(shot.at(60, 400).dark()) << "the level's wall is covered";
   EXPECT_FALSE(shot.canvas(135, 945).white()) << "so is the left button";
-  bool digits = false;   // the countdown, white in the close button's place
+  bool digits = false;  // the countdown, white in the close button's place
   for (int x = 1190; x < 1255; ++x)
     for (int y = 25; y < 90; ++y) digits |= shot.at(x, y).white();
   EXPECT_TRUE(digits);
 }
 
 TEST(AdOverlay, TheRewardedVideoShowsHowMuchHasPlayed) {
-  const AdPicture shot(replay("1-revive.json"), 1276);   // 3 s into the 5 s video (asked for at frame 1096)
+  const AdPicture shot(replay("1-revive.json"), 1276);  // 3 s into the 5 s video (asked for at frame 1096)
   ASSERT_TRUE(shot.ok()) << shot.output();
   const int barY = int(720 * 0.92f) + 4;
   EXPECT_TRUE(shot.at(140, barY).gold()) << "played";
@@ -86,7 +88,7 @@ TEST(AdOverlay, TheRewardedVideoShowsHowMuchHasPlayed) {
 }
 
 TEST(AdOverlay, TheBannerLiesAtTheBottomInTheMiddle) {
-  const AdPicture shot(replay("1-revive.json"), 1616);   // the video closed at frame 1426
+  const AdPicture shot(replay("1-revive.json"), 1616);  // the video closed at frame 1426
   ASSERT_TRUE(shot.ok()) << shot.output();
   // 320 x 50 at 1.5 pixels each: 480 x 75, centred at the bottom, an ember line on top.
   // and a frost line at the bottom.

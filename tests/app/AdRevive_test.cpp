@@ -47,10 +47,9 @@ struct AdRevive : ::testing::Test {
       events += ", {\"frame\": " + std::to_string(frame) + R"(, "pointer": 1, "action": "down", "element": ")" +
                 element + "\"}, {\"frame\": " + std::to_string(frame + 1) + R"(, "pointer": 1, "action": "up"})";
     const fs::path script = dir / "script.json";
-    std::ofstream(script) << R"({"version": 1, "scene": "1", "ads": ")" << ads << R"(", "events": [)" << events
-                          << "]}";
-    return runBinary("--headless --frames " + std::to_string(frames) + " --input " + script.string() +
-                     " --data-dir " + (dir / "data").string() + " " + extra);
+    std::ofstream(script) << R"({"version": 1, "scene": "1", "ads": ")" << ads << R"(", "events": [)" << events << "]}";
+    return runBinary("--headless --frames " + std::to_string(frames) + " --input " + script.string() + " --data-dir " +
+                     (dir / "data").string() + " " + extra);
   }
 };
 
@@ -89,8 +88,8 @@ TEST_F(AdRevive, TheRevivedCharacterDiesAgainWithoutASecondOffer) {
       {"frame": 580, "pointer": 1, "action": "down", "element": "AdClose"}, {"frame": 581, "pointer": 1, "action": "up"},
       {"frame": 600, "key": "Right", "action": "down"},
       {"frame": 800, "pointer": 1, "action": "down", "element": "GoHome"}, {"frame": 801, "pointer": 1, "action": "up"}]})";
-  const Outcome r = runBinary("--headless --frames 810 --input " + script.string() + " --data-dir " +
-                              (dir / "data").string());
+  const Outcome r =
+      runBinary("--headless --frames 810 --input " + script.string() + " --data-dir " + (dir / "data").string());
   ASSERT_EQ(r.status, 0) << "the game-over popup's Home button is there: " << r.out;
   EXPECT_TRUE(has(r, "deaths=2")) << r.out;
   EXPECT_NE(r.out.find("scene=lv0 "), std::string::npos) << r.out;
@@ -98,7 +97,8 @@ TEST_F(AdRevive, TheRevivedCharacterDiesAgainWithoutASecondOffer) {
 }
 
 TEST_F(AdRevive, AVideoClosedEarlyPaysNothingAndTheOfferStaysToBeDeclined) {
-  const Outcome r = play("fill", 340, {{250, "AdClose"}, {260, "HsYes"}, {300, "AdClose"}, {320, "HsNo"}, {330, "GoHome"}});
+  const Outcome r =
+      play("fill", 340, {{250, "AdClose"}, {260, "HsYes"}, {300, "AdClose"}, {320, "HsNo"}, {330, "GoHome"}});
   ASSERT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(has(r, "rewards=0")) << r.out;
   EXPECT_TRUE(has(r, "deaths=1")) << r.out;

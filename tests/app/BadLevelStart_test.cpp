@@ -21,9 +21,11 @@ TEST(BadLevelStart, HeadlessRunNamesFileObjectAndSetting) {
   // data/ again, with level "1" replaced by a gate whose open marker is missing.
   fs::create_directories(root / "data" / "scenes");
   for (const auto& entry : fs::directory_iterator(data))
-    if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), root / "data" / entry.path().filename());
+    if (entry.path().filename() != "scenes")
+      fs::create_directory_symlink(entry.path(), root / "data" / entry.path().filename());
   for (const auto& entry : fs::directory_iterator(data / "scenes"))
-    if (entry.path().filename() != "1.tmj") fs::create_symlink(entry.path(), root / "data" / "scenes" / entry.path().filename());
+    if (entry.path().filename() != "1.tmj")
+      fs::create_symlink(entry.path(), root / "data" / "scenes" / entry.path().filename());
   const fs::path level = root / "data" / "scenes" / "1.tmj";
   fs::copy_file(fs::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "gate_without_marker.tmj", level);
 

@@ -62,8 +62,8 @@ TEST(BadRuns, ASceneOfTheBuildListThatCannotLoadSaysWhy) {
   const std::filesystem::path before = ef::assetDir();
   ef::setAssetDir(dir);
   std::string error;
-  auto cl = ef::parseCommandLine({"--headless", "--scene", "Broken", "--frames", "2", "--data-dir", (dir / "d").string()},
-                                 error);
+  auto cl = ef::parseCommandLine(
+      {"--headless", "--scene", "Broken", "--frames", "2", "--data-dir", (dir / "d").string()}, error);
   ASSERT_TRUE(cl) << error;
   std::ostringstream out, err;
   const int status = ef::runHeadless(*cl, out, err);

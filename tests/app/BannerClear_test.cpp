@@ -14,8 +14,8 @@
 
 #include "ads/SimulatedAdSdk.hpp"
 #include "app/EngineSetup.hpp"
-#include "app/SceneStart.hpp"
 #include "app/GameSession.hpp"
+#include "app/SceneStart.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/SceneObject.hpp"
@@ -32,7 +32,7 @@ struct Shape {
 };
 
 // The window shapes the game supports, from 4:3 to 21:9, and the phone-like 2:1 between.
-constexpr Shape kShapes[] = {{"4:3", 1440, 1080}, {"3:2", 1620, 1080}, {"16:10", 1728, 1080},
+constexpr Shape kShapes[] = {{"4:3", 1440, 1080},  {"3:2", 1620, 1080}, {"16:10", 1728, 1080},
                              {"16:9", 1920, 1080}, {"2:1", 2160, 1080}, {"21:9", 2520, 1080}};
 
 // Screen rectangles, y down.
@@ -106,7 +106,7 @@ class BannerOver : public ::testing::Test {
 TEST_F(BannerOver, NoControlOfAnySceneAfterTheFirstLevelLiesUnderTheBanner) {
   std::vector<std::string> found;
   for (const std::string& scene : engine.scenes().buildList()) {
-    if (scene == "Splash") continue;   // before any level: no banner yet
+    if (scene == "Splash") continue;  // before any level: no banner yet
     const std::vector<std::string> here = underBanner(scene);
     found.insert(found.end(), here.begin(), here.end());
   }

@@ -31,14 +31,15 @@ struct Region {
 // Level 1's camera shows 64 pixels a unit around (9.5, 3.15) at 1280 x 720.
 // The water lies in the floor, the lava in the thin shelf over it, the black
 // pool in the floor on the right; the doors stand on the top floor.
-constexpr Region kWater{"water", 398, 568, 84, 50}, kFire{"fire", 398, 404, 84, 14}, kBlack{"black pool", 960, 424, 44, 50};
+constexpr Region kWater{"water", 398, 568, 84, 50}, kFire{"fire", 398, 404, 84, 14},
+    kBlack{"black pool", 960, 424, 44, 50};
 constexpr Region kRed{"red diamond", 418, 349, 28, 28}, kBlue{"blue diamond", 418, 509, 28, 28},
     kWhite{"white diamond", 978, 294, 28, 28};
 constexpr Region kFireDoor{"fire door", 810, 128, 44, 76}, kIceDoor{"ice door", 714, 128, 44, 76};
 
 struct Picture {
   int w = 0, h = 0;
-  std::vector<float> luminance;   // relative luminance per pixel
+  std::vector<float> luminance;  // relative luminance per pixel
   std::vector<float> region(const Region& r) const {
     std::vector<float> out;
     for (int y = r.y; y < r.y + r.h; ++y)
@@ -122,7 +123,7 @@ TEST(ColourVision, TheModelKeepsGreyAndMovesRedAndGreenTogetherForRedGreenDefici
 TEST(ColourVision, EveryPairAPlayerMustTellApartDiffersUnderEachSimulation) {
   struct Pair {
     Region a, b;
-  } pairs[] = {{kWater, kFire}, {kWater, kBlack}, {kFire, kBlack},   {kRed, kBlue},
+  } pairs[] = {{kWater, kFire}, {kWater, kBlack}, {kFire, kBlack},      {kRed, kBlue},
                {kRed, kWhite},  {kBlue, kWhite},  {kFireDoor, kIceDoor}};
   for (const char* mode : {"normal", "protan", "deutan", "tritan"}) {
     const Picture p = shoot(mode);
@@ -135,9 +136,8 @@ TEST(ColourVision, EveryPairAPlayerMustTellApartDiffersUnderEachSimulation) {
       sa.h = sb.h = std::min(pair.a.h, pair.b.h);
       const float c = contrast(mean(a), mean(b)), shape = sameShape(p.region(sa), p.region(sb));
       // Told apart by brightness (a contrast of 1.5 or more) or by shape (silhouettes that do not match).
-      EXPECT_TRUE(c >= 1.5f || shape < 0.7f)
-          << mode << ": " << pair.a.name << " and " << pair.b.name << " have contrast " << c << " and shape match "
-          << shape;
+      EXPECT_TRUE(c >= 1.5f || shape < 0.7f) << mode << ": " << pair.a.name << " and " << pair.b.name
+                                             << " have contrast " << c << " and shape match " << shape;
     }
   }
 }

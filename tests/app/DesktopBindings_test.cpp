@@ -45,7 +45,9 @@ struct Hold {
   SDL_Event down, up;
 };
 
-Hold upKey() { return {"Up key", keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP), keyEvent(SDL_KEYUP, SDL_SCANCODE_UP, SDLK_UP)}; }
+Hold upKey() {
+  return {"Up key", keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP), keyEvent(SDL_KEYUP, SDL_SCANCODE_UP, SDLK_UP)};
+}
 
 // Level "1" in an engine, played through the window's bindings. One at a
 // time: a level manager that finds another one running removes itself.
@@ -93,7 +95,7 @@ TEST(DesktopBindings, HoldingTheJumpControlJumpsAgainAtEveryLanding) {
   for (const Hold& hold : holds) {
     SCOPED_TRACE(hold.name);
     Level1 level;
-    level.run(30);   // the characters settle on the floor
+    level.run(30);  // the characters settle on the floor
     level.engine.system<Audio>()->clearRequests();
     const std::uint64_t pressed = level.engine.time().frameCount();
     level.run(400, {{0, hold.down}});
@@ -103,7 +105,7 @@ TEST(DesktopBindings, HoldingTheJumpControlJumpsAgainAtEveryLanding) {
     EXPECT_LE(jumps.front(), pressed + 1) << "the key jumps at once";
     for (std::size_t i = 1; i < jumps.size(); ++i)
       EXPECT_GE(jumps[i] - jumps[i - 1], 30u) << "one jump per landing, never in the air";
-    level.run(120, {{0, hold.up}});   // let go and land
+    level.run(120, {{0, hold.up}});  // let go and land
     level.engine.system<Audio>()->clearRequests();
     level.run(60);
     EXPECT_TRUE(level.jumpFrames().empty()) << "no jump after the control is let go";
@@ -142,7 +144,7 @@ TEST(DesktopBindings, HoldingRightKeepsWalking) {
   };
   for (const Hold& hold : holds) {
     SCOPED_TRACE(hold.name);
-    Level1 level;   // every way starts from the level's start
+    Level1 level;  // every way starts from the level's start
     SceneObject& walker = level.inControl();
     level.run(30);
     level.run(1, {{0, hold.down}});

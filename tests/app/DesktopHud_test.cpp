@@ -62,9 +62,9 @@ class Hud : public ::testing::Test {
   }
   // Draws as the window does: the HUD follows the device used last.
   std::vector<Uint32> draw() {
-    return drawWith(input.touchControlsShown()                                 ? DesktopHud::Controls::Touch
+    return drawWith(input.touchControlsShown()                               ? DesktopHud::Controls::Touch
                     : input.lastDevice() == DesktopInput::Device::Controller ? DesktopHud::Controls::Controller
-                                                                              : DesktopHud::Controls::Keyboard);
+                                                                             : DesktopHud::Controls::Keyboard);
   }
   std::vector<Uint32> drawWith(DesktopHud::Controls controls) {
     renderer->hud().setControls(controls);
@@ -108,10 +108,11 @@ TEST_F(Hud, KeysHideTheButtonsAndMoveTheIndicatorIntoTheTopBar) {
   // The indicator left its place beside the swap button for the chip.
   ASSERT_NE(indicator(), nullptr);
   EXPECT_TRUE(renderer->hud().hides(*indicator()));
-  const std::vector<Uint32> touch = drawWith(DesktopHud::Controls::Touch);   // the same moment with the buttons
+  const std::vector<Uint32> touch = drawWith(DesktopHud::Controls::Touch);  // the same moment with the buttons
   for (const char* name : {"BtnLeft", "BtnRight", "BtnJump", "BtnSwap"}) {
     const Rect r = rectOf(name);
-    EXPECT_GT(changed(touch, keys, r), int(r.w * r.h * 0.1f * kWidth / 1920 * kHeight / 1080)) << name << " still drawn";
+    EXPECT_GT(changed(touch, keys, r), int(r.w * r.h * 0.1f * kWidth / 1920 * kHeight / 1080))
+        << name << " still drawn";
   }
   // Not drawn, but still pressed by the key, so the character walks as by finger.
   EXPECT_TRUE(engine.find("BtnRight")->getComponent<game::touchButton>()->pressedDown);
@@ -136,7 +137,7 @@ TEST_F(Hud, AControllerHidesTheButtonsAndAMousePressBringsThemBack) {
   EXPECT_EQ(renderer->drawnChip()->hint, "LB / RB: swap");
   a.type = SDL_CONTROLLERBUTTONUP;
   input.handle(a);
-  run(60);   // the jump is over
+  run(60);  // the jump is over
 
   SDL_Event press = event(SDL_MOUSEBUTTONDOWN);
   press.button.button = SDL_BUTTON_LEFT;

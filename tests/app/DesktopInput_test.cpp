@@ -63,7 +63,7 @@ TEST(DesktopInput, RecordingReplaysHeadlessToTheSameEnd) {
     addScene(engine);
     ASSERT_TRUE(engine.start("follow"));
     DesktopInput input(engine);
-    input.setScreen(1280, 720, 1.0f);   // a window smaller than the script's screen
+    input.setScreen(1280, 720, 1.0f);  // a window smaller than the script's screen
     input.startRecording("follow", 1);
     const double steps[] = {0.016, 0.018, 0.015, 0.033, 0.016};
     for (int f = 0; f < 60; ++f) {
@@ -83,7 +83,8 @@ TEST(DesktopInput, RecordingReplaysHeadlessToTheSameEnd) {
   }
 
   std::string error;
-  auto cl = parseCommandLine({"--headless", "--input", script.string(), "--data-dir", (dir / "replay").string()}, error);
+  auto cl =
+      parseCommandLine({"--headless", "--input", script.string(), "--data-dir", (dir / "replay").string()}, error);
   ASSERT_TRUE(cl) << error;
   std::ostringstream out, err;
   EXPECT_EQ(runHeadless(*cl, out, err, addScene), 0) << err.str();

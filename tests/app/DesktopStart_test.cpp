@@ -3,8 +3,8 @@
 // starts at the middle of the window it opens in. The window follows the
 // fullscreen setting.
 
-#include <sstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include <SDL.h>
 
@@ -28,7 +28,10 @@ TEST(DesktopStart, TheFirstSceneReadsTheWindowsSize) {
   const std::string kept = before ? before : "";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   const int started = SDL_VideoInit(nullptr);
-  if (before) setenv("SDL_VIDEODRIVER", kept.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+  if (before)
+    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
   ASSERT_EQ(started, 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 900, 1600, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();
@@ -60,7 +63,10 @@ TEST(DesktopStart, TheWindowFollowsTheFullscreenSetting) {
   const std::string kept = before ? before : "";
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   const int started = SDL_VideoInit(nullptr);
-  if (before) setenv("SDL_VIDEODRIVER", kept.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+  if (before)
+    setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
   ASSERT_EQ(started, 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 640, 360, 0);
   ASSERT_NE(window, nullptr) << SDL_GetError();

@@ -45,7 +45,7 @@ Outcome jumpRight(const std::string& scene, const char* who, std::initializer_li
   ef::SceneObject* c = engine.find(who);
   const ef::Vec3 at = c->transform().position();
   c->transform().setPosition({startX, at.y, at.z});
-  for (int f = 0; f < 20; ++f) engine.frame(kFrame);   // it comes to rest
+  for (int f = 0; f < 20; ++f) engine.frame(kFrame);  // it comes to rest
   const int deaths = PlayerCharacter::deaths;
   engine.input().pressKey(ef::Key::Right);
   int jumpAt = -1;
@@ -67,7 +67,7 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
     const char* level;
     const char* who;
     const char* pool;
-    std::initializer_list<const char*> without;   // what would carry it over
+    std::initializer_list<const char*> without;  // what would carry it over
     float startX, nearEdge, farEdge;
   };
   const Case cases[] = {
@@ -84,15 +84,13 @@ TEST(EasyLevelDesign, WidePoolsCannotBeJumpedByTheCharacterTheyKill) {
     // the air after walking off it (the character may make one).
     for (float jumpX = k.nearEdge - 1.6f; jumpX < k.nearEdge; jumpX += 0.25f) {
       const Outcome o = jumpRight(k.level, k.who, k.without, k.startX, jumpX, 0);
-      EXPECT_TRUE(o.died && o.endX < k.farEdge)
-          << "level " << k.level << ": " << k.who << " jumping the " << k.pool << " at " << jumpX << " ends at "
-          << o.endX;
+      EXPECT_TRUE(o.died && o.endX < k.farEdge) << "level " << k.level << ": " << k.who << " jumping the " << k.pool
+                                                << " at " << jumpX << " ends at " << o.endX;
     }
     for (int frames = 0; frames <= 36; frames += 4) {
       const Outcome o = jumpRight(k.level, k.who, k.without, k.startX, k.nearEdge, frames);
-      EXPECT_TRUE(o.died && o.endX < k.farEdge)
-          << "level " << k.level << ": " << k.who << " jumping " << frames << " frames after the " << k.pool
-          << "'s edge ends at " << o.endX;
+      EXPECT_TRUE(o.died && o.endX < k.farEdge) << "level " << k.level << ": " << k.who << " jumping " << frames
+                                                << " frames after the " << k.pool << "'s edge ends at " << o.endX;
     }
   }
 }

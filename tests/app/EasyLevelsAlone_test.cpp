@@ -32,24 +32,43 @@ struct KeyEvent {
 struct Attempt {
   const char* level;
   const char* how;
-  std::vector<KeyEvent> keys;   // the ice character has control throughout
+  std::vector<KeyEvent> keys;  // the ice character has control throughout
   int frames;
-  float shutOutAt;   // the ice character never gets further right than this
-  bool dies;         // ... or it dies on the way
+  float shutOutAt;  // the ice character never gets further right than this
+  bool dies;        // ... or it dies on the way
 };
 
 const Attempt kAttempts[] = {
-    {"37", "the ice character pushes the box to the lava's edge, climbs on to it and jumps from it over the lava", {
-         {5, "Right", true}, {172, "Right", false}, {179, "Up", true}, {182, "Up", false}, {190, "Right", true},
-         {219, "Up", true}, {222, "Up", false}},
-     600, 14.0f, true},
-    {"43", "the ice character wades the water and jumps from the island's edge over the lava", {
-         {5, "Right", true}, {247, "Up", true}, {250, "Up", false}},
-     460, 17.2f, true},
-    {"48", "the ice character jumps down on to the sunken pillar, then for the far rim", {
-         {5, "Right", true}, {68, "Up", true}, {71, "Up", false}, {149, "Right", false}, {171, "Right", true},
-         {172, "Up", true}, {175, "Up", false}},
-     336, 11.0f, true},
+    {"37",
+     "the ice character pushes the box to the lava's edge, climbs on to it and jumps from it over the lava",
+     {{5, "Right", true},
+      {172, "Right", false},
+      {179, "Up", true},
+      {182, "Up", false},
+      {190, "Right", true},
+      {219, "Up", true},
+      {222, "Up", false}},
+     600,
+     14.0f,
+     true},
+    {"43",
+     "the ice character wades the water and jumps from the island's edge over the lava",
+     {{5, "Right", true}, {247, "Up", true}, {250, "Up", false}},
+     460,
+     17.2f,
+     true},
+    {"48",
+     "the ice character jumps down on to the sunken pillar, then for the far rim",
+     {{5, "Right", true},
+      {68, "Up", true},
+      {71, "Up", false},
+      {149, "Right", false},
+      {171, "Right", true},
+      {172, "Up", true},
+      {175, "Up", false}},
+     336,
+     11.0f,
+     true},
 };
 
 std::string script(const Attempt& a) {
@@ -86,8 +105,8 @@ TEST_P(EasyLevelNeedsBoth, OneCharacterAloneIsShutOut) {
   ASSERT_NE(f, nullptr);
   std::fputs(script(a).c_str(), f);
   std::fclose(f);
-  const std::string out = ef::testutil::gameStdout("--headless --frames " + std::to_string(a.frames) + " --input " + path +
-                              " --data-dir " + dir.string() + " --trace Ice");
+  const std::string out = ef::testutil::gameStdout("--headless --frames " + std::to_string(a.frames) + " --input " +
+                                                   path + " --data-dir " + dir.string() + " --trace Ice");
   std::filesystem::remove_all(dir);
   const float reached = furthestRight(out);
   ASSERT_GT(reached, 0.0f) << "level " << a.level << ": no trace of the ice character\n" << out;

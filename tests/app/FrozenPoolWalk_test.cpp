@@ -13,9 +13,9 @@
 #include "gameplay/PlayerCharacter.hpp"
 #include "mechanisms/dongBang.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/scenefile/SceneFile.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {
@@ -24,9 +24,9 @@ constexpr double kFrame = 1.0 / 60;
 
 struct Walk {
   const char* name;
-  float fromX;     // where the fire character stands while the pool freezes
-  ef::Key key;     // towards and across the pool
-  float beyondX;   // a place on the floor beyond the ice, past both joints
+  float fromX;    // where the fire character stands while the pool freezes
+  ef::Key key;    // towards and across the pool
+  float beyondX;  // a place on the floor beyond the ice, past both joints
 };
 
 TEST(FrozenPoolWalk, TheFireCharacterWalksFromTheFloorOnToTheFrozenPool) {
@@ -52,7 +52,7 @@ TEST(FrozenPoolWalk, TheFireCharacterWalksFromTheFloorOnToTheFrozenPool) {
     ASSERT_TRUE(fire && water);
     const ef::Vec3 at = fire->transform().position();
     fire->transform().setPosition({w.fromX, 0.6f, at.z});
-    for (int f = 0; f < 40; ++f) engine.frame(kFrame);   // it comes to rest there
+    for (int f = 0; f < 40; ++f) engine.frame(kFrame);  // it comes to rest there
     water->getComponent<dongBang>()->Freeze(true);
     for (int f = 0; f < 200 && water->activeSelf(); ++f) engine.frame(kFrame);
     ASSERT_FALSE(water->activeSelf()) << "the pool froze";

@@ -13,9 +13,9 @@
 
 #include "ads/SimulatedAdSdk.hpp"
 #include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
-#include "app/GameSession.hpp"
 #include "platform/core/Engine.hpp"
 
 namespace ef {

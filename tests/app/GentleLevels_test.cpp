@@ -49,10 +49,9 @@ TEST(GentleLevels, ShelvesAndBalconiesAreOutOfReachOfAJump) {
     float startX, edgeX, top;
   };
   const Case cases[] = {
-      {"22", "Ice", 11.0f, 13.5f, 2.75f},    // the balcony, from the floor and from the kerb
-      {"24", "Fire", 7.0f, 11.0f, 2.75f},    // the shelf, from the floor and the lowered lift
-      {"24", "Ice", 7.0f, 11.0f, 2.75f},
-      {"29", "Fire", 8.6f, 12.0f, 2.75f},    // the shelf with the box on it
+      {"22", "Ice", 11.0f, 13.5f, 2.75f},  // the balcony, from the floor and from the kerb
+      {"24", "Fire", 7.0f, 11.0f, 2.75f},  // the shelf, from the floor and the lowered lift
+      {"24", "Ice", 7.0f, 11.0f, 2.75f},  {"29", "Fire", 8.6f, 12.0f, 2.75f},  // the shelf with the box on it
       {"29", "Ice", 8.6f, 12.0f, 2.75f},
   };
   for (const Case& k : cases) {
@@ -85,7 +84,7 @@ TEST(GentleLevels, TheVaultedWaterOfLevel21CannotBeJumped) {
     Level level("21");
     ASSERT_TRUE(level.ok);
     InputManager::fire = true;
-    level.place("Fire", 5.8f, 1.6f);   // on the step in the middle of the floor
+    level.place("Fire", 5.8f, 1.6f);  // on the step in the middle of the floor
     level.run(20);
     const int deaths = PlayerCharacter::deaths;
     ef::SceneObject& fire = level.get("Fire");
@@ -111,7 +110,7 @@ TEST(GentleLevels, Level23sFireGateFallsBeforeTheFireCharacterRunsFromItsButton)
     Level level("23");
     ASSERT_TRUE(level.ok);
     InputManager::fire = true;
-    level.place("Fire", 10.5f, 1.1f);   // on the button, up on the pedestal
+    level.place("Fire", 10.5f, 1.1f);  // on the button, up on the pedestal
     ef::SceneObject& gate = level.get("GateFire");
     const float shut = gate.transform().position().y;
     level.run(150);
@@ -150,10 +149,10 @@ TEST(GentleLevels, ACharacterCarriesTheOtherOverAPoolUnlessSomethingHangsOverIt)
     const char* level;
     const char* carrier;
     const char* rider;
-    float x, floorY;   // where the carrier stands, and the floor under it
-    bool right;        // which way the pool lies
-    float farX;        // the pool's far side
-    bool carried;      // the rider gets over alive
+    float x, floorY;  // where the carrier stands, and the floor under it
+    bool right;       // which way the pool lies
+    float farX;       // the pool's far side
+    bool carried;     // the rider gets over alive
   };
   const Case cases[] = {
       {"28", "Ice", "Fire", 4.0f, 0.0f, true, 8.0f, true},

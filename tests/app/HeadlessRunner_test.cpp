@@ -125,7 +125,10 @@ TEST_F(HeadlessTest, ExpectationsAreChecked) {
 }
 
 TEST_F(HeadlessTest, BadScriptsAreReportedWithExitStatus2) {
-  struct Case { const char* text; const char* message; };
+  struct Case {
+    const char* text;
+    const char* message;
+  };
   const Case cases[] = {
       {"not json", "not valid JSON"},
       {R"({"scene": "wander"})", "\"version\" is missing"},
@@ -170,7 +173,10 @@ TEST_F(HeadlessTest, RecordedStepsReplayToTheSameEnd) {
 }
 
 TEST(CommandLineTest, BadArgumentsExitWith2AndSayWhatIsWrong) {
-  struct Case { const char* args; const char* message; };
+  struct Case {
+    const char* args;
+    const char* message;
+  };
   const Case cases[] = {
       {"--frames abc", "--frames needs a whole number"},
       {"--headless --scene 1 --frames", "--frames needs a value"},

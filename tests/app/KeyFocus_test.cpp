@@ -14,9 +14,9 @@
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/UiSystem.hpp"
 
 #include "PlayedScene.hpp"
@@ -29,9 +29,9 @@ using Scene = testutil::PlayedScene;
 
 struct LevelCase {
   std::vector<std::string> keys;
-  std::string focused;   // "" when no focus shows
-  bool paused;           // the pause popup is up at the end
-  std::string scene;     // the scene running at the end
+  std::string focused;  // "" when no focus shows
+  bool paused;          // the pause popup is up at the end
+  std::string scene;    // the scene running at the end
 };
 
 TEST(KeyFocus, LevelPausePopupIsNavigatedAndPressedByKeys) {
@@ -143,16 +143,16 @@ SDL_Event controllerButton(Uint8 button, bool down) {
 }
 
 struct PadCase {
-  bool paused;        // the pause popup is up when the button goes down
+  bool paused;  // the pause popup is up when the button goes down
   Uint8 button;
-  ef::Key expected;   // the key held while the button is
+  ef::Key expected;  // the key held while the button is
 };
 
 TEST(KeyFocus, TheControllerFeedsTheKeysOfPlayOrOfTheFocus) {
   const std::vector<PadCase> cases = {
-      {false, SDL_CONTROLLER_BUTTON_A, ef::Key::Up},       // a jump
-      {true, SDL_CONTROLLER_BUTTON_A, ef::Key::Space},     // presses the focused button
-      {true, SDL_CONTROLLER_BUTTON_B, ef::Key::Escape},    // the back key
+      {false, SDL_CONTROLLER_BUTTON_A, ef::Key::Up},     // a jump
+      {true, SDL_CONTROLLER_BUTTON_A, ef::Key::Space},   // presses the focused button
+      {true, SDL_CONTROLLER_BUTTON_B, ef::Key::Escape},  // the back key
       {false, SDL_CONTROLLER_BUTTON_B, ef::Key::Escape},
       {true, SDL_CONTROLLER_BUTTON_DPAD_DOWN, ef::Key::Down},
       {true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, ef::Key::Right},

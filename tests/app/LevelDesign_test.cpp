@@ -54,10 +54,10 @@ Outcome attempt(const std::string& scene, std::initializer_list<const char*> wit
   ef::SceneObject* ice = engine.find("Ice");
   const ef::Vec3 at = ice->transform().position();
   ice->transform().setPosition({a.startX, a.startY == Attempt::kKeepY ? at.y : a.startY, at.z});
-  for (int f = 0; f < 20; ++f) engine.frame(kFrame);   // it comes to rest
+  for (int f = 0; f < 20; ++f) engine.frame(kFrame);  // it comes to rest
   const int deaths = PlayerCharacter::deaths;
   engine.input().pressKey(a.leftwards ? ef::Key::Left : ef::Key::Right);
-  int jumpAt = -1;   // the frame of the jump, once the character has reached jumpX
+  int jumpAt = -1;  // the frame of the jump, once the character has reached jumpX
   for (int f = 0; f < 300; ++f) {
     const float x = ice->transform().position().x;
     if (jumpAt < 0 && (a.leftwards ? x <= a.jumpX : x >= a.jumpX)) jumpAt = f + a.afterEdgeFrames;
@@ -140,9 +140,9 @@ TEST(LevelDesign, Level2sBoxesAreNoStepsWhereTheyStart) {
   // step to: the floor box of the ledge, the ledge's box of the tower.
   struct Case {
     const char* box;
-    float x, y;          // where the ice character stands on it
-    float edge;          // the box's left side
-    float wall;          // the wall it is to be pushed against
+    float x, y;  // where the ice character stands on it
+    float edge;  // the box's left side
+    float wall;  // the wall it is to be pushed against
   };
   const Case cases[] = {
       {"the floor box", 12.95f, 1.55f, 12.5f, kLevel2Ledge},
@@ -175,8 +175,8 @@ TEST(LevelDesign, Level3sGateCannotBeJumpedWhileShut) {
 }
 
 struct Level3Run {
-  float leftmost = -1;    // the ice character's leftmost x
-  bool gateWasUp = false; // the gate had risen all the way before the ice character set off
+  float leftmost = -1;     // the ice character's leftmost x
+  bool gateWasUp = false;  // the gate had risen all the way before the ice character set off
 };
 
 // The fire character stands at `fireAt` in level "3", and the ice character at

@@ -18,23 +18,23 @@
 
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
+#include "mechanisms/KCtext.hpp"
 #include "mechanisms/KimCuong.hpp"
 #include "mechanisms/changeImage.hpp"
-#include "mechanisms/KCtext.hpp"
 #include "menus/LevelNumberScript.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Paths.hpp"
-#include "platform/scenefile/SceneFile.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace ef {
 namespace {
 
 struct Area {
-  float x0, y0, x1, y1;   // world units
+  float x0, y0, x1, y1;  // world units
   bool overlaps(const Area& o, float by = 0.02f) const {
     return std::min(x1, o.x1) - std::max(x0, o.x0) > by && std::min(y1, o.y1) - std::max(y0, o.y0) > by;
   }
@@ -43,8 +43,8 @@ struct Area {
 // A picture in the world: where it lies and what it is.
 struct Picture {
   const SceneObject* object;
-  std::size_t index;   // scene order
-  int order;           // sorting order: higher is drawn over lower
+  std::size_t index;  // scene order
+  int order;          // sorting order: higher is drawn over lower
   Area area;
   bool diamond, sign, hazard, background;
 };
@@ -61,8 +61,8 @@ std::vector<Picture> pictures(const Engine& engine) {
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const SceneObject& o = *objects[i];
     const Sprite* s = o.getComponent<Sprite>();
-    if (!o.activeInScene() || o.layer() == Layers::UI || !s || !s->enabled() || s->sprite.empty() || s->sprite == "none" ||
-        inCharacter(o))
+    if (!o.activeInScene() || o.layer() == Layers::UI || !s || !s->enabled() || s->sprite.empty() ||
+        s->sprite == "none" || inCharacter(o))
       continue;
     const Vec2 scale = o.transform().lossyScale();
     const float w = s->size.x * std::fabs(scale.x), h = s->size.y * std::fabs(scale.y);
@@ -74,8 +74,14 @@ std::vector<Picture> pictures(const Engine& engine) {
     const bool hazard = o.compareTag("watter") || o.compareTag("Fire") || o.compareTag("black");
     // The room's walls, floors and rock, torches, light and air: behind everything.
     const bool background = !sign && (s->sortingOrder <= 1);
-    out.push_back({&o, i, s->sortingOrder, {c.x - hw, c.y - hh, c.x + hw, c.y + hh},
-                   o.getComponent<game::KimCuong>() != nullptr, sign, hazard, background});
+    out.push_back({&o,
+                   i,
+                   s->sortingOrder,
+                   {c.x - hw, c.y - hh, c.x + hw, c.y + hh},
+                   o.getComponent<game::KimCuong>() != nullptr,
+                   sign,
+                   hazard,
+                   background});
   }
   return out;
 }
@@ -85,8 +91,10 @@ std::vector<Picture> pictures(const Engine& engine) {
 float topBarBottom(const Engine& engine) {
   float bottom = 0;
   for (const auto& o : engine.objects()) {
-    const bool inBar = o->getComponent<game::KCtext>() || o->getComponent<game::LevelNumberScript>() || o->name() == "BtnPause";
-    if (const UiRect* r = o->getComponent<UiRect>(); r && inBar) bottom = std::max(bottom, canvasSize.y - r->canvasRect().y);
+    const bool inBar =
+        o->getComponent<game::KCtext>() || o->getComponent<game::LevelNumberScript>() || o->name() == "BtnPause";
+    if (const UiRect* r = o->getComponent<UiRect>(); r && inBar)
+      bottom = std::max(bottom, canvasSize.y - r->canvasRect().y);
   }
   return bottom;
 }
@@ -138,7 +146,7 @@ TEST(LevelLayout, RebuiltLevelsKeepDiamondsClearAndTheTopBarFree) {
   const nlohmann::json build = nlohmann::json::parse(in);
   for (const auto& scene : build["scenes"]) {
     const std::string name = scene.get<std::string>();
-    if (!std::getenv("EF_ALL_LEVELS") && !hasIdea(dir / (name + ".tmj"))) continue;   // not rebuilt yet
+    if (!std::getenv("EF_ALL_LEVELS") && !hasIdea(dir / (name + ".tmj"))) continue;  // not rebuilt yet
     Engine engine;
     ASSERT_TRUE(prepareEngine(engine));
     ASSERT_TRUE(startFirstScene(engine, name));
@@ -163,12 +171,8 @@ TEST(LevelLayout, ATidyLevelHasNoProblem) { EXPECT_EQ(problemsOf("tidy"), std::v
 
 TEST(LevelLayout, EachBrokenRuleIsFound) {
   const std::vector<std::string> expected{
-      "Box covers DiamondUnderBox",
-      "DiamondA lies on DiamondB",
-      "DiamondInPool lies on Water",
-      "DiamondOnSign lies on SignWater",
-      "HighLedge lies under the top bar",
-      "ImaControl sits below the top bar",
+      "Box covers DiamondUnderBox",      "DiamondA lies on DiamondB",        "DiamondInPool lies on Water",
+      "DiamondOnSign lies on SignWater", "HighLedge lies under the top bar", "ImaControl sits below the top bar",
   };
   EXPECT_EQ(problemsOf("crowded"), expected);
 }

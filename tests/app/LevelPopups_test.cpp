@@ -14,9 +14,9 @@
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -44,9 +44,7 @@ std::vector<std::string> levelScenes() {
 // A level scene running headless, driven like an input script drives it.
 class Level {
  public:
-  explicit Level(const std::string& scene) {
-    ok_ = ef::prepareEngine(engine) && ef::startFirstScene(engine, scene);
-  }
+  explicit Level(const std::string& scene) { ok_ = ef::prepareEngine(engine) && ef::startFirstScene(engine, scene); }
   bool ok() const { return ok_; }
 
   InputManager& manager() { return *InputManager::IM.get(); }
@@ -63,9 +61,7 @@ class Level {
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i, ++frame_) engine.frame(kFrame);
   }
-  void key(ef::Key k, bool down) {
-    down ? engine.input().pressKey(k) : engine.input().releaseKey(k);
-  }
+  void key(ef::Key k, bool down) { down ? engine.input().pressKey(k) : engine.input().releaseKey(k); }
   // A pointer pressed and released on the centre of the topmost element named `element`.
   void tap(const std::string& element) {
     ef::InputScript s;
@@ -130,7 +126,7 @@ TEST(LevelPopups, PauseOverTheReviveOfferInEveryLevel) {
     Level level(scene);
     ASSERT_TRUE(level.ok()) << scene;
     level.step(5);
-    level.manager().die();   // a character's death animation has ended
+    level.manager().die();  // a character's death animation has ended
     level.step();
     pauseOverReviveAndResume(level, scene);
   }
@@ -152,7 +148,7 @@ TEST(LevelPopups, ThePopupInFrontTakesThePointerAtItsButtons) {
   struct Case {
     const char* what;
     Popup front;
-    Popup behind;   // null: the popup alone
+    Popup behind;  // null: the popup alone
   };
   // The popups the level manager can show together: the pause popup over the
   // revive offer. Game over replaces the offer and the victory popup keeps the

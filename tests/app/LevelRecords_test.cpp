@@ -9,17 +9,17 @@
 #include <string>
 
 #include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
-#include "app/GameSession.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/LevelStats.hpp"
 #include "menus/AudioControl.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace game {
@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kFrame = 1.0 / 60;
-constexpr int kLevel1 = 2;   // build index of level "1"
+constexpr int kLevel1 = 2;  // build index of level "1"
 
 class LevelRecords : public ::testing::Test {
  protected:
@@ -139,7 +139,7 @@ TEST_F(LevelRecords, ThePauseSwitchSilencesTheGameAndKeepsItsStateAcrossAScene) 
   EXPECT_EQ(sprite("PauseSound"), "ui.sound.on");
   tap("PauseSound");
   EXPECT_TRUE(audio->isPaused());
-  EXPECT_TRUE(AudioControl::enbaleSound);   // the menu's music switch stays as it was
+  EXPECT_TRUE(AudioControl::enbaleSound);  // the menu's music switch stays as it was
   EXPECT_EQ(sprite("PauseSound"), "ui.sound.off");
   // Replay loads the level again: the new switch shows sound off, and the game stays silent.
   tap("PauseReplay");

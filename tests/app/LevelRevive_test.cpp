@@ -24,12 +24,12 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 
 struct Case {
-  const char* who;    // the character's object
-  const char* pool;   // the pool that kills it
-  bool fire;          // who has control
-  float startX;       // where it starts walking; 0: where the level puts it
-  float startY;       // the height it starts at, with startX
-  ef::Key walk;       // towards the pool
+  const char* who;   // the character's object
+  const char* pool;  // the pool that kills it
+  bool fire;         // who has control
+  float startX;      // where it starts walking; 0: where the level puts it
+  float startY;      // the height it starts at, with startX
+  ef::Key walk;      // towards the pool
 };
 
 // The x range of a pool, from its picture (as wide as its collider).
@@ -64,7 +64,7 @@ TEST(LevelRevive, ACharacterRevivedBesideThePoolThatKilledItStandsOnTheFloor) {
     if (c.startX != 0) {
       const ef::Vec3 at = character->transform().position();
       character->transform().setPosition({c.startX, c.startY, at.z});
-      for (int f = 0; f < 30; ++f) engine.frame(kFrame);   // it comes to rest there
+      for (int f = 0; f < 30; ++f) engine.frame(kFrame);  // it comes to rest there
     }
     const int deathsBefore = PlayerCharacter::deaths;
 
@@ -80,8 +80,8 @@ TEST(LevelRevive, ACharacterRevivedBesideThePoolThatKilledItStandsOnTheFloor) {
     // the pool that the character revived there does not reach into it.
     const ef::Vec3 revivePoint = body->hs;
     const auto [left, right] = extent(*pool);
-    EXPECT_TRUE(revivePoint.x < left || revivePoint.x > right) << "the revive point " << revivePoint.x
-                                                               << " is over the pool";
+    EXPECT_TRUE(revivePoint.x < left || revivePoint.x > right)
+        << "the revive point " << revivePoint.x << " is over the pool";
     im.odull();
     for (int f = 0; f < 180; ++f) engine.frame(kFrame);
     EXPECT_EQ(PlayerCharacter::deaths, deathsBefore + 1) << "died again after the revive";
@@ -115,10 +115,10 @@ TEST(LevelRevive, ACharacterThatLastStoodOnTheLiftIsRevivedOnTheLift) {
   ASSERT_TRUE(ice && ferry && pit);
   const ef::Vec3 on = ferry->transform().position();
   ice->transform().setPosition({on.x, on.y + 0.9f, ice->transform().position().z});
-  for (int f = 0; f < 90; ++f) engine.frame(kFrame);   // it rides the ferry a while
+  for (int f = 0; f < 90; ++f) engine.frame(kFrame);  // it rides the ferry a while
   ASSERT_NEAR(ice->transform().position().x, ferry->transform().position().x, 0.75f) << "on the ferry";
   const int deathsBefore = PlayerCharacter::deaths;
-  const float ferryLeft = ferry->transform().position().x;   // where the character last stood on it
+  const float ferryLeft = ferry->transform().position().x;  // where the character last stood on it
 
   // Into the pit, at its far end from the ferry.
   const auto [left, right] = extent(*pit);
@@ -129,7 +129,7 @@ TEST(LevelRevive, ACharacterThatLastStoodOnTheLiftIsRevivedOnTheLift) {
   InputManager& im = *InputManager::IM.get();
   for (int f = 0; f < 600 && !im.popHS.get()->activeInScene(); ++f) engine.frame(kFrame);
   ASSERT_EQ(PlayerCharacter::deaths, deathsBefore + 1) << "fell into the pit";
-  for (int f = 0; f < 120; ++f) engine.frame(kFrame);   // the ferry goes on while the offer waits
+  for (int f = 0; f < 120; ++f) engine.frame(kFrame);  // the ferry goes on while the offer waits
   const float ferryAtRevive = ferry->transform().position().x;
   // Far enough that the place the character left is no longer over the ferry.
   ASSERT_GT(std::fabs(ferryAtRevive - ferryLeft), 1.5f) << "the ferry has moved on";

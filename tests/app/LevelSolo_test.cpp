@@ -50,7 +50,8 @@ class LevelAlone : public ::testing::TestWithParam<std::string> {};
 TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
   const std::string level = GetParam();
   const ef::testutil::LevelDesign design = ef::testutil::levelDesign(level);
-  if (!design.favourForFire && !design.favourForIce) GTEST_SKIP() << "level " << level << " has no design in its map yet";
+  if (!design.favourForFire && !design.favourForIce)
+    GTEST_SKIP() << "level " << level << " has no design in its map yet";
   const ef::testutil::TempDir dir("level-alone-" + level);
   struct Search {
     std::string who;
@@ -59,8 +60,8 @@ TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
     std::unique_ptr<ef::testutil::Started> search;
   };
   std::vector<Search> searches;
-  for (const auto& [who, favour] : {std::pair{std::string("fire"), design.favourForFire},
-                                    std::pair{std::string("ice"), design.favourForIce}})
+  for (const auto& [who, favour] :
+       {std::pair{std::string("fire"), design.favourForFire}, std::pair{std::string("ice"), design.favourForIce}})
     if (favour && !favour->empty()) searches.push_back({who, favour, dir / (who + ".json"), nullptr});
   // Both characters' searches run side by side.
   for (Search& s : searches) s.search = startSearchAlone(level, s.who, s.script);
@@ -85,12 +86,13 @@ TEST_P(LevelAlone, NoCharacterThatNeedsAFavourReachesItsDoorAlone) {
                       << f.out;
         break;
       default:
-        ADD_FAILURE() << "level " << level << ", the " << who << " character alone: the search could not run (exit status "
-                      << f.status << ")\n"
+        ADD_FAILURE() << "level " << level << ", the " << who
+                      << " character alone: the search could not run (exit status " << f.status << ")\n"
                       << f.out;
     }
   }
-  if (searches.empty()) GTEST_SKIP() << "level " << level << ": both favours are empty, each character gets through alone";
+  if (searches.empty())
+    GTEST_SKIP() << "level " << level << ": both favours are empty, each character gets through alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelAlone, ::testing::ValuesIn(ef::testutil::buildListLevels()),

@@ -85,7 +85,8 @@ class ThemedLevel : public ::testing::Test {
     long sum[3] = {0, 0, 0};
     for (int y = r.y; y < r.y + r.h; ++y)
       for (int x = r.x; x < r.x + r.w; ++x) {
-        const Uint32 p = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+        const Uint32 p =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
         sum[0] += (p >> 16) & 255, sum[1] += (p >> 8) & 255, sum[2] += p & 255;
       }
     const long n = long(r.w) * r.h;
@@ -120,7 +121,9 @@ TEST_F(ThemedLevel, EachThemeHasItsOwnGroundAndBackdrop) {
     setTheme(theme);
     looks[theme] = {mean(kRock), mean(kWall)};
   }
-  auto distance = [](SDL_Color a, SDL_Color b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  auto distance = [](SDL_Color a, SDL_Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  };
   for (const auto& [a, la] : looks)
     for (const auto& [b, lb] : looks)
       if (a < b) {
@@ -197,7 +200,8 @@ TEST(ThemeArt, TilesRepeatWithoutASeam) {
         };
         float inside = 0;
         for (int k = band; k <= n - band; ++k) inside = std::max(inside, step(k));
-        EXPECT_LE(step(0), std::max(inside, 2.0f)) << (byRow ? "top and bottom" : "left and right") << " edges meet in a seam";
+        EXPECT_LE(step(0), std::max(inside, 2.0f))
+            << (byRow ? "top and bottom" : "left and right") << " edges meet in a seam";
       }
       SDL_FreeSurface(s);
     }

@@ -32,9 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFrames = 3600;       // 60 s of game time
-constexpr int kJumpEvery = 30;      // 0.5 s
-constexpr float kNearDoor = 3.0f;   // units
+constexpr int kFrames = 3600;      // 60 s of game time
+constexpr int kJumpEvery = 30;     // 0.5 s
+constexpr float kNearDoor = 3.0f;  // units
 
 // One trivial input: its name in messages, and how its script is made.
 struct TrivialInput {
@@ -52,8 +52,8 @@ std::vector<TrivialInput> trivialInputs() {
     inputs.push_back({"hold Right" + with, 1, false, 0, jumps});
     inputs.push_back({"swap, then hold Right" + with, 1, true, 0, jumps});
     for (const int seconds : {2, 5, 10})
-      inputs.push_back({"hold Right" + with + ", swapping every " + std::to_string(seconds) + " s", 1, false,
-                        seconds * 60, jumps});
+      inputs.push_back(
+          {"hold Right" + with + ", swapping every " + std::to_string(seconds) + " s", 1, false, seconds * 60, jumps});
     inputs.push_back({"two players, both hold right" + with, 2, false, 0, jumps});
   }
   return inputs;
@@ -172,8 +172,8 @@ std::string fault(const End& e) {
   const bool fireReady = e.redLeft == 0 && e.whiteLeft == 0, iceReady = e.blueLeft == 0 && e.whiteLeft == 0;
   if (fireReady && iceReady && e.fireToDoor <= kNearDoor && e.iceToDoor <= kNearDoor) {
     std::ostringstream what;
-    what << "it ends with both characters near their doors with every diamond their doors need (fire "
-         << e.fireToDoor << " units from its door, ice " << e.iceToDoor << " units from its door)";
+    what << "it ends with both characters near their doors with every diamond their doors need (fire " << e.fireToDoor
+         << " units from its door, ice " << e.iceToDoor << " units from its door)";
     return what.str();
   }
   return "";

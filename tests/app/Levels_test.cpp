@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -37,7 +37,8 @@ std::vector<std::string> levelsWithReplays() {
         std::all_of(stem.begin(), stem.end(), [](unsigned char ch) { return std::isdigit(ch); }))
       levels.push_back(stem);
   }
-  std::sort(levels.begin(), levels.end(), [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+  std::sort(levels.begin(), levels.end(),
+            [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
   return levels;
 }
 
@@ -77,7 +78,8 @@ TEST(Level1, WalkingTheFireCharacterIntoWaterKillsIt) {
   std::fputs(R"({"version": 1, "scene": "1", "events": [
       {"frame": 2, "pointer": 1, "action": "down", "element": "BtnSwap"},
       {"frame": 6, "pointer": 1, "action": "up"},
-      {"frame": 8, "key": "Right", "action": "down"}]})", f);
+      {"frame": 8, "key": "Right", "action": "down"}]})",
+             f);
   std::fclose(f);
   const Outcome r = runBinary("--headless --frames 400 --input " + script + " --data-dir " + dir.string());
   EXPECT_NE(r.out.find(" won=false deaths=1 "), std::string::npos) << r.out;

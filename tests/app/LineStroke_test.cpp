@@ -14,7 +14,7 @@ namespace {
 
 bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   const float d1 = ef::cross(b - a, p - a), d2 = ef::cross(c - b, p - b), d3 = ef::cross(a - c, p - c);
-  const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+  const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
   return !(neg && pos);
 }
 
@@ -76,8 +76,10 @@ TEST(LineStroke, ColoursFollowThePlaceAlongTheLine) {
   for (std::size_t i = 0; i < s.positions.size(); ++i) {
     // Points of the first end take its colour; those of the end that repeats
     // take the colour of its first copy.
-    if (s.positions[i].x < 0.5f) EXPECT_FLOAT_EQ(s.along[i], 0.0f);
-    else EXPECT_FLOAT_EQ(s.along[i], 0.5f);
+    if (s.positions[i].x < 0.5f)
+      EXPECT_FLOAT_EQ(s.along[i], 0.0f);
+    else
+      EXPECT_FLOAT_EQ(s.along[i], 0.5f);
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include "app/MechanismLinks.hpp"
 
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -30,9 +30,9 @@
 #include "mechanisms/xich.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/scenefile/SceneFile.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {
@@ -63,7 +63,8 @@ TEST(MechanismLinks, EveryLevelLinksEachControlToWhatItMoves) {
     const std::vector<MechanismLink> links = mechanismLinks(engine);
     std::vector<const SceneObject*> plainGates;
     for (const auto& o : engine.objects())
-      if (const auto* b = o->getComponent<game::controllerRope>(); b && b->Rope.get()) plainGates.push_back(b->Rope.get());
+      if (const auto* b = o->getComponent<game::controllerRope>(); b && b->Rope.get())
+        plainGates.push_back(b->Rope.get());
     for (const auto& o : engine.objects()) {
       if (!o->activeInScene()) continue;
       if (const auto* b = o->getComponent<game::controllerRope>()) {
@@ -113,9 +114,10 @@ TEST(MechanismLinks, NeighbouringStylesDifferInColourAndMarkForEveryColourVision
           return simulateColourVision(0xff000000u | Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b, mode);
         };
         const Uint32 x = seen(a), y = seen(b);
-        const float dr = float((x >> 16) & 255) - float((y >> 16) & 255), dg = float((x >> 8) & 255) - float((y >> 8) & 255),
-                    db = float(x & 255) - float(y & 255);
-        EXPECT_GT(std::sqrt(dr * dr + dg * dg + db * db), 40.0f) << "styles " << a << " and " << b << ", mode " << int(mode);
+        const float dr = float((x >> 16) & 255) - float((y >> 16) & 255),
+                    dg = float((x >> 8) & 255) - float((y >> 8) & 255), db = float(x & 255) - float(y & 255);
+        EXPECT_GT(std::sqrt(dr * dr + dg * dg + db * db), 40.0f)
+            << "styles " << a << " and " << b << ", mode " << int(mode);
       }
     }
 }
@@ -181,8 +183,10 @@ class LinkPicture : public ::testing::Test {
     const Camera* cam = Camera::main();
     const Vec2 eye = cam->object().transform().position().xy();
     const float ppu = kHeight / (2 * cam->orthographicSize);
-    const int x = int(std::lround(kWidth / 2 + (p.x - eye.x) * ppu)), y = int(std::lround(kHeight / 2 - (p.y - eye.y) * ppu));
-    const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+    const int x = int(std::lround(kWidth / 2 + (p.x - eye.x) * ppu)),
+              y = int(std::lround(kHeight / 2 - (p.y - eye.y) * ppu));
+    const Uint32 v =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
     return {Uint8(v >> 16), Uint8(v >> 8), Uint8(v), 255};
   }
   // The top of an object's picture, world units.
@@ -269,7 +273,7 @@ TEST_F(LinkPicture, AReceiverLightsWhileABeamEndsOnIt) {
   frames(3);
   const Vec2 lens = object("Target").transform().position().xy();
   const SDL_Color lit = at(lens);
-  object("Lamp").setActive(false);   // no beam
+  object("Lamp").setActive(false);  // no beam
   frames(1);
   const SDL_Color dark = at(lens);
   EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 150)

@@ -5,8 +5,8 @@
 
 #include "app/MechanismLooks.hpp"
 
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,9 +17,9 @@
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/scenefile/SceneFile.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {
@@ -54,7 +54,8 @@ class Drawn : public ::testing::Test {
     SDL_RenderPresent(renderer_);
     std::vector<Uint32> out;
     for (int y = 0; y < kHeight; ++y)
-      out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x]);
+      out.push_back(
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x]);
     return out;
   }
   // Where the world point p is drawn (the camera at the object "Main Camera").
@@ -78,7 +79,7 @@ TEST_F(Drawn, AChainsTextureOffsetMovesItsLinks) {
       sceneFileFinder(std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "mechanisms"));
   ASSERT_TRUE(engine_.start("chains"));
   frames(2);
-  ppu_ = kHeight / (2 * 4.0f);   // the scene's camera shows 4 units above and below its centre
+  ppu_ = kHeight / (2 * 4.0f);  // the scene's camera shows 4 units above and below its centre
   Sprite* chain = object("Short").getComponent<Sprite>();
   ASSERT_NE(chain, nullptr);
   const int x = screen(object("Short").transform().position().xy()).x;

@@ -15,8 +15,8 @@
 #include "app/Renderer.hpp"
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/physics/Body.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/physics/Body.hpp"
 
 namespace ef {
 namespace {
@@ -38,7 +38,7 @@ SDL_Event key(Uint32 type, SDL_Keycode sym) {
 }
 
 struct Walk {
-  std::vector<float> drawn, simulated;   // x of the character after every frame
+  std::vector<float> drawn, simulated;  // x of the character after every frame
 };
 
 // The drawn and the simulated x of the character in control of level "1",

@@ -22,7 +22,9 @@ constexpr double kFrame = 1.0 / 60;
 // A scene running headless; keys are tapped through input scripts.
 class PlayedScene {
  public:
-  explicit PlayedScene(const std::string& scene) { ok = ef::prepareEngine(engine) && ef::startFirstScene(engine, scene); }
+  explicit PlayedScene(const std::string& scene) {
+    ok = ef::prepareEngine(engine) && ef::startFirstScene(engine, scene);
+  }
 
   void frames(const ef::InputScript& script, int count) {
     for (int i = 0; i < count; ++i) {

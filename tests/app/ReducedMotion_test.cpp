@@ -54,7 +54,7 @@ class ReducedMotion : public ::testing::Test {
   std::vector<std::uint32_t> shoot(const std::filesystem::path& data, int frames, const Region& r) {
     const auto file = dir / ("shot-" + std::to_string(frames) + ".png");
     ef::testutil::gameStdout("--scene 1 --frames " + std::to_string(frames) + " --screenshot " + file.string() +
-                            " --data-dir " + data.string());
+                             " --data-dir " + data.string());
     std::vector<std::uint32_t> px;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     EXPECT_TRUE(loaded) << file;
@@ -69,7 +69,7 @@ class ReducedMotion : public ::testing::Test {
 
   std::string splashHash(const std::filesystem::path& data, int frames) {
     const std::string out = ef::testutil::gameStdout("--headless --scene Splash --frames " + std::to_string(frames) +
-                                                    " --data-dir " + data.string());
+                                                     " --data-dir " + data.string());
     const auto at = out.find("hash=");
     return at == std::string::npos ? out : out.substr(at, 21);
   }

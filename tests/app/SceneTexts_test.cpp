@@ -16,10 +16,10 @@
 #include "app/EngineSetup.hpp"
 #include "app/SceneStart.hpp"
 #include "app/TextureCache.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Paths.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
@@ -118,8 +118,8 @@ TEST(SceneTexts, EveryLabelOfEverySceneFitsItsRectangleAndItsButton) {
         const Vec2 size = drawnSize(fonts, *text, scale);
         const Rect own = rect->canvasRect();
         const std::string what = scene + ": " + o->name() + " \"" + text->text + "\" at " +
-                                 std::to_string(int(text->fontSize)) + " px, window " +
-                                 std::to_string(int(screen.x)) + " wide";
+                                 std::to_string(int(text->fontSize)) + " px, window " + std::to_string(int(screen.x)) +
+                                 " wide";
         EXPECT_LE(size.x, own.w) << what << " is " << size.x << " wide in " << own.w;
         EXPECT_LE(size.y, own.h) << what << " is " << size.y << " high in " << own.h;
         if (const SceneObject* button = buttonOf(*o)) {

@@ -11,8 +11,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace ef {
 namespace {
@@ -58,7 +58,7 @@ class Canvas {
 
 TEST(TextureCache, APictureMadeTintedLooksAsOneTintedAtTheDraw) {
   struct Case {
-    const char* name;   // a painted glow, an SVG, an opaque SVG tile
+    const char* name;  // a painted glow, an SVG, an opaque SVG tile
     SDL_Color tint;
     SDL_RendererFlip flip;
   };
@@ -115,7 +115,8 @@ std::vector<Uint32> drawTurned(const std::string& name, SDL_Color tint, SDL_Rend
     SDL_RenderPresent(renderer);
     for (int y = 0; y < kCanvas; ++y)
       for (int x = 0; x < kCanvas; ++x)
-        out.push_back(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x]);
+        out.push_back(
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x]);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
@@ -127,7 +128,7 @@ TEST(TextureCache, APictureTurnedOnceLooksAsOneTurnedAtTheDraw) {
     const char* name;
     SDL_Color tint;
     SDL_RendererFlip flip;
-    double degrees;   // clockwise on screen; some between two of the cache's steps
+    double degrees;  // clockwise on screen; some between two of the cache's steps
   };
   const Case cases[] = {
       {"box", {255, 255, 255, 255}, SDL_FLIP_NONE, 30},

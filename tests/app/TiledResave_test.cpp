@@ -64,7 +64,8 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     tiled_ = findTiled();
-    if (tiled_.empty()) GTEST_SKIP() << "the Tiled editor (Debian package tiled) is not installed; scripts/setup installs it";
+    if (tiled_.empty())
+      GTEST_SKIP() << "the Tiled editor (Debian package tiled) is not installed; scripts/setup installs it";
     root_ = fs::temp_directory_path() / ("ef-tiled-resave-" + GetParam() + "-" + std::to_string(getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "home");
@@ -80,7 +81,8 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
     const fs::path mirror = root_ / "data";
     fs::create_directories(mirror / "scenes");
     for (const auto& entry : fs::directory_iterator(dataDir()))
-      if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), mirror / entry.path().filename());
+      if (entry.path().filename() != "scenes")
+        fs::create_directory_symlink(entry.path(), mirror / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(dataDir() / "scenes"))
       fs::create_symlink(entry.path(), mirror / "scenes" / entry.path().filename());
     return mirror;
@@ -90,9 +92,9 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
   // there) and a temporary folder of its own (its lock file goes there).
   Outcome resave(const fs::path& from, const fs::path& to) {
     return run("QT_QPA_PLATFORM=offscreen HOME=" + quoted(root_ / "home") + " TMPDIR=" + quoted(root_ / "runtime") +
-               " XDG_CONFIG_HOME=" +
-               quoted(root_ / "home" / ".config") + " XDG_RUNTIME_DIR=" + quoted(root_ / "runtime") + " " +
-               quoted(tiled_) + " --export-map json " + quoted(from) + " " + quoted(to));
+               " XDG_CONFIG_HOME=" + quoted(root_ / "home" / ".config") +
+               " XDG_RUNTIME_DIR=" + quoted(root_ / "runtime") + " " + quoted(tiled_) + " --export-map json " +
+               quoted(from) + " " + quoted(to));
   }
 
   // The summary line of a headless run of `scene` with data from `data`.
@@ -100,8 +102,9 @@ class TiledResave : public ::testing::TestWithParam<std::string> {
     const fs::path replay = dataDir() / "replays" / (scene + ".json");
     const std::string input =
         fs::exists(replay) ? " --frames 7200 --input " + quoted(replay) : std::string(" --frames 600");
-    return run("EMBERFROST_DATA=" + quoted(data) + " " +
-               ef::testutil::gameCommand("--headless --scene " + scene + input + " --data-dir " + quoted(root_ / store)));
+    return run(
+        "EMBERFROST_DATA=" + quoted(data) + " " +
+        ef::testutil::gameCommand("--headless --scene " + scene + input + " --data-dir " + quoted(root_ / store)));
   }
 
   // Saves `text` as the map `name` (a path under scenes/) of the mirror the way
@@ -184,7 +187,7 @@ TEST_P(TiledEdit, AMovedObjectIsPlayedWhereTheDesignerPutIt) {
   for (auto& layer : level["layers"])
     for (auto& object : layer["objects"])
       if (object["name"] == "Box") {
-        object["x"] = object["x"].get<double>() + 4 * 32;   // 4 units to the right
+        object["x"] = object["x"].get<double>() + 4 * 32;  // 4 units to the right
         moved = true;
       }
   ASSERT_TRUE(moved) << "level 1 has no object named Box";
@@ -212,7 +215,7 @@ TEST_P(TiledEdit, TheSharedUserInterfaceIsOneMapThatEveryLevelPlays) {
   nlohmann::json ui = nlohmann::json::parse(fileText(sharedMap));
   for (auto& layer : ui["layers"])
     for (auto& object : layer["objects"])
-      if (object["name"] == "BtnPause") object["x"] = 20;   // the pause button to the left edge
+      if (object["name"] == "BtnPause") object["x"] = 20;  // the pause button to the left edge
   saveWithTiled(mirror, "shared/LevelUi.tmj", ui.dump(1));
   if (HasFailure()) return;
   for (const char* scene : {"1", "20", "50"}) {

@@ -20,25 +20,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../menus/ScriptEvents.hpp"
 #include "app/CommandLine.hpp"
 #include "app/ControlSetup.hpp"
 #include "app/DesktopInput.hpp"
 #include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "app/SceneStart.hpp"
-#include "app/GameSession.hpp"
 #include "gameplay/Controls.hpp"
 #include "gameplay/InputManager.hpp"
-#include "platform/physics/Body.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/scenefile/SceneFile.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/scenefile/SceneFile.hpp"
+#include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 #include "support/RunBinary.hpp"
-#include "../menus/ScriptEvents.hpp"
 
 namespace ef {
 namespace {
@@ -80,7 +80,7 @@ struct Level {
       EXPECT_TRUE(engine.start(scene));
     }
     input.setScreen(1280, 720, 1.0f);
-    run(30);   // the characters settle on the floor
+    run(30);  // the characters settle on the floor
   }
   ~Level() { ef::GameSession::resetClassWide(); }
   SceneObject& fire() { return *engine.findWithTag("Player"); }
@@ -113,8 +113,8 @@ Moved moveBy(Level& level, const std::vector<SDL_Event>& events, int frames) {
 TEST(TwoPlayerKeys, BothPlayersWalkAndJumpAtOnceWithTheirOwnKeys) {
   // Player 1 holds D and W, player 2 holds Left's opposite (Right) and Up, all at once.
   Level level("1", true);
-  const Moved m = moveBy(level, {keyEvent(true, SDLK_d), keyEvent(true, SDLK_RIGHT), keyEvent(true, SDLK_w),
-                                 keyEvent(true, SDLK_UP)}, 20);
+  const Moved m = moveBy(
+      level, {keyEvent(true, SDLK_d), keyEvent(true, SDLK_RIGHT), keyEvent(true, SDLK_w), keyEvent(true, SDLK_UP)}, 20);
   EXPECT_GT(m.fireX, 0.5f) << "D walks the fire character";
   EXPECT_GT(m.iceX, 0.5f) << "Right walks the ice character";
   EXPECT_GT(m.fireY, 0.3f) << "W jumps the fire character";
@@ -141,10 +141,11 @@ TEST(TwoPlayerKeys, TheOnePlayerGameKeepsItsKeysAndItsSwap) {
 }
 
 TEST(TwoPlayerKeys, NobodySwapsAndTheControlIndicatorIsHidden) {
-  Level level("21", true);   // a level with the indicator beside the swap button too
+  Level level("21", true);  // a level with the indicator beside the swap button too
   const auto& all = level.engine.objects();
   ASSERT_TRUE(std::any_of(all.begin(), all.end(), [](const auto& o) { return o->name() == "ImaControl"; }));
-  for (const char* name : {"BtnSwap", "ImaRed", "ImaBlue", "ImaControl"}) EXPECT_FALSE(shown(level.engine, name)) << name;
+  for (const char* name : {"BtnSwap", "ImaRed", "ImaBlue", "ImaControl"})
+    EXPECT_FALSE(shown(level.engine, name)) << name;
   const bool fireBefore = game::InputManager::fire;
   level.run(10, {keyEvent(true, SDLK_s)});
   level.run(10, {keyEvent(false, SDLK_s)});
@@ -335,9 +336,8 @@ TEST_F(TwoPlayerRuns, TheStartMenuSwitchesTheModeAndTheStoreKeepsIt) {
   EXPECT_NE(first.find("scene=1 "), std::string::npos) << first;
   EXPECT_NE(first.find(" players=2"), std::string::npos) << first;
   // The next start shows and plays the mode kept; a second click goes back to one player.
-  const std::string again = run(taps({}), 5, [](Engine& e) {
-    EXPECT_EQ(e.find("PlayerModeLabel")->getComponent<Text>()->text, "Two players");
-  });
+  const std::string again = run(
+      taps({}), 5, [](Engine& e) { EXPECT_EQ(e.find("PlayerModeLabel")->getComponent<Text>()->text, "Two players"); });
   EXPECT_NE(again.find(" players=2"), std::string::npos) << again;
   const std::string back = run(taps({{3, "PlayerMode"}}), 8, [](Engine& e) {
     EXPECT_EQ(e.find("PlayerModeLabel")->getComponent<Text>()->text, "One player");
@@ -348,7 +348,7 @@ TEST_F(TwoPlayerRuns, TheStartMenuSwitchesTheModeAndTheStoreKeepsIt) {
 TEST_F(TwoPlayerRuns, ADeathOffersTheReviveOnceAndTheRewardRevivesTheDead) {
   // Player 1 walks fire into the water at once; the video brings it back; player 2 then still steers ice.
   const std::string out = testutil::gameStdout("--headless --input data/replays/two-players/1-revive.json --data-dir " +
-                                              (dir / "data").string());
+                                               (dir / "data").string());
   EXPECT_NE(out.find(" won=true deaths=1 "), std::string::npos) << out;
   EXPECT_NE(out.find(" rewards=1 "), std::string::npos) << out;
   EXPECT_NE(out.find(" players=2"), std::string::npos) << out;
@@ -358,7 +358,7 @@ TEST_F(TwoPlayerRuns, ADeathOffersTheReviveOnceAndTheRewardRevivesTheDead) {
 int framesBothHold(const std::string& file) {
   std::ifstream in(file);
   const nlohmann::json script = nlohmann::json::parse(in);
-  std::map<std::string, int> held;   // what is down -> its player
+  std::map<std::string, int> held;  // what is down -> its player
   int both = 0, last = 0;
   for (const auto& e : script["events"]) {
     const int frame = e["frame"];
@@ -382,8 +382,10 @@ TEST_F(TwoPlayerRuns, BothPlayersMovingInTheSameFramesWinSooner) {
     const std::string together = std::string("data/replays/two-players/") + level + "-together.json";
     const std::string inTurn = std::string("data/replays/two-players/") + level + ".json";
     EXPECT_GT(framesBothHold(std::string(EMBERFROST_SOURCE_DIR) + "/" + together), 100);
-    const std::string a = testutil::gameStdout("--headless --input " + together + " --data-dir " + (dir / level / "a").string());
-    const std::string b = testutil::gameStdout("--headless --input " + inTurn + " --data-dir " + (dir / level / "b").string());
+    const std::string a =
+        testutil::gameStdout("--headless --input " + together + " --data-dir " + (dir / level / "a").string());
+    const std::string b =
+        testutil::gameStdout("--headless --input " + inTurn + " --data-dir " + (dir / level / "b").string());
     EXPECT_NE(a.find(" won=true deaths=0 "), std::string::npos) << a;
     EXPECT_NE(a.find(" players=2"), std::string::npos) << a;
     EXPECT_LT(frames(a), frames(b) - 100) << a << b;
@@ -393,9 +395,10 @@ TEST_F(TwoPlayerRuns, BothPlayersMovingInTheSameFramesWinSooner) {
 TEST(TwoPlayerScripts, AKeyNamedForTheWrongPlayerIsRefused) {
   const struct {
     const char* script;
-    const char* error;   // empty: accepted
+    const char* error;  // empty: accepted
   } cases[] = {
-      {R"({"version": 2, "players": 2, "bindings": {}, "events": [{"frame": 1, "key": "W", "action": "down", "player": 1}]})", ""},
+      {R"({"version": 2, "players": 2, "bindings": {}, "events": [{"frame": 1, "key": "W", "action": "down", "player": 1}]})",
+       ""},
       {R"({"version": 2, "players": 2, "bindings": {}, "events": [{"frame": 1, "key": "W", "action": "down", "player": 2}]})",
        "the key W is player 1's, not player 2's"},
       {R"({"version": 2, "players": 2, "events": [{"frame": 1, "key": "W", "action": "down", "player": 3}]})",
@@ -445,10 +448,10 @@ std::vector<std::string> twoPlayerReplays() {
   for (const auto& entry :
        std::filesystem::directory_iterator(std::string(EMBERFROST_SOURCE_DIR) + "/data/replays/two-players")) {
     const std::string stem = entry.path().stem().string();
-    if (entry.path().extension() == ".json" && std::all_of(stem.begin(), stem.end(), ::isdigit))
-      levels.push_back(stem);
+    if (entry.path().extension() == ".json" && std::all_of(stem.begin(), stem.end(), ::isdigit)) levels.push_back(stem);
   }
-  std::sort(levels.begin(), levels.end(), [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+  std::sort(levels.begin(), levels.end(),
+            [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
   return levels;
 }
 
@@ -470,7 +473,7 @@ TEST_P(TwoPlayerReplay, WinsWithTwoPlayers) {
   const auto dir = std::filesystem::temp_directory_path() / ("ef-2p-replay-" + level + "-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   const std::string out = testutil::gameStdout("--headless --frames 7200 --input data/replays/two-players/" + level +
-                                              ".json --data-dir " + dir.string());
+                                               ".json --data-dir " + dir.string());
   EXPECT_NE(out.find(" won=true deaths=0 "), std::string::npos) << out;
   EXPECT_NE(out.find(" players=2"), std::string::npos) << out;
   std::filesystem::remove_all(dir);

@@ -6,8 +6,8 @@
 
 #include "diagnostics/DebuggerWindow.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Gui.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/ui/Gui.hpp"
 
 namespace game {
 namespace {
@@ -109,7 +109,7 @@ TEST_F(DebuggerWindowTest, TheCloseButtonHidesAndEmpties) {
   make({1080, 1920});
   ef::Log::write("first");
   frame();
-  engine.input().pointerDown(0, {545, 965});   // on "X" at the window's corner
+  engine.input().pointerDown(0, {545, 965});  // on "X" at the window's corner
   frame();
   engine.input().pointerUp(0, {545, 965});
   frame();
@@ -155,7 +155,7 @@ TEST_F(DebuggerWindowTest, PastTheLineCapTheOldestLinesGoFirst) {
   make({1280, 720});
   const int written = int(DebuggerWindow::maxLines) + 25;
   for (int i = 0; i < written; ++i) ef::Log::write(numbered(i));
-  ef::Log::write("two\nlines");   // one message, two lines: the two oldest go
+  ef::Log::write("two\nlines");  // one message, two lines: the two oldest go
   EXPECT_EQ(window->lineCount(), DebuggerWindow::maxLines);
   const std::string text = window->text();
   EXPECT_EQ(text.substr(0, numbered(27).size() + 1), numbered(27) + "\n");
@@ -165,7 +165,7 @@ TEST_F(DebuggerWindowTest, PastTheLineCapTheOldestLinesGoFirst) {
 
 TEST_F(DebuggerWindowTest, PastTheByteCapTheOldestLinesGoFirst) {
   make({1280, 720});
-  const std::string block(999, 'b');   // 1,000 bytes with its line feed
+  const std::string block(999, 'b');  // 1,000 bytes with its line feed
   const std::size_t fit = DebuggerWindow::maxBytes / 1000;
   ef::Log::write("oldest");
   for (std::size_t i = 0; i < fit + 1; ++i) ef::Log::write(block);
@@ -180,8 +180,8 @@ TEST_F(DebuggerWindowTest, PastTheByteCapTheOldestLinesGoFirst) {
 TEST_F(DebuggerWindowTest, AnOverlongLineIsCutAtACharacterBoundary) {
   make({1280, 720});
   std::string wide;
-  while (wide.size() < 3 * DebuggerWindow::maxLineBytes) wide += "\xc3\xa9";   // e-acute, two bytes
-  ef::Log::write("x" + wide);   // odd length: a cut by bytes alone would split a character
+  while (wide.size() < 3 * DebuggerWindow::maxLineBytes) wide += "\xc3\xa9";  // e-acute, two bytes
+  ef::Log::write("x" + wide);  // odd length: a cut by bytes alone would split a character
   const std::string kept = window->text();
   ASSERT_LE(kept.size(), DebuggerWindow::maxLineBytes + 1);
   EXPECT_GT(kept.size(), DebuggerWindow::maxLineBytes - 8);
@@ -210,7 +210,7 @@ TEST_F(DebuggerWindowTest, TheContentAreaIsMeasuredInTheTextStyle) {
     window->TextStyle.wordWrap = c.wordWrap;
     for (int i = 0; i < c.lines; ++i) {
       ef::Log::write(std::string(std::size_t(i % 7) * 30 + 1, 'm') + (i % 3 ? " word" : ""));
-      if (i % 5 == 0) frame();   // measured a few lines at a time
+      if (i % 5 == 0) frame();  // measured a few lines at a time
     }
     frame();
     const std::string text = window->text();
@@ -234,7 +234,7 @@ TEST_F(DebuggerWindowTest, ALargerTextStyleMeasuresTheKeptLinesAgain) {
 
 TEST_F(DebuggerWindowTest, OnlyTheLinesInViewAreDrawnWhereTheyStand) {
   make({1280, 720});
-  for (int i = 0; i < 5000; ++i) ef::Log::write(numbered(i));   // the newest 2,000 are kept
+  for (int i = 0; i < 5000; ++i) ef::Log::write(numbered(i));  // the newest 2,000 are kept
   frame();
   const float lineHeight = gui().metrics().lineHeight(window->TextStyle.fontSize);
   const std::size_t inView = std::size_t(window->scrollView().h / lineHeight) + 1;

@@ -17,11 +17,11 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
 #include "diagnostics/DebuggerWindow.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Gui.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Gui.hpp"
 
 namespace game {
 namespace {
@@ -141,9 +141,12 @@ TEST_F(LogWindowInLevel, APressOnTheBannerReachesIt) {
   // shows once its load ends (6 s).
   const char* press = R"({"frame": 400, "pointer": 1, "action": "down", "x": 640, "y": 712},
                          {"frame": 401, "pointer": 1, "action": "up", "x": 640, "y": 712})";
-  run("1", press, 404, [&](ef::Engine&, DebuggerWindow& w) {
-    EXPECT_NE(w.text().find("banner pressed"), std::string::npos) << w.text();
-  }, "slow");
+  run(
+      "1", press, 404,
+      [&](ef::Engine&, DebuggerWindow& w) {
+        EXPECT_NE(w.text().find("banner pressed"), std::string::npos) << w.text();
+      },
+      "slow");
 }
 
 TEST_F(LogWindowInLevel, TheStoresNoticeThatItCannotSaveReachesIt) {

@@ -14,8 +14,8 @@
 
 #include <cmath>
 #include <map>
-#include <ostream>
 #include <numbers>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,30 +28,30 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/physics/Body.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game::test {
 
 /// The places of the test level, world units.
 namespace Place {
-inline constexpr float halfHeight = 0.9f;                 // the character's centre above its feet
-inline constexpr float flatLeft = -10, flatRight = 10;    // flat ground; its left end is the ledge
-inline constexpr float wallFace = 5;                      // left face of the wall on the flat ground
-inline constexpr float slopeFoot = 20, slopeEnd = 40;     // the 25° slope rises from its foot to its end
+inline constexpr float halfHeight = 0.9f;               // the character's centre above its feet
+inline constexpr float flatLeft = -10, flatRight = 10;  // flat ground; its left end is the ledge
+inline constexpr float wallFace = 5;                    // left face of the wall on the flat ground
+inline constexpr float slopeFoot = 20, slopeEnd = 40;   // the 25° slope rises from its foot to its end
 inline constexpr float slopeDegrees = 25;
-inline constexpr float platformX = 60;                    // centre of the moving platform at the start
+inline constexpr float platformX = 60;  // centre of the moving platform at the start
 inline constexpr float platformTop = 0.25f;
-inline constexpr float platformSpeed = 1;                 // world units per second, to the right
-inline constexpr float boxGround = 70;                    // ground from here to boxGround + 20
-inline constexpr float boxX = 80;                         // centre of the 1 x 1 box, resting on the ground
-inline constexpr float poolGround = 100;                  // ground from here to poolGround + 30
-inline constexpr float watterPool = 105, firePool = 115, blackPool = 125;   // trigger centres
-inline constexpr float snowSlab = 145, freezeSlab = 165;  // centres of 10-wide slabs
-inline constexpr float solidWatter = 185, solidFire = 205, solidBlack = 225;   // centres of 10-wide solid pools
-inline constexpr float finish = 245;                      // centre of a 10-wide "Finish" floor
+inline constexpr float platformSpeed = 1;  // world units per second, to the right
+inline constexpr float boxGround = 70;     // ground from here to boxGround + 20
+inline constexpr float boxX = 80;          // centre of the 1 x 1 box, resting on the ground
+inline constexpr float poolGround = 100;   // ground from here to poolGround + 30
+inline constexpr float watterPool = 105, firePool = 115, blackPool = 125;     // trigger centres
+inline constexpr float snowSlab = 145, freezeSlab = 165;                      // centres of 10-wide slabs
+inline constexpr float solidWatter = 185, solidFire = 205, solidBlack = 225;  // centres of 10-wide solid pools
+inline constexpr float finish = 245;                                          // centre of a 10-wide "Finish" floor
 }  // namespace Place
 
 /// Height of the slope's surface at x.
@@ -63,7 +63,7 @@ inline float slopeY(float x) {
 /// level's moving ground does.
 class Shuttle : public ef::Component {
  public:
-  ef::Vec2 velocity;   ///< world units per second
+  ef::Vec2 velocity;  ///< world units per second
   void fixedUpdate() override {
     const float dt = engine().time().deltaTime();
     transform().setPosition(transform().position() + ef::Vec3(velocity.x * dt, velocity.y * dt, 0));
@@ -85,11 +85,11 @@ struct Character {
   ef::SceneObject* self = nullptr;
   ef::Body* rb = nullptr;
   ef::Collider* col = nullptr;
-  ef::Animator* anim = nullptr;       // whole body, on the character's own object
+  ef::Animator* anim = nullptr;  // whole body, on the character's own object
   ef::Animator* headAnim = nullptr;
-  ef::Animator* bodyAnim = nullptr;   // the fire character's only
+  ef::Animator* bodyAnim = nullptr;  // the fire character's only
   ef::SceneObject* head = nullptr;
-  ef::SceneObject* body = nullptr;    // the fire character's only
+  ef::SceneObject* body = nullptr;  // the fire character's only
   ef::SceneObject* sang = nullptr;
   ef::SceneObject* go = nullptr;
   touchButton* left = nullptr;
@@ -123,8 +123,7 @@ class CharacterScene : public ::testing::Test {
     wall = &solid("wall", "Untagged", {wallFace + 0.5f, 2}, {1, 4});
 
     slope = &engine.createObject("slope");
-    slope->addComponent<ef::Collider>().setPolygon(
-        {{slopeFoot, 0}, {slopeEnd, slopeY(slopeEnd)}, {slopeEnd, 0}});
+    slope->addComponent<ef::Collider>().setPolygon({{slopeFoot, 0}, {slopeEnd, slopeY(slopeEnd)}, {slopeEnd, 0}});
 
     platform = &solid("platform", "Untagged", {platformX, platformTop - 0.25f}, {4, 0.5f});
     platform->addComponent<ef::Body>().setType(ef::Body::Type::Kinematic);
@@ -277,16 +276,16 @@ enum class Phase { Begin, Stay };
 
 /// What a contact rule did to the character.
 struct Outcome {
-  bool ground = false;        ///< grounded
-  bool blocked = false;       ///< ObjCan is the other object
-  bool parented = false;      ///< made a child of the other object
-  bool revivePoint = false;   ///< hs recorded
+  bool ground = false;       ///< grounded
+  bool blocked = false;      ///< ObjCan is the other object
+  bool parented = false;     ///< made a child of the other object
+  bool revivePoint = false;  ///< hs recorded
   bool operator==(const Outcome&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Outcome& o) {
-  return os << "{ground " << o.ground << ", blocked " << o.blocked << ", parented " << o.parented
-            << ", revivePoint " << o.revivePoint << "}";
+  return os << "{ground " << o.ground << ", blocked " << o.blocked << ", parented " << o.parented << ", revivePoint "
+            << o.revivePoint << "}";
 }
 
 /// Gives the character a hand-made contact with `other` from a clean state
@@ -309,8 +308,7 @@ Outcome applyContact(Character<C>& ch, Phase phase, ef::SceneObject& other, cons
     ch->onContactBegin(c);
   else
     ch->onContactStay(c);
-  const Outcome o{ch->ground, ch->ObjCan.get() == &other, ch.parent() == &other.transform(),
-                  !(ch->hs == ef::Vec3{})};
+  const Outcome o{ch->ground, ch->ObjCan.get() == &other, ch.parent() == &other.transform(), !(ch->hs == ef::Vec3{})};
   if (o.revivePoint && !points.empty()) {
     EXPECT_EQ(ch->hs, ef::Vec3(points[0].point.x, points[0].point.y + 1, 0));
   }

@@ -21,8 +21,8 @@
 #include <unistd.h>
 
 #include "CharacterScene.hpp"
-#include "platform/core/ReferenceFrame.hpp"
 #include "gameplay/moveTestObj.hpp"
+#include "platform/core/ReferenceFrame.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "support/RunBinary.hpp"
 
@@ -35,13 +35,19 @@ using ef::Key;
 struct Display {
   const char* what;
   double frameTime;
-  double jitter = 0;   // each frame lasts frameTime x (1 +- up to jitter), seeded
+  double jitter = 0;  // each frame lasts frameTime x (1 +- up to jitter), seeded
 };
 
 const Display kDisplays[] = {
-    {"30 Hz", 1.0 / 30},   {"60 Hz", 1.0 / 60},   {"100 Hz", 1.0 / 100},
-    {"120 Hz", 1.0 / 120}, {"144 Hz", 1.0 / 144}, {"165 Hz", 1.0 / 165},
-    {"240 Hz", 1.0 / 240}, {"60 Hz, uneven frames", 1.0 / 60, 0.4}, {"144 Hz, uneven frames", 1.0 / 144, 0.4},
+    {"30 Hz", 1.0 / 30},
+    {"60 Hz", 1.0 / 60},
+    {"100 Hz", 1.0 / 100},
+    {"120 Hz", 1.0 / 120},
+    {"144 Hz", 1.0 / 144},
+    {"165 Hz", 1.0 / 165},
+    {"240 Hz", 1.0 / 240},
+    {"60 Hz, uneven frames", 1.0 / 60, 0.4},
+    {"144 Hz, uneven frames", 1.0 / 144, 0.4},
 };
 
 /// Frames of one display, one after another.
@@ -77,7 +83,7 @@ struct DisplayRates : CharacterScene {
   /// frame) is left out, then 2 seconds are measured.
   float walkSpeed(const ef::SceneObject& self, const Display& d) {
     Frames frames(d);
-    run(frames, 0.5);   // come to rest on the ground at this display's rate
+    run(frames, 0.5);  // come to rest on the ground at this display's rate
     hold(Key::Right);
     run(frames, 0.1);
     const float x0 = self.transform().position().x;
@@ -103,7 +109,7 @@ enum class Walker { Fire, Ice, Figure };
 struct WalkCase {
   const char* what;
   Walker walker;
-  float startX;   // feet on the ground there, 2 seconds of ground to the right
+  float startX;  // feet on the ground there, 2 seconds of ground to the right
   float speed;
 };
 
@@ -139,8 +145,8 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<WalkCase, Display
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Walkers, EveryDisplay, ::testing::Combine(::testing::ValuesIn(kWalks), ::testing::ValuesIn(kDisplays)),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Walkers, EveryDisplay,
+                         ::testing::Combine(::testing::ValuesIn(kWalks), ::testing::ValuesIn(kDisplays)), caseName);
 
 // At 60 frames per second a walk is what the per-frame rule gives: playerSpeed
 // x 1/60 per physics step, exactly.
@@ -163,7 +169,7 @@ TEST_F(DisplayRates, At60HzAStepIsThePlayerSpeedTimesTheFrameTime) {
 // ---- A real level through the binary ---------------------------------------
 
 struct Trace {
-  std::vector<float> x, y;   // per frame
+  std::vector<float> x, y;  // per frame
 };
 
 /// Runs scene "1" headless with Right held from `from` to `until` and `steps`
@@ -181,11 +187,11 @@ Trace runLevel(const std::string& who, double step, int frames, int from, int un
     for (int i = 0; i < frames; ++i) s << (i ? ", " : "") << text;
     s << "]}";
   }
-  const std::string out = ef::testutil::runGame("--headless --scene 1 --frames " + std::to_string(frames) +
-                                                    " --input " + script.string() + " --data-dir " + dir.string() +
-                                                    " --trace " + who,
-                                                ef::testutil::Output::Stdout)
-                              .out;
+  const std::string out =
+      ef::testutil::runGame("--headless --scene 1 --frames " + std::to_string(frames) + " --input " + script.string() +
+                                " --data-dir " + dir.string() + " --trace " + who,
+                            ef::testutil::Output::Stdout)
+          .out;
   Trace t;
   std::istringstream lines(out);
   for (std::string line; std::getline(lines, line);) {
@@ -211,7 +217,7 @@ float flatSpeed(const Trace& t, double step, int from, int until, int stall, int
       ++end;
       still = t.x[end] == t.x[end - 1] ? still + 1 : 0;
     }
-    end -= still;   // a stall at the end is not walking
+    end -= still;  // a stall at the end is not walking
     if (end - start > bestEnd - bestStart) bestStart = start, bestEnd = end;
     start = std::max(end, start) + 1;
   }
@@ -225,7 +231,7 @@ float flatSpeed(const Trace& t, double step, int from, int until, int stall, int
 TEST(DisplayRatesInALevel, Level1IsWalkedAt120HzAsFastAsAt60Hz) {
   struct Rate {
     int hz;
-    int stall;   // frames without a physics step at that rate, at most
+    int stall;  // frames without a physics step at that rate, at most
   };
   for (const Rate r : {Rate{60, 1}, Rate{120, 2}}) {
     SCOPED_TRACE(std::to_string(r.hz) + " Hz");

@@ -19,7 +19,7 @@ using ef::Key;
 using ef::Vec2;
 using ef::Vec3;
 
-constexpr float kStep = 3 * ef::referenceFrameTime;   // walking factor x the 60 Hz frame time, per physics step
+constexpr float kStep = 3 * ef::referenceFrameTime;  // walking factor x the 60 Hz frame time, per physics step
 const float kSlope = Place::slopeDegrees * std::numbers::pi_v<float> / 180;
 
 struct FireTest : CharacterScene {
@@ -63,7 +63,7 @@ TEST_F(FireTest, FacingFlipsTheLocalScaleAndRunningShowsOnBodyAndHead) {
   EXPECT_EQ(fire.self->transform().localScale().x, -1);
   EXPECT_TRUE(fire.bodyAnim->getBool("isRun"));
   EXPECT_TRUE(fire.headAnim->getBool("isRun"));
-  hold(Key::Right);   // left wins while both are down
+  hold(Key::Right);  // left wins while both are down
   step();
   EXPECT_FALSE(fire->faceRight);
   letGo(Key::Left);
@@ -128,7 +128,7 @@ TEST_F(FireTest, AWallBlocksWalkingIntoItButNotAway) {
   letGo(Key::Right);
 
   hold(Key::Left);
-  step();   // this frame's step still had the move to the right
+  step();  // this frame's step still had the move to the right
   EXPECT_EQ(fire->ObjCan.get(), wall);
   step();
   EXPECT_FALSE(fire->ObjCan);
@@ -145,13 +145,13 @@ TEST_F(FireTest, WalkingOffALedgeKeepsGroundAndAllowsOneJumpInTheAir) {
   }
   ASSERT_LT(frames, 200);
   step(5);
-  EXPECT_EQ(fire.parent(), nullptr);          // the end of the ground contact detached it
+  EXPECT_EQ(fire.parent(), nullptr);  // the end of the ground contact detached it
   EXPECT_TRUE(fire->ground);
-  EXPECT_LT(fire.rb->velocity().y, -0.1f);    // falling
+  EXPECT_LT(fire.rb->velocity().y, -0.1f);  // falling
   EXPECT_TRUE(fire.headAnim->getBool("isJumpDown"));
   const float x0 = fire.pos().x;
   step();
-  EXPECT_NEAR(fire.pos().x - x0, -kStep, 1e-4);   // on in the last ground direction
+  EXPECT_NEAR(fire.pos().x - x0, -kStep, 1e-4);  // on in the last ground direction
   letGo(Key::Left);
 
   hold(Key::Up);
@@ -162,7 +162,7 @@ TEST_F(FireTest, WalkingOffALedgeKeepsGroundAndAllowsOneJumpInTheAir) {
   step(10);
   hold(Key::Up);
   step();
-  EXPECT_LT(fire.rb->velocity().y, 6.5f - 0.3f);   // no second jump
+  EXPECT_LT(fire.rb->velocity().y, 6.5f - 0.3f);  // no second jump
 }
 
 // ---- Jumping -------------------------------------------------------------
@@ -185,7 +185,7 @@ TEST_F(FireTest, TheJumpButtonActsFromItsSecondFrame) {
   auto fire = restingOnFlat();
   fire.jump->PressDown();
   step();
-  EXPECT_TRUE(fire->ground);   // PressedDown
+  EXPECT_TRUE(fire->ground);  // PressedDown
   step();
   EXPECT_FALSE(fire->ground);  // Held
   EXPECT_EQ(plays("fire.jump"), 1);
@@ -222,7 +222,7 @@ TEST_F(FireTest, RidesAMovingPlatformAsItsChildAndLeavesItOnAJump) {
   const float p0 = platform->transform().position().x;
   step(20);
   EXPECT_NEAR(platform->transform().position().x - p0, 20 * Place::platformSpeed * ef::Time::fixedStep, 1e-3);
-  EXPECT_NEAR(fire.pos().x, x0, 0.02);   // out of the platform's motion
+  EXPECT_NEAR(fire.pos().x, x0, 0.02);  // out of the platform's motion
 }
 
 // ---- Boxes -----------------------------------------------------------------
@@ -256,8 +256,8 @@ TEST_F(FireTest, TaggedContacts) {
   constexpr Outcome groundOnly{true, false, false, false};
   constexpr Outcome groundNoParent{true, false, false, false}, groundRevive{true, false, true, true};
   const TagRule rules[] = {
-      {"box", Phase::Begin, none},                  // grounded on a box only by the continuing contact
-      {"box", Phase::Stay, groundOnly},             // no revive point, no parent
+      {"box", Phase::Begin, none},       // grounded on a box only by the continuing contact
+      {"box", Phase::Stay, groundOnly},  // no revive point, no parent
       {"snowSlab", Phase::Begin, groundNoParent},
       {"snowSlab", Phase::Stay, {true, false, false, true}},
       {"freezeSlab", Phase::Begin, grounds},
@@ -366,7 +366,7 @@ TEST_F(FireTest, TheEndOfTheDeathAnimationCallsTheLevelManagerAndStopsTheClock) 
   while (!FireController::Die && engine.time().frameCount() < 100) step();
   ASSERT_TRUE(FireController::Die);
 
-  step(45);   // the death animation lasts a second
+  step(45);  // the death animation lasts a second
   EXPECT_FALSE(popHS.activeSelf());
   EXPECT_EQ(engine.time().timeScale(), 1);
   step(10);
@@ -389,7 +389,7 @@ TEST_F(FireTest, ARewardRevivesAtThePointAboveTheLastGround) {
   manager.popHS = popHS.ref();
   auto fire = restingOnFlat(2);
   const Vec3 hs = fire->hs;
-  EXPECT_NEAR(std::fabs(hs.x - 2), 0.4f, 0.01f);   // the first point: a corner of the feet
+  EXPECT_NEAR(std::fabs(hs.x - 2), 0.4f, 0.01f);  // the first point: a corner of the feet
   EXPECT_NEAR(hs.y, 1, 0.02f);
   EXPECT_EQ(hs.z, 0);
 
@@ -397,7 +397,7 @@ TEST_F(FireTest, ARewardRevivesAtThePointAboveTheLastGround) {
   step(100);
   ASSERT_TRUE(FireController::Die);
   ASSERT_EQ(engine.time().timeScale(), 0);
-  EXPECT_EQ(fire->hs, hs);   // nothing under the pool's trigger counted
+  EXPECT_EQ(fire->hs, hs);  // nothing under the pool's trigger counted
 
   manager.Pfire = fire.self->ref();
   manager.Reward();
@@ -415,7 +415,7 @@ TEST_F(FireTest, ARewardRevivesAtThePointAboveTheLastGround) {
   EXPECT_FALSE(fire.rb->isKinematic());
   EXPECT_FALSE(popHS.activeSelf());
 
-  step(30);   // back on the ground it died away from
+  step(30);  // back on the ground it died away from
   EXPECT_TRUE(fire->ground);
   EXPECT_EQ(fire.parent(), &flat->transform());
   EXPECT_NEAR(walk(fire, Key::Right, 5).x, kStep, 1e-4);
@@ -455,7 +455,7 @@ TEST_F(FireTest, WithoutControlOrAfterTheWinItStandsStill) {
   auto fire = restingOnFlat();
   for (bool fireHasControl : {false, true}) {
     InputManager::fire = fireHasControl;
-    FireController::canMove = !fireHasControl;   // the win clears it
+    FireController::canMove = !fireHasControl;  // the win clears it
     const float x0 = fire.pos().x;
     hold(Key::Right);
     step(10);

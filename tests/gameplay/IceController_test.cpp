@@ -50,15 +50,15 @@ TEST_F(IceTest, RunningShowsOnTheHead) {
 // The fire character's jump is armed from its creation; the ice character's
 // waits for a frame in control with the jump button up.
 TEST_F(IceTest, TheFirstJumpButtonPressNeedsAFrameWithTheButtonUpBeforeIt) {
-  InputManager::fire = true;   // the ice character rests without control
+  InputManager::fire = true;  // the ice character rests without control
   auto ice = spawnResting<IceController>({0, 0});
   InputManager::fire = false;
   ice.jump->PressDown();
-  step(10);   // PressedDown, then Held
+  step(10);  // PressedDown, then Held
   EXPECT_TRUE(ice->ground);
   EXPECT_EQ(plays("ice.jump"), 0);
   ice.jump->Release();
-  step();     // Released arms it
+  step();  // Released arms it
   ice.jump->PressDown();
   step();
   EXPECT_TRUE(ice->ground);
@@ -73,7 +73,7 @@ TEST_F(IceTest, TheUpKeyJumpsInTheSecondFrameOfControl) {
   spawnResting<FireController>({-5, 0});
   hold(Key::Up);
   step();
-  EXPECT_EQ(plays("fire.jump"), 1);   // armed from its creation
+  EXPECT_EQ(plays("fire.jump"), 1);  // armed from its creation
   InputManager::fire = false;
   step();
   EXPECT_EQ(plays("ice.jump"), 0);
@@ -89,12 +89,12 @@ TEST_F(IceTest, TheUpKeyJumpsInTheSecondFrameOfControl) {
 TEST_F(IceTest, TaggedContacts) {
   constexpr Outcome none{}, groundOnly{true, false, false, false}, grounds{true, false, true, false};
   const TagRule rules[] = {
-      {"box", Phase::Begin, groundOnly},   // grounded on a box at the touch
+      {"box", Phase::Begin, groundOnly},  // grounded on a box at the touch
       {"box", Phase::Stay, none},
       {"snowSlab", Phase::Begin, groundOnly},
       {"freezeSlab", Phase::Begin, grounds},
       {"finish", Phase::Begin, groundOnly},
-      {"solidWatter", Phase::Begin, groundOnly},   // water is ground, never a parent
+      {"solidWatter", Phase::Begin, groundOnly},  // water is ground, never a parent
       {"solidWatter", Phase::Stay, {true, false, false, true}},
       {"solidFire", Phase::Begin, grounds},
       {"solidFire", Phase::Stay, none},
@@ -163,7 +163,7 @@ TEST_P(IceOnIce, WalksAtFactorOneWithoutJumpingUntilItLeaves) {
   letGo(Key::Up);
   EXPECT_EQ(plays("ice.jump"), 0);
 
-  step(100);   // off the slab's end
+  step(100);  // off the slab's end
   EXPECT_EQ(ice->playerSpeed, 3);
   EXPECT_TRUE(IceController::canJump);
 }
@@ -187,7 +187,7 @@ TEST_P(IceInPool, DiesOnlyInFireAndBlack) {
   step(60);
   EXPECT_EQ(IceController::Die, p.dies);
   EXPECT_EQ(ice.col->enabled(), !p.dies);
-  EXPECT_EQ(ice->ground, !p.dies);   // a harmless pool is passed through onto its floor
+  EXPECT_EQ(ice->ground, !p.dies);  // a harmless pool is passed through onto its floor
   EXPECT_FALSE(FireController::Die);
 }
 

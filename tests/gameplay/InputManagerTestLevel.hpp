@@ -23,8 +23,8 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game::imtest {
 
@@ -141,9 +141,8 @@ class InputManagerTest : public ::testing::Test {
     OpenDoor::openFire = false;
     openDoorIce::openIce = false;
     AdManager::instance = &ads;
-    logId = ef::Log::subscribe([this](const std::string& text, const std::string&, ef::LogType) {
-      lines.push_back(text);
-    });
+    logId =
+        ef::Log::subscribe([this](const std::string& text, const std::string&, ef::LogType) { lines.push_back(text); });
     std::vector<std::string> names{"Splash", "lv0"};
     for (int i = 1; i <= 50; ++i) names.push_back(std::to_string(i));
     names.push_back("Credits");

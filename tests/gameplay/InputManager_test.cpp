@@ -56,7 +56,7 @@ TEST_F(InputManagerTest, ADeathReachesTheManagerThatStaysInALevelWithTwo) {
     return [before](ef::Engine& e) {
       InputManager* early = before ? &e.createObject("EarlyManager").addComponent<InputManager>() : nullptr;
       if (!imtest::buildLevel(e)) return false;
-      const InputManager* own = nullptr;   // the level's own, made last by buildLevel
+      const InputManager* own = nullptr;  // the level's own, made last by buildLevel
       for (const auto& o : e.objects())
         if (o->name() == "InputManager") own = o->getComponent<InputManager>();
       if (!own) return false;
@@ -75,7 +75,7 @@ TEST_F(InputManagerTest, ADeathReachesTheManagerThatStaysInALevelWithTwo) {
       engine.scenes().load(3);
       frames(2);
     }
-    frame();   // the second manager's object is gone
+    frame();  // the second manager's object is gone
     ASSERT_TRUE(InputManager::IM) << "no running level manager";
     EXPECT_EQ(InputManager::IM.get(), InputManager::instance.get());
     int managers = 0;
@@ -109,14 +109,17 @@ TEST_P(SwapTest, HandsOverOnHeldAndRearmsOnNone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, SwapTest,
-    ::testing::Values(
-        SwapCase{"OneFramePress", {S::PressedDown, S::Released, S::None}, {false, false, false}},
-        SwapCase{"LongPress", {S::PressedDown, S::Held, S::Held, S::Held, S::Released, S::None},
-                 {false, true, true, true, true, true}},
-        SwapCase{"PressAgainWithoutNone", {S::PressedDown, S::Held, S::Released, S::PressedDown, S::Held},
-                 {false, true, true, true, true}},
-        SwapCase{"HeldStraightAfterRelease", {S::Held, S::Released, S::Held}, {true, true, true}},
-        SwapCase{"NoneBetweenPresses", {S::Held, S::None, S::Held, S::None, S::Held}, {true, true, false, false, true}}),
+    ::testing::Values(SwapCase{"OneFramePress", {S::PressedDown, S::Released, S::None}, {false, false, false}},
+                      SwapCase{"LongPress",
+                               {S::PressedDown, S::Held, S::Held, S::Held, S::Released, S::None},
+                               {false, true, true, true, true, true}},
+                      SwapCase{"PressAgainWithoutNone",
+                               {S::PressedDown, S::Held, S::Released, S::PressedDown, S::Held},
+                               {false, true, true, true, true}},
+                      SwapCase{"HeldStraightAfterRelease", {S::Held, S::Released, S::Held}, {true, true, true}},
+                      SwapCase{"NoneBetweenPresses",
+                               {S::Held, S::None, S::Held, S::None, S::Held},
+                               {true, true, false, false, true}}),
     [](const ::testing::TestParamInfo<SwapCase>& i) { return std::string(i.param.name); });
 
 TEST_F(InputManagerTest, RealButtonPressHandsOverOnlyWhenLongerThanOneFrame) {
@@ -146,8 +149,8 @@ TEST_F(InputManagerTest, IceHasControlAtFirstLevelAndControlCarriesOverLoads) {
   EXPECT_FALSE(shown(im().ImaBlue));
 
   im().btnNext();
-  frame();   // the load happens at the end of this frame
-  frame();   // the new manager's first frame
+  frame();  // the load happens at the end of this frame
+  frame();  // the new manager's first frame
   ASSERT_EQ(engine.scenes().activeIndex(), 3);
   ASSERT_TRUE(InputManager::IM) << "the new level's manager must survive its start";
   EXPECT_TRUE(InputManager::fire);
@@ -175,7 +178,7 @@ TEST_F(InputManagerTest, EscapeHeldKeepsPausingAfterResume) {
   im().btnResume();
   EXPECT_EQ(timeScale(), 1);
   EXPECT_FALSE(shown(im().popPause));
-  frame();   // still held
+  frame();  // still held
   EXPECT_TRUE(shown(im().popPause));
   EXPECT_EQ(timeScale(), 0);
 
@@ -238,7 +241,7 @@ TEST_F(InputManagerTest, ReviveOfferOncePerLevelLoad) {
   im().die();
   EXPECT_FALSE(shown(im().popHS));
   EXPECT_TRUE(shown(im().popGO));
-  im().die();   // a death while game over leaves the popups as they are
+  im().die();  // a death while game over leaves the popups as they are
   EXPECT_TRUE(shown(im().popGO));
   EXPECT_FALSE(shown(im().popHS));
 
@@ -281,7 +284,7 @@ TEST_F(InputManagerTest, RewardThroughTheAdManagerThenThePollLowersTheFlag) {
   im().die();
   im().yesHoiSinh();
   ASSERT_EQ(ads.calls.back(), "rewarded");
-  EXPECT_TRUE(shown(im().popHS));   // stays open until the reward or the decline
+  EXPECT_TRUE(shown(im().popHS));  // stays open until the reward or the decline
   ASSERT_TRUE(ads.callback);
 
   ads.callback(AdManager::Reward{"coins", 1});
@@ -302,9 +305,9 @@ TEST_F(InputManagerTest, WaitingRewardRevivesWhoeverIsStillDeadInTheNextLevel) {
   startLevel(2);
   im().yesHoiSinh();
   im().btnReplay();
-  frame();   // the level is replaced at the end of this frame
+  frame();  // the level is replaced at the end of this frame
   kill(FireController::Die, engine);
-  ads.callback({});   // the reward arrives for a manager that is gone
+  ads.callback({});  // the reward arrives for a manager that is gone
   EXPECT_EQ(store().getInt(Progress::odul), 1);
   frame();
   EXPECT_FALSE(FireController::Die);
@@ -318,7 +321,7 @@ TEST_F(InputManagerTest, RewardWithNobodyDeadOnlyClosesTheOffer) {
   engine.time().setTimeScale(0);
   im().Reward();
   EXPECT_FALSE(shown(im().popHS));
-  EXPECT_EQ(timeScale(), 0);   // no revive, so the clock stays stopped
+  EXPECT_EQ(timeScale(), 0);  // no revive, so the clock stays stopped
   EXPECT_EQ(count(" da xem het"), 1);
 }
 
@@ -356,7 +359,7 @@ TEST_F(InputManagerTest, WinIsProcessedOnceWhileBothDoorsStayOpen) {
 
   store().deleteAll();
   frames(5);
-  OpenDoor::openFire = false;   // a door closing and opening again changes nothing
+  OpenDoor::openFire = false;  // a door closing and opening again changes nothing
   frame();
   OpenDoor::openFire = true;
   frames(5);
@@ -375,7 +378,7 @@ TEST_F(InputManagerTest, OneDoorOpenIsNoWin) {
 
 struct ProgressCase {
   int buildIndex;
-  std::optional<int> normalBefore, easyBefore;   // stored before the win (absent when empty)
+  std::optional<int> normalBefore, easyBefore;  // stored before the win (absent when empty)
   std::optional<int> normalAfter, easyAfter;
 };
 
@@ -400,12 +403,12 @@ TEST_P(WinProgressTest, RecordsTheSeriesProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildIndices, WinProgressTest,
-                         ::testing::Values(ProgressCase{5, 9, {}, 9, {}},      // never goes back
+                         ::testing::Values(ProgressCase{5, 9, {}, 9, {}},  // never goes back
                                            ProgressCase{5, {}, {}, 5, {}},
-                                           ProgressCase{21, 20, {}, 21, {}},   // last of the normal series
-                                           ProgressCase{22, {}, {}, {}, 22},   // first of the easy series
+                                           ProgressCase{21, 20, {}, 21, {}},  // last of the normal series
+                                           ProgressCase{22, {}, {}, {}, 22},  // first of the easy series
                                            ProgressCase{30, {}, 40, {}, 40},
-                                           ProgressCase{50, {}, 50, {}, 50},   // same level again
+                                           ProgressCase{50, {}, 50, {}, 50},    // same level again
                                            ProgressCase{51, {}, {}, {}, {}}));  // last level: only "block"
 
 TEST_F(InputManagerTest, VictoryPlacesCharactersWaitsThenStrikesThePose) {
@@ -423,7 +426,7 @@ TEST_F(InputManagerTest, VictoryPlacesCharactersWaitsThenStrikesThePose) {
   EXPECT_FLOAT_EQ(i.x, -10);
   EXPECT_FLOAT_EQ(i.y, 3);
 
-  frames(55);   // 0.92 s of the 1 s wait
+  frames(55);  // 0.92 s of the 1 s wait
   for (const ef::ObjectRef* part : {&m.BodyF, &m.HeadF, &m.sangF, &m.HeadI, &m.sangI}) EXPECT_TRUE(shown(*part));
   EXPECT_FALSE(m.animF->getBool("isVic"));
   EXPECT_FALSE(m.animI->getBool("isVic"));
@@ -432,7 +435,7 @@ TEST_F(InputManagerTest, VictoryPlacesCharactersWaitsThenStrikesThePose) {
   for (const ef::ObjectRef* part : {&m.BodyF, &m.HeadF, &m.sangF, &m.HeadI, &m.sangI}) EXPECT_FALSE(shown(*part));
   EXPECT_TRUE(m.animF->getBool("isVic"));
   EXPECT_TRUE(m.animI->getBool("isVic"));
-  EXPECT_FALSE(shown(m.popVic));   // the fire character's victory animation shows it
+  EXPECT_FALSE(shown(m.popVic));  // the fire character's victory animation shows it
 }
 
 TEST_F(InputManagerTest, VictoryWaitIsScaledTime) {
@@ -471,7 +474,7 @@ TEST_F(InputManagerTest, NextRecordsTheLevelPassedAndLoadsTheNextIndex) {
 
 TEST_F(InputManagerTest, LevelPassedIsComparedWithTheValueReadAtStart) {
   startLevel(5);
-  store().setInt(Progress::LevelPassed, 30);   // written after the start: not seen
+  store().setInt(Progress::LevelPassed, 30);  // written after the start: not seen
   im().loadNextLevel();
   EXPECT_EQ(store().getInt(Progress::LevelPassed), 5);
 }
@@ -480,7 +483,7 @@ TEST_F(InputManagerTest, NextOnTheLastLevelFallsBackToTheMenuWhenNoSceneFollows)
   startLevel(51);
   im().btnNext();
   frame();
-  EXPECT_EQ(engine.scenes().activeIndex(), 51);   // build index 52 has no scene
+  EXPECT_EQ(engine.scenes().activeIndex(), 51);  // build index 52 has no scene
   EXPECT_FALSE(store().hasKey(Progress::LevelPassed));
   frames(50);
   EXPECT_EQ(engine.scenes().activeIndex(), 51);
@@ -494,7 +497,7 @@ TEST_F(InputManagerTest, NextOnTheLastLevelGoesToTheSceneThatFollowsIt) {
   im().btnNext();
   frame();
   EXPECT_EQ(engine.scenes().activeIndex(), kAfterLast);
-  frames(90);   // the menu call went with the level
+  frames(90);  // the menu call went with the level
   EXPECT_EQ(engine.scenes().activeIndex(), kAfterLast);
 }
 

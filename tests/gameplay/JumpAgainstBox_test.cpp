@@ -24,7 +24,7 @@ TYPED_TEST(JumpAgainstBox, RisesAlongTheBoxSideAtFullSpeed) {
   this->solid("ledge", "Untagged", {boxX + 0.5f + 1, 1.5f}, {2, 3});
   auto ch = this->template spawnResting<TypeParam>({boxX - 2, 0});
   this->hold(ef::Key::Right);
-  this->step(80);   // walks up to the box and keeps pressing it against the ledge
+  this->step(80);  // walks up to the box and keeps pressing it against the ledge
   ASSERT_LT(ch.pos().x, boxX - 0.5f);
   const float feet = ch.pos().y - halfHeight;
   this->hold(ef::Key::Up);

@@ -10,14 +10,14 @@
 #include <cmath>
 
 #include "app/EngineSetup.hpp"
-#include "app/SceneStart.hpp"
 #include "app/GameSession.hpp"
+#include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace game::test {
 namespace {
@@ -32,7 +32,7 @@ TEST(LevelSlope, WalkingOverTheSlopeKeepsTheFlatRateAndLeavesNoVelocity) {
     engine.frame(1.0 / 60);
     InputManager::fire = true;
     engine.find("Ice")->getComponent<ef::Collider>()->setEnabled(false);
-    for (const auto& o : engine.objects())   // no pools or diamonds on the way
+    for (const auto& o : engine.objects())  // no pools or diamonds on the way
       for (const auto& comp : o->components())
         if (auto* c = dynamic_cast<ef::Collider*>(comp.get()); c && c->trigger) c->setEnabled(false);
     ef::SceneObject& fire = *engine.find("Fire");
@@ -50,7 +50,7 @@ TEST(LevelSlope, WalkingOverTheSlopeKeepsTheFlatRateAndLeavesNoVelocity) {
       if (w.y < low.y || (w.y == low.y && std::abs(w.x - at.x) > std::abs(low.x - at.x))) low = w;
       if (w.y > high.y) high = w;
     }
-    const float toCrest = high.x > low.x ? 1.0f : -1.0f;   // direction from the foot to the crest
+    const float toCrest = high.x > low.x ? 1.0f : -1.0f;  // direction from the foot to the crest
     const float dir = up ? toCrest : -toCrest;
     const ef::Vec2 from = up ? low : high, to = up ? high : low;
     // Start a body's width before the slope on the flat, walk until well past its far end.
@@ -60,8 +60,8 @@ TEST(LevelSlope, WalkingOverTheSlopeKeepsTheFlatRateAndLeavesNoVelocity) {
 
     ef::PhysicsWorld& world = *engine.system<ef::PhysicsWorld>();
     engine.input().pressKey(dir > 0 ? ef::Key::Right : ef::Key::Left);
-    float flatRate = 0;   // world units per physics step on the flat before the slope
-    std::vector<float> after;   // per step, once the body is wholly past the slope
+    float flatRate = 0;        // world units per physics step on the flat before the slope
+    std::vector<float> after;  // per step, once the body is wholly past the slope
     float lastX = fire.transform().position().x;
     for (int f = 0; f < 600 && after.size() < 16; ++f) {
       const std::uint64_t steps = world.stepCount();
@@ -72,14 +72,15 @@ TEST(LevelSlope, WalkingOverTheSlopeKeepsTheFlatRateAndLeavesNoVelocity) {
       const float perStep = dir * (x - lastX) / static_cast<float>(n);
       lastX = x;
       const float lead = x + dir * halfW, trail = x - dir * halfW;
-      if (dir * (from.x - lead) > 0.1f && f > 2) flatRate = perStep;   // not yet at the slope
+      if (dir * (from.x - lead) > 0.1f && f > 2) flatRate = perStep;  // not yet at the slope
       if (dir * (trail - to.x) > 0.0f) {
         after.push_back(perStep);
         EXPECT_EQ(body.velocity().x, 0.0f) << "x " << x;
       }
     }
     ASSERT_GT(flatRate, 0.0f) << "at x " << fire.transform().position().x;
-    ASSERT_EQ(after.size(), 16u) << "at (" << fire.transform().position().x << ", " << fire.transform().position().y << ")";
+    ASSERT_EQ(after.size(), 16u) << "at (" << fire.transform().position().x << ", " << fire.transform().position().y
+                                 << ")";
     // The first step past the slope may still follow its surface; from the next one on, the flat rate.
     for (std::size_t i = 1; i < after.size(); ++i) EXPECT_NEAR(after[i], flatRate, 0.01f * flatRate) << "step " << i;
   }

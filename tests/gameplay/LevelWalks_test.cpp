@@ -21,16 +21,16 @@
 #include <vector>
 
 #include "app/EngineSetup.hpp"
-#include "app/SceneStart.hpp"
 #include "app/GameSession.hpp"
+#include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/physics/PhysicsShapes.hpp"
 #include "platform/physics/PhysicsWeld.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace game::test {
 namespace {
@@ -57,8 +57,9 @@ struct Rate {
   double hz;
   bool jitter;
 };
-const Rate kRates[] = {{"30 Hz", 30, false},  {"60 Hz", 60, false},  {"100 Hz", 100, false}, {"144 Hz", 144, false},
-                       {"165 Hz", 165, false}, {"240 Hz", 240, false}, {"60 Hz jittered", 60, true}};
+const Rate kRates[] = {{"30 Hz", 30, false},        {"60 Hz", 60, false},   {"100 Hz", 100, false},
+                       {"144 Hz", 144, false},      {"165 Hz", 165, false}, {"240 Hz", 240, false},
+                       {"60 Hz jittered", 60, true}};
 
 struct Figure {
   const char* tag;
@@ -96,7 +97,8 @@ std::vector<ef::WeldPiece> staticPieces(const ef::Engine& engine) {
       std::vector<std::vector<Vec2>> outlines;
       if (c->shape() == ef::Collider::Shape::Box) {
         const Vec2 h{c->size.x / 2, c->size.y / 2}, m = c->offset;
-        outlines.push_back({{m.x - h.x, m.y - h.y}, {m.x + h.x, m.y - h.y}, {m.x + h.x, m.y + h.y}, {m.x - h.x, m.y + h.y}});
+        outlines.push_back(
+            {{m.x - h.x, m.y - h.y}, {m.x + h.x, m.y - h.y}, {m.x + h.x, m.y + h.y}, {m.x - h.x, m.y + h.y}});
       } else if (c->shape() == ef::Collider::Shape::Polygon) {
         std::vector<Vec2> pts;
         for (Vec2 p : c->points()) pts.push_back({p.x + c->offset.x, p.y + c->offset.y});
@@ -118,7 +120,7 @@ std::vector<SurfaceRun> walkableRuns(const std::vector<ef::WeldPiece>& pieces) {
   for (const ef::WeldEdge& e : ef::PhysicsWeld::outline(pieces)) {
     b2Vec2 d = e.v2 - e.v1;
     d.Normalize();
-    if (d.x < -0.64f) up.push_back(e);   // outward normal (d.y, -d.x) points up: a top surface runs right to left
+    if (d.x < -0.64f) up.push_back(e);  // outward normal (d.y, -d.x) points up: a top surface runs right to left
   }
   // Join edges that meet end to start into runs.
   std::vector<SurfaceRun> runs;
@@ -211,7 +213,7 @@ TEST_P(LevelWalks, NoStopOnTheFloorThatIsNotAtAWall) {
       ef::PhysicsWorld& world = *engine.system<ef::PhysicsWorld>();
 
       for (const SurfaceRun& run : runs) {
-        if (run.right.x - run.left.x < 2 * halfW + 0.1f) continue;   // no room to stand
+        if (run.right.x - run.left.x < 2 * halfW + 0.1f) continue;  // no room to stand
         // From two places half a walking step (0.05 per physics step) apart, so
         // that the body's side meets each joint once at the end of a step too.
         for (const auto& [dir, margin] : {std::pair{1.0f, 0.05f}, {1.0f, 0.075f}, {-1.0f, 0.05f}, {-1.0f, 0.075f}}) {
@@ -220,7 +222,7 @@ TEST_P(LevelWalks, NoStopOnTheFloorThatIsNotAtAWall) {
           engine.input().releaseAll();
           body.place({start.x, start.y, self->transform().position().z});
           body.setVelocity({0, 0});
-          for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);   // lands
+          for (int i = 0; i < 30; ++i) engine.frame(1.0 / 60);  // lands
           engine.input().pressKey(dir > 0 ? ef::Key::Right : ef::Key::Left);
           // Long enough to cross the widest run several times over, at the slowest walk.
           const int limit = static_cast<int>(rate.hz * (levelWidth / 1.0f + 3));
@@ -230,16 +232,16 @@ TEST_P(LevelWalks, NoStopOnTheFloorThatIsNotAtAWall) {
             const std::uint64_t steps = world.stepCount();
             probe.blocked = false;
             engine.frame(frameTime());
-            if (world.stepCount() == steps) continue;   // no physics step in this frame
+            if (world.stepCount() == steps) continue;  // no physics step in this frame
             const ef::Vec3 p = self->transform().position();
             const bool moved = dir * (p.x - lastX) > 1e-4f;
             lastX = p.x;
-            if (p.y < bottom) break;   // fell out of the level
+            if (p.y < bottom) break;  // fell out of the level
             if (moved) {
               stuck = 0;
               continue;
             }
-            if (probe.blocked) break;   // a wall or a box: the end of this walk
+            if (probe.blocked) break;  // a wall or a box: the end of this walk
             if (++stuck > 5) {
               ADD_FAILURE() << scene << ": walking " << (dir > 0 ? "right" : "left") << " from (" << start.x << ", "
                             << start.y << ") it stopped at (" << p.x << ", " << p.y << ")";

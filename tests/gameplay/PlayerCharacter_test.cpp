@@ -103,7 +103,9 @@ const RuleCase kSharedRules[] = {
     {"stay: one point below, rising", Phase::Stay, {{feet, up}}, {false, false, false, true}, true, 1},
     {"stay: one point below, normal x 0.999", Phase::Stay, {{feet, steep}}, {true, false, true, true}},
     {"stay: one point above", Phase::Stay, {{top, down}}, none},
-    {"stay: two level points below, resting", Phase::Stay, {{feet, up, 0.4f}, {feet, up, -0.4f}},
+    {"stay: two level points below, resting",
+     Phase::Stay,
+     {{feet, up, 0.4f}, {feet, up, -0.4f}},
      {true, false, true, true}},
     {"stay: two level points below, rising", Phase::Stay, {{feet, up, 0.4f}, {feet, up, -0.4f}}, blocks, true, 1},
     {"stay: two level points above, rising", Phase::Stay, {{top, down, 0.4f}, {top, down, -0.4f}}, blocks, true, 1},
@@ -147,8 +149,8 @@ TYPED_TEST(SharedContactRules, TheEndOfAContactDetachesAndUnblocks) {
   ef::SceneObject* box = this->box;
   const EndCase cases[] = {
       {flat, flat, true, true},
-      {flat, flat, false, false},   // a switched-off contact leaves the parent
-      {box, box, false, true},      // ... unless it is a box
+      {flat, flat, false, false},  // a switched-off contact leaves the parent
+      {box, box, false, true},     // ... unless it is a box
       {flat, this->wall, true, false},
   };
   for (const EndCase& e : cases) {

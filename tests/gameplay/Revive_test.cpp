@@ -8,18 +8,18 @@
 #include <cmath>
 #include <string>
 
-#include "app/EngineSetup.hpp"
-#include "app/SceneStart.hpp"
 #include "ads/AdManager.hpp"
+#include "app/EngineSetup.hpp"
 #include "app/GameSession.hpp"
+#include "app/SceneStart.hpp"
 #include "gameplay/FireController.hpp"
 #include "gameplay/IceController.hpp"
 #include "gameplay/InputManager.hpp"
 #include "menus/Progress.hpp"
-#include "platform/physics/Body.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game::test {
 namespace {
@@ -28,10 +28,10 @@ constexpr double kFrame = 1.0 / 60;
 
 struct Case {
   const char* name;
-  const char* who;        // the character's object
-  const char* other;      // the other character, moved out of the way
-  bool fire;              // the fire character has control
-  bool later;             // the reward comes 3 s after the revive offer, through the level manager
+  const char* who;    // the character's object
+  const char* other;  // the other character, moved out of the way
+  bool fire;          // the fire character has control
+  bool later;         // the reward comes 3 s after the revive offer, through the level manager
 };
 
 TEST(Revive, PutsTheCharacterOnItsRevivePointAndTheLevelGoesOn) {
@@ -54,7 +54,7 @@ TEST(Revive, PutsTheCharacterOnItsRevivePointAndTheLevelGoesOn) {
     PlayerCharacter& pc = *self.getComponent<PlayerCharacter>();
     PlayerCharacter::Flags& flags = c.fire ? FireController::flag : IceController::flag;
     InputManager& manager = *engine.find("LevelManager")->getComponent<InputManager>();
-    ef::SceneObject* popup = nullptr;   // hidden until it is offered, so not found by find()
+    ef::SceneObject* popup = nullptr;  // hidden until it is offered, so not found by find()
     for (const auto& o : engine.objects())
       if (o->name() == "PopHS") popup = o.get();
     ASSERT_NE(popup, nullptr);
@@ -70,9 +70,9 @@ TEST(Revive, PutsTheCharacterOnItsRevivePointAndTheLevelGoesOn) {
     ASSERT_TRUE(flags.Die);
     ASSERT_EQ(PlayerCharacter::deaths, deaths + 1);
     const ef::Vec3 hs = pc.hs;
-    ASSERT_GT(hs.x, 0.5f);   // a revive point was recorded on the ground before the pool
+    ASSERT_GT(hs.x, 0.5f);  // a revive point was recorded on the ground before the pool
     const float diedAt = self.transform().position().x;
-    ASSERT_LT(std::abs(diedAt - hs.x), 0.5f);   // near enough that a written move would sweep back
+    ASSERT_LT(std::abs(diedAt - hs.x), 0.5f);  // near enough that a written move would sweep back
 
     if (c.later) {
       for (int f = 0; f < 600 && !offer.activeSelf(); ++f) engine.frame(kFrame);
@@ -80,7 +80,7 @@ TEST(Revive, PutsTheCharacterOnItsRevivePointAndTheLevelGoesOn) {
       for (int f = 0; f < 180; ++f) engine.frame(kFrame);
       manager.Reward();
     } else {
-      engine.store().setInt(Progress::odul, 1);   // the reward's flag, applied by the level manager's next frame
+      engine.store().setInt(Progress::odul, 1);  // the reward's flag, applied by the level manager's next frame
       engine.frame(kFrame);
     }
     ASSERT_FALSE(flags.Die);

@@ -21,7 +21,7 @@ using Characters = ::testing::Types<FireController, IceController>;
 TYPED_TEST_SUITE(UpdraftRest, Characters);
 
 TYPED_TEST(UpdraftRest, KeepsLiftingACharacterThatStandsInIt) {
-  const float x = boxGround + 5;   // open floor, clear of the box
+  const float x = boxGround + 5;  // open floor, clear of the box
   ef::SceneObject& updraft = this->engine.createObject("updraft");
   updraft.transform().setPosition({x, 5, 0});
   auto& area = updraft.addComponent<ef::Collider>();

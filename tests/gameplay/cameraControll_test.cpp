@@ -4,10 +4,10 @@
 
 #include "gameplay/InputManager.hpp"
 #include "gameplay/cameraControll.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Camera.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/UiRect.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -88,7 +88,7 @@ TEST_F(CameraTest, LevelStartAimsAtTheCharacterInControlWithoutMovingTheCamera) 
     ctl.lowX = -100;
     ctl.highX = 100;
     ctl.camDis = 3;
-    e.frame(0.01);   // start only: no physics step yet
+    e.frame(0.01);  // start only: no physics step yet
     expectNear(ctl.targetCamPos, fireHasControl ? ef::Vec3{3, 1, -10} : ef::Vec3{-4, -1.5f, -10});
     expectNear(c.transform().position(), {0.5f, 0.5f, -10});
     EXPECT_EQ(ctl.camDis, 10);
@@ -152,7 +152,7 @@ TEST_F(CameraTest, ReleasingTheControlKeepsTheLastTarget) {
   expectNear(cc->targetCamPos, {2, 0.5f, -10});
   engine.input().pointerUp(0, onControl());
   frame();
-  ice.transform().setPosition({6, -3});   // goes on falling
+  ice.transform().setPosition({6, -3});  // goes on falling
   fire.transform().setPosition({5, -3});
   frame(600);
   expectNear(cc->targetCamPos, {2, 0.5f, -10});
@@ -180,7 +180,7 @@ TEST_F(CameraTest, KeyboardOnlyNeverMovesTheTarget) {
 TEST_F(CameraTest, SelectedElementOffTheUiLayerDrags) {
   control(ef::Layers::Default);
   ice.transform().setPosition({4, 1});
-  camObject.transform().setPosition({4, 1, -10});   // already on the target: no drag from easing
+  camObject.transform().setPosition({4, 1, -10});  // already on the target: no drag from easing
   frame();
   engine.input().pointerDown(0, onControl());
   frame(5);
@@ -211,9 +211,9 @@ TEST_F(CameraTest, DragMovesTheCameraOppositeToTheFingerAndSettles) {
     frame();
     lowest = std::min(lowest, camPos().x);
   }
-  EXPECT_LT(lowest, -1.05f);   // overshoots
+  EXPECT_LT(lowest, -1.05f);  // overshoots
   expectNear(camPos(), {-1, -0.5f, -10}, 1e-3f);
-  expectNear(cc->mouse1, {0, 0, 0});   // not renewed during the drag
+  expectNear(cc->mouse1, {0, 0, 0});  // not renewed during the drag
 }
 
 TEST_F(CameraTest, TargetStaysInsideTheBounds) {
@@ -228,7 +228,7 @@ TEST_F(CameraTest, TargetStaysInsideTheBounds) {
       {-10, 10, -2, 2, {0, 7}, {0, 2}},
       {-10, 10, -2, 2, {0, -7}, {0, -2}},
       {-10, 10, -2, 2, {3, 1}, {3, 1}},
-      {5, 1, 3, -1, {0, 0}, {1, -1}},     // a low bound above its high bound: the high one wins
+      {5, 1, 3, -1, {0, 0}, {1, -1}},  // a low bound above its high bound: the high one wins
       {5, 1, 3, -1, {10, 10}, {1, -1}},
       {0, 0, -2, 2, {30, 0}, {0, 0}},
   };
@@ -276,7 +276,7 @@ TEST_F(CameraTest, SmoothingMovesTowardsTwoByThreeHundredthsPer60HzFrame) {
   };
   const Case cases[] = {
       {0, 1, 0.03f}, {0, 10, 0.3f}, {0, 66, 1.98f}, {0, 67, 2}, {0, 200, 2},
-      {1.99f, 1, 2}, {2, 5, 2}, {3, 10, 2.7f}, {3, 40, 2},
+      {1.99f, 1, 2}, {2, 5, 2},     {3, 10, 2.7f},  {3, 40, 2},
   };
   for (const Case& k : cases) {
     cc->smoothing = k.start;
@@ -298,7 +298,7 @@ TEST_F(CameraTest, SmoothingMovesByTheSameAmountPerSecondAtEveryFrameRate) {
       SCOPED_TRACE(testing::Message() << hz << " Hz, time scale " << timeScale);
       engine.time().setTimeScale(timeScale);
       cc->smoothing = 0;
-      for (int i = 0; i < hz / 2; ++i) engine.frame(1.0 / hz);   // half a second
+      for (int i = 0; i < hz / 2; ++i) engine.frame(1.0 / hz);  // half a second
       EXPECT_NEAR(cc->smoothing, 0.9f, 1e-3f);
       for (int i = 0; i < hz; ++i) engine.frame(1.0 / hz);
       EXPECT_EQ(cc->smoothing, 2);
@@ -344,9 +344,9 @@ TEST_F(CameraTest, ADragStartingInAFrameWithoutAPhysicsStepStartsWhereThePointer
   frame();
   const ef::Vec3 camAt = camPos();
   engine.input().pointerDown(0, {centre.x + 2 * pxPerUnit, centre.y});
-  engine.frame(0.01);   // no physics step
+  engine.frame(0.01);  // no physics step
   expectNear(cc->mouse1, {2, 0, 0});
-  for (int i = 0; i < 30; ++i) engine.frame(0.01);   // the pointer held still: a step every other frame
+  for (int i = 0; i < 30; ++i) engine.frame(0.01);  // the pointer held still: a step every other frame
   expectNear(cc->mouse1, {2, 0, 0});
   expectNear(cc->targetCamPos, camAt);
   expectNear(camPos(), camAt);

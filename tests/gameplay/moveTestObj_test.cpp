@@ -132,7 +132,7 @@ struct WalkCase {
   bool ground;
   Vec2 normal;
   float direction;
-  Vec2 perStep;   // expected step per physics step, in units of 2 x the 60 Hz frame time
+  Vec2 perStep;  // expected step per physics step, in units of 2 x the 60 Hz frame time
 };
 
 // Frames of 0.05 s run two or three physics steps each, with a smoothed frame
@@ -156,7 +156,7 @@ TEST_F(MoveTestObjTest, WalksTwiceTheReferenceFrameTimeEachPhysicsStepAlongTheGr
     f->directionMove = c.normal;
     if (c.direction < 0) hold(Key::Left);
     if (c.direction > 0) hold(Key::Right);
-    engine.frame(0.05);   // the keys set `move` after this frame's physics steps
+    engine.frame(0.05);  // the keys set `move` after this frame's physics steps
     const Vec3 before = f.pos();
     const auto stepsBefore = physics.stepCount();
     engine.frame(0.05);
@@ -190,7 +190,7 @@ TEST_F(MoveTestObjTest, WalkingUpASlopeCoversTheSameDistanceAsOnLevelGround) {
 TEST_F(MoveTestObjTest, DoesNotWalkIntoTheObjectThatBlocksIt) {
   struct Case {
     const char* what;
-    float blockerDx;   // where the blocker is, from the figure
+    float blockerDx;  // where the blocker is, from the figure
     float direction;
     bool walks;
   };
@@ -203,7 +203,7 @@ TEST_F(MoveTestObjTest, DoesNotWalkIntoTheObjectThatBlocksIt) {
       {"left, blocker at the same x", 0, -1, true},
   };
   Figure f = spawnFigure({0, 50}, false);
-  step();   // a smoothed frame time to walk by
+  step();  // a smoothed frame time to walk by
   ef::SceneObject& blocker = engine.createObject("blocker");
   f->isGround = true;
   f->directionMove = {0, 1};
@@ -214,7 +214,7 @@ TEST_F(MoveTestObjTest, DoesNotWalkIntoTheObjectThatBlocksIt) {
     const Vec3 before = f.pos();
     f->Movement(c.direction);
     EXPECT_EQ(f.pos() != before, c.walks);
-    EXPECT_EQ(!f->ObjCan, c.walks);   // walking away frees it
+    EXPECT_EQ(!f->ObjCan, c.walks);  // walking away frees it
   }
 }
 
@@ -329,12 +329,12 @@ TEST_F(MoveTestObjTest, TheEndOfAContactOnlyFreesItFromItsBlocker) {
 
   f->ObjCan = wall->ref();
   f->onContactEnd(contact(*flat, {}));
-  EXPECT_EQ(f->ObjCan.get(), wall);   // another object's end keeps the blocker
+  EXPECT_EQ(f->ObjCan.get(), wall);  // another object's end keeps the blocker
 
   f->onContactEnd(contact(*wall, {}, false));
   EXPECT_FALSE(f->ObjCan);
   f->onContactEnd(contact(*flat, {}));
-  EXPECT_EQ(f.parent(), &flat->transform());   // never detached
+  EXPECT_EQ(f.parent(), &flat->transform());  // never detached
   EXPECT_TRUE(f->isGround);
 }
 
@@ -355,7 +355,7 @@ TEST_F(MoveTestObjTest, WalksUpTheSlopeAlongItsSurfaceAtTheLevelRateAsItsChild) 
   EXPECT_NEAR(onSlope->directionMove.y, kSlopeNormal.y, 1e-4);
 
   hold(Key::Right);
-  step();   // the key sets `move` after this frame's physics step
+  step();  // the key sets `move` after this frame's physics step
   const Vec3 flat0 = onFlat.pos(), slope0 = onSlope.pos();
   step(50);
   const float perStep = moveTestObj::walkFactor * ef::referenceFrameTime;
@@ -379,7 +379,7 @@ TEST_F(MoveTestObjTest, AWallBlocksWhenTheContactBeginsAndWhileItContinues) {
   const float atWall = f.pos().x;
   EXPECT_NEAR(atWall, Place::wallFace - 0.4f, 0.05f);
 
-  f->ObjCan = {};   // as if nothing blocked it: the next continuing contact blocks it again
+  f->ObjCan = {};  // as if nothing blocked it: the next continuing contact blocks it again
   step();
   EXPECT_EQ(f->ObjCan.get(), wall);
   step(30);
@@ -414,7 +414,7 @@ TEST_F(MoveTestObjTest, WalkingOffALedgeKeepsItGroundedSoItCanJumpInTheAir) {
   for (int i = 0; i < 200 && f.pos().y > -2; ++i) step();
   ASSERT_LT(f.pos().y, -2);
   EXPECT_TRUE(f->isGround);
-  EXPECT_EQ(f.parent(), &flat->transform());   // still the child of the last ground
+  EXPECT_EQ(f.parent(), &flat->transform());  // still the child of the last ground
 
   press(Key::Space);
   step();

@@ -10,10 +10,10 @@
 
 #include "mechanisms/dongBang.hpp"
 #include "mechanisms/tanBang.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Line.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game::beamtest {
 
@@ -21,9 +21,9 @@ inline constexpr float kFrame = 0.02f;
 // Hit points come from Box2D's ray cast: equal to the geometry up to rounding.
 inline constexpr float kNear = 1e-4f;
 
-#define EXPECT_POINT_NEAR(actual, ex, ey)          \
-  do {                                           \
-    const ::ef::Vec2 got_ = (actual);            \
+#define EXPECT_POINT_NEAR(actual, ex, ey)               \
+  do {                                                  \
+    const ::ef::Vec2 got_ = (actual);                   \
     EXPECT_NEAR(got_.x, (ex), ::game::beamtest::kNear); \
     EXPECT_NEAR(got_.y, (ey), ::game::beamtest::kNear); \
   } while (0)

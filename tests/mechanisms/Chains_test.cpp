@@ -10,13 +10,13 @@
 #include "mechanisms/movexich.hpp"
 #include "mechanisms/tanBang.hpp"
 #include "mechanisms/xich.hpp"
-#include "platform/physics/Body.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game {
 namespace {
@@ -25,8 +25,8 @@ constexpr float chainWidth = 0.2f;
 
 struct ChainSetup {
   bool shortens;
-  float height;           // sprite height at the start
-  float colliderHeight;   // capsule height at the start
+  float height;          // sprite height at the start
+  float colliderHeight;  // capsule height at the start
 };
 
 // A chain head (a dynamic box with dauxich) resting on a static support tagged
@@ -104,7 +104,7 @@ TEST_F(ChainsTest, HeadOnItsSupportKeepsTheChainsStill) {
 }
 
 TEST_F(ChainsTest, StartingClearsMotionLeftFromEarlier) {
-  xich::len = true;   // left over from another level
+  xich::len = true;  // left over from another level
   engine.scenes().addScene("hanging", [](ef::Engine& e) {
     ef::SceneObject& chain = e.createObject("chain");
     chain.addComponent<ef::Sprite>().size = {chainWidth, 2};
@@ -137,7 +137,7 @@ TEST_F(ChainsTest, LosingTheSupportMovesTheChainsUntilTheHeadLandsOnAnother) {
     build({{true, 4, 6}, {false, 1, 1.5f}}, k.tag, k.trigger);
     ASSERT_FALSE(xich::len);
 
-    support->setActive(false);   // the contact ends at once
+    support->setActive(false);  // the contact ends at once
     EXPECT_TRUE(xich::len);
 
     int moving = 0;
@@ -180,7 +180,7 @@ struct LimitCase {
   ChainSetup chain;
   float stopHeight;
   float stopCollider;
-  int frames;   // frames until the stop, give or take one for rounding
+  int frames;  // frames until the stop, give or take one for rounding
 };
 
 TEST_F(ChainsTest, ChainsStopExactlyAtTheirLimits) {
@@ -235,9 +235,8 @@ TEST_F(ChainsTest, TheColliderCoversThePictureAllTheWay) {
   // as the picture, never running out ahead of it, and nothing is refused.
   build({{true, 5, 5}});
   int errors = 0;
-  const int listener = ef::Log::subscribe([&](const std::string&, const std::string&, ef::LogType type) {
-    errors += type == ef::LogType::Error;
-  });
+  const int listener = ef::Log::subscribe(
+      [&](const std::string&, const std::string&, ef::LogType type) { errors += type == ef::LogType::Error; });
   xich::len = true;
   int frames = 0;
   float worst = 0;

@@ -19,14 +19,14 @@ using ef::Key;
 using ef::Vec2;
 using ef::Vec3;
 
-constexpr float kPlatformX = 300;   // where the platform starts; its top is at y = 0
-constexpr float kRideFloor = 320;   // a floor from here to kRideFloor + 20, top at y = 0
-constexpr float kUpdraftX = 333;    // centre of the 2-wide updraft standing on that floor
+constexpr float kPlatformX = 300;  // where the platform starts; its top is at y = 0
+constexpr float kRideFloor = 320;  // a floor from here to kRideFloor + 20, top at y = 0
+constexpr float kUpdraftX = 333;   // centre of the 2-wide updraft standing on that floor
 constexpr float kUpdraftTop = 10;
 
 template <class C>
 struct RideTest : CharacterScene {
-  ef::SceneObject* ground = nullptr;   // the moving platform
+  ef::SceneObject* ground = nullptr;  // the moving platform
 
   void SetUp() override { InputManager::fire = std::is_same_v<C, FireController>; }
 
@@ -57,15 +57,15 @@ TYPED_TEST(RideTest, RidesAlongBothWaysAsTheChildOfTheMovingGround) {
   ASSERT_EQ(ch.parent(), &this->ground->transform());
   const Vec2 offset = ch.pos().xy() - this->groundAt();
   float furthest = 0;
-  for (int i = 0; i < 200; ++i) {   // 4 s more: out to pos1 (2 s from its start), then 2.6 s back
+  for (int i = 0; i < 200; ++i) {  // 4 s more: out to pos1 (2 s from its start), then 2.6 s back
     this->step();
     ASSERT_EQ(ch.parent(), &this->ground->transform()) << "frame " << i;
     EXPECT_NEAR(ch.pos().x - this->groundAt().x, offset.x, 0.02) << "frame " << i;
     EXPECT_NEAR(ch.pos().y - this->groundAt().y, offset.y, 0.02) << "frame " << i;
     furthest = std::max(furthest, ch.pos().x);
   }
-  EXPECT_NEAR(furthest - offset.x, kPlatformX + 2, 0.02);   // went out to pos1 ...
-  EXPECT_NEAR(this->groundAt().x, kPlatformX + 2 - 2.6f, 0.03);   // ... and came back with it
+  EXPECT_NEAR(furthest - offset.x, kPlatformX + 2, 0.02);        // went out to pos1 ...
+  EXPECT_NEAR(this->groundAt().x, kPlatformX + 2 - 2.6f, 0.03);  // ... and came back with it
 }
 
 TYPED_TEST(RideTest, RidesUpAndDownWithALiftingGround) {
@@ -74,7 +74,7 @@ TYPED_TEST(RideTest, RidesUpAndDownWithALiftingGround) {
   ASSERT_EQ(ch.parent(), &this->ground->transform());
   const float above = ch.pos().y - this->groundAt().y;
   float highest = 0;
-  for (int i = 0; i < 150; ++i) {   // up for about 1.9 s, then down
+  for (int i = 0; i < 150; ++i) {  // up for about 1.9 s, then down
     this->step();
     EXPECT_NEAR(ch.pos().y - this->groundAt().y, above, 0.03) << "frame " << i;
     highest = std::max(highest, this->groundAt().y);
@@ -96,8 +96,8 @@ TYPED_TEST(RideTest, LeavesTheMovingGroundOnAJumpAndRidesAgainAfterLanding) {
   const float x0 = ch.pos().x;
   const float g0 = this->groundAt().x;
   this->step(20);
-  EXPECT_NEAR(this->groundAt().x - g0, 20 * ef::Time::fixedStep, 1e-3);   // the ground went on
-  EXPECT_NEAR(ch.pos().x, x0, 0.02);                                   // the character did not
+  EXPECT_NEAR(this->groundAt().x - g0, 20 * ef::Time::fixedStep, 1e-3);  // the ground went on
+  EXPECT_NEAR(ch.pos().x, x0, 0.02);                                     // the character did not
   EXPECT_GT(ch.pos().y, Place::halfHeight + 0.5f);
 
   // It lands on the ground, which has moved on under it, and rides again.
@@ -108,7 +108,7 @@ TYPED_TEST(RideTest, LeavesTheMovingGroundOnAJumpAndRidesAgainAfterLanding) {
   }
   ASSERT_EQ(ch.parent(), &this->ground->transform());
   const float offset = ch.pos().x - this->groundAt().x;
-  EXPECT_LT(offset, -0.5f);   // nearer its back edge than where it took off
+  EXPECT_LT(offset, -0.5f);  // nearer its back edge than where it took off
   this->step(25);
   EXPECT_NEAR(ch.pos().x - this->groundAt().x, offset, 0.02);
 }
@@ -129,7 +129,7 @@ TYPED_TEST(RideTest, AnUpdraftLiftsACharacterThatWalksIntoIt) {
   while (ch.pos().x < kUpdraftX && frames < 200) {
     this->step();
     ++frames;
-    if (ch.pos().x < kUpdraftX - 1 - 0.4f - 0.02f) {   // not yet in the area
+    if (ch.pos().x < kUpdraftX - 1 - 0.4f - 0.02f) {  // not yet in the area
       ASSERT_NEAR(ch.pos().y, restY, 0.02) << "frame " << frames;
     }
   }

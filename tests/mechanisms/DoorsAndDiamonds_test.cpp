@@ -10,10 +10,10 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/physics/Body.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace game {
@@ -39,12 +39,12 @@ struct DoorsTest : ::testing::Test {
   openDoorIce* iceDoor = nullptr;
   ef::SceneObject* fire = nullptr;
   ef::SceneObject* ice = nullptr;
-  std::vector<ef::ObjectRef> diamonds;   // empty once taken
+  std::vector<ef::ObjectRef> diamonds;  // empty once taken
   int nextDiamondX = 1000;
   int levels = 0;
 
   void SetUp() override {
-    OpenDoor::openFire = true;   // left over from an earlier level: a new door clears it
+    OpenDoor::openFire = true;  // left over from an earlier level: a new door clears it
     openDoorIce::openIce = true;
     KCtext::textKC = {};
   }
@@ -162,12 +162,12 @@ TEST_F(DoorsTest, OnlyTheAllowedCharacterTakesADiamond) {
     bool taken;
   };
   const Case cases[] = {
-      {Blue, true, false}, {Blue, false, true},  {Red, true, true},  {Red, false, false},
-      {White, true, true}, {White, false, true}, {5, true, false},   {-1, false, false},
+      {Blue, true, false}, {Blue, false, true},  {Red, true, true}, {Red, false, false},
+      {White, true, true}, {White, false, true}, {5, true, false},  {-1, false, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE("colour " + std::to_string(k.colour) + (k.byFire ? " by fire" : " by ice"));
-    build({k.colour, k.colour});   // two, so that a pickup leaves one of its colour
+    build({k.colour, k.colour});  // two, so that a pickup leaves one of its colour
     // By colour index: blue, red, white.
     const int before[] = {counter->kcBl, counter->kcRe, counter->kcWh};
     const std::string texts[] = {textBl->text, textRe->text, textWh->text};
@@ -203,7 +203,7 @@ TEST_F(DoorsTest, LastDiamondOfAColourReadsZeroAndCompletesIt) {
   EXPECT_EQ(textRe->text, " 0");
   EXPECT_EQ(counter->kcRe, 0);
   EXPECT_TRUE(counter->redOK);
-  EXPECT_TRUE(counter->whiteOK);   // no white in this level: complete from the first pickup on
+  EXPECT_TRUE(counter->whiteOK);  // no white in this level: complete from the first pickup on
   EXPECT_FALSE(counter->blueOK);
   EXPECT_EQ(textBl->text, " 1");
 }
@@ -217,7 +217,7 @@ TEST_F(DoorsTest, WhiteDiamondCountsForBothDoors) {
   // The fire character leaves its door to fetch the white diamond and comes back.
   take(fire, diamonds[0]);
   EXPECT_TRUE(counter->whiteOK && counter->redOK && counter->blueOK);
-  EXPECT_TRUE(openDoorIce::openIce);   // opened while the ice character waited inside
+  EXPECT_TRUE(openDoorIce::openIce);  // opened while the ice character waited inside
   moveTo(fire, fireDoorX);
   EXPECT_TRUE(OpenDoor::openFire);
   EXPECT_TRUE(openDoorIce::openIce);
@@ -227,7 +227,7 @@ TEST_F(DoorsTest, DoorOpensAtTheNextStepWhenTheOtherCharacterTakesTheLastDiamond
   build({Red, White});
   take(fire, diamonds[0]);
   moveTo(fire, fireDoorX, 10);
-  EXPECT_FALSE(OpenDoor::openFire);   // white still missing: waiting changes nothing
+  EXPECT_FALSE(OpenDoor::openFire);  // white still missing: waiting changes nothing
   EXPECT_EQ(fireDoorState(), "closed");
   ice->transform().setPosition(diamonds[1]->transform().position());
   int frames = 0;
@@ -237,7 +237,7 @@ TEST_F(DoorsTest, DoorOpensAtTheNextStepWhenTheOtherCharacterTakesTheLastDiamond
   }
   ASSERT_FALSE(alive(diamonds[1]));
   ASSERT_TRUE(counter->whiteOK);
-  if (!OpenDoor::openFire) frame();   // the pickup came after the door's check in that step
+  if (!OpenDoor::openFire) frame();  // the pickup came after the door's check in that step
   EXPECT_TRUE(OpenDoor::openFire);
   frame(30);
   EXPECT_EQ(fireDoorState(), "open");
@@ -251,8 +251,9 @@ TEST_F(DoorsTest, EachDoorNeedsBothOfItsColours) {
     bool fireOpen, iceOpen;
   };
   const Case cases[] = {
-      {{}, false, false},          {{Red}, false, false},        {{White}, false, false},
-      {{Blue}, false, false},      {{Red, White}, true, false},  {{Blue, White}, false, true},
+      {{}, false, false},          {{Red}, false, false},
+      {{White}, false, false},     {{Blue}, false, false},
+      {{Red, White}, true, false}, {{Blue, White}, false, true},
       {{Red, Blue}, false, false}, {{Red, White, Blue}, true, true},
   };
   for (const Case& k : cases) {
@@ -278,7 +279,7 @@ TEST_F(DoorsTest, LevelWithoutDiamondsNeverOpensADoor) {
 TEST_F(DoorsTest, ColourWithoutDiamondsCompletesOnlyAtTheFirstPickup) {
   build({Red});
   moveTo(ice, iceDoorX, 10);
-  EXPECT_FALSE(openDoorIce::openIce);   // no blue and no white, yet not complete
+  EXPECT_FALSE(openDoorIce::openIce);  // no blue and no white, yet not complete
   take(fire, diamonds[0]);
   EXPECT_TRUE(openDoorIce::openIce);
 }
@@ -333,14 +334,14 @@ TEST_F(DoorsTest, TheOtherCharacterNeitherOpensNorClosesADoor) {
   moveTo(ice, iceDoorX);
   ASSERT_TRUE(OpenDoor::openFire && openDoorIce::openIce);
   ef::SceneObject* fireDoorObject = &fireDoor->object();
-  fire->transform().setPosition({fireDoorX + 0.5f, 0});   // stays inside its own door
+  fire->transform().setPosition({fireDoorX + 0.5f, 0});  // stays inside its own door
   frame(2);
   moveTo(ice, fireDoorX - 0.5f);
   moveTo(ice, iceHome, 30);
   EXPECT_TRUE(OpenDoor::openFire);
   EXPECT_FALSE(fireDoorObject->getComponent<ef::Animator>()->getBool("isClose"));
   EXPECT_EQ(fireDoorObject->getComponent<ef::Animator>()->currentState(), "open");
-  EXPECT_FALSE(openDoorIce::openIce);   // the ice character left its own door
+  EXPECT_FALSE(openDoorIce::openIce);  // the ice character left its own door
 }
 
 TEST_F(DoorsTest, BothCharactersOnOneWhiteDiamondInOneStepTakeItOnce) {
@@ -421,7 +422,7 @@ TEST(KCtextTest, CounterReferenceGoesWithItsObjectAndTextsMayBeMissing) {
   ef::Engine engine;
   ef::SceneObject& o = engine.createObject("KC");
   KCtext& kc = o.addComponent<KCtext>();
-  kc.InitKc(White);   // no texts wired: counts only
+  kc.InitKc(White);  // no texts wired: counts only
   kc.DestroyKimcuong(White);
   EXPECT_TRUE(kc.whiteOK);
   engine.destroy(o);

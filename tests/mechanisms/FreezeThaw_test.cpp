@@ -87,7 +87,7 @@ TEST_F(FreezeThawTest, OneOrderFreezesThePoolCompletely) {
   // From x scale 1 to 3 in steps of 0.02: 100 steps, one more when rounding lands just short.
   EXPECT_GE(frames, 100);
   EXPECT_LE(frames, 101);
-  EXPECT_EQ(slabX(), 3.0f);   // clamped exactly
+  EXPECT_EQ(slabX(), 3.0f);  // clamped exactly
   EXPECT_FLOAT_EQ(slab->transform().localScale().y, 0.75f);
   EXPECT_FALSE(pool->activeSelf());
   EXPECT_TRUE(slab->activeSelf());
@@ -102,7 +102,7 @@ TEST_F(FreezeThawTest, AnOrderEveryFrameTakesAsLongAsOne) {
   build();
   freezer->Freeze(true);
   const int once = framesUntilPoolGone(200);
-  build();   // the same level loaded afresh
+  build();  // the same level loaded afresh
   const int everyFrame = framesUntilPoolGone(200, true);
   EXPECT_EQ(once, everyFrame);
   EXPECT_EQ(slabX(), 3.0f);
@@ -113,7 +113,7 @@ TEST_F(FreezeThawTest, FreezesWhileTheClockIsStopped) {
   engine.time().setTimeScale(0);
   freezer->Freeze(true);
   for (int i = 0; i < 10; ++i) frame();
-  EXPECT_NEAR(slabX(), 1.2f, 1e-4f);   // per-frame growth, not per second
+  EXPECT_NEAR(slabX(), 1.2f, 1e-4f);  // per-frame growth, not per second
   EXPECT_LE(framesUntilPoolGone(200), 91);
   EXPECT_EQ(slabX(), 3.0f);
 }
@@ -196,7 +196,7 @@ TEST_F(FreezeThawTest, StartingClearsAnEarlierOrder) {
     thawer = &slab->addComponent<tanBang>();
     thawer->water = pool->ref();
     thawer->snowScaleMax = 3;
-    thawer->tan(true);   // the slab is hidden: its start comes when it is first shown
+    thawer->tan(true);  // the slab is hidden: its start comes when it is first shown
     return true;
   });
   ASSERT_TRUE(engine.start("early"));

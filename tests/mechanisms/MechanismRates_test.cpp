@@ -12,10 +12,10 @@
 #include "mechanisms/dongBang.hpp"
 #include "mechanisms/tanBang.hpp"
 #include "mechanisms/xich.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/physics/Collider.hpp"
 
 namespace game {
 namespace {
@@ -23,12 +23,16 @@ namespace {
 struct Display {
   const char* what;
   double frameTime;
-  double jitter = 0;   // each frame lasts frameTime x (1 +- up to jitter), seeded
+  double jitter = 0;  // each frame lasts frameTime x (1 +- up to jitter), seeded
 };
 
 const Display kDisplays[] = {
-    {"30Hz", 1.0 / 30},   {"60Hz", 1.0 / 60},   {"120Hz", 1.0 / 120},
-    {"144Hz", 1.0 / 144}, {"240Hz", 1.0 / 240}, {"60HzUneven", 1.0 / 60, 0.4},
+    {"30Hz", 1.0 / 30},
+    {"60Hz", 1.0 / 60},
+    {"120Hz", 1.0 / 120},
+    {"144Hz", 1.0 / 144},
+    {"240Hz", 1.0 / 240},
+    {"60HzUneven", 1.0 / 60, 0.4},
     {"144HzUneven", 1.0 / 144, 0.4},
 };
 
@@ -76,7 +80,7 @@ struct MechanismRates : ::testing::TestWithParam<std::tuple<Display, float>> {
 
 TEST_P(MechanismRates, FreezingWidensTheIceByOnePointTwoPerSecond) {
   auto [pool, slab] = pair(1, 3);
-  frame();   // the components start
+  frame();  // the components start
   engine.time().setTimeScale(timeScale());
   pool->getComponent<dongBang>()->Freeze(true);
   const double t = secondsUntil([&] { return !pool->activeSelf(); });
@@ -108,7 +112,7 @@ TEST_P(MechanismRates, ChainsGrowByASteadyAmountPerSecond) {
   shortens.addComponent<ef::Sprite>().size = {0.2f, 4};
   shortens.addComponent<ef::Collider>().setCapsule({0.2f, 6});
   shortens.addComponent<xich>().xichlen = true;
-  frame();   // the chains start (and clear the motion flag)
+  frame();  // the chains start (and clear the motion flag)
   engine.time().setTimeScale(timeScale());
   xich::len = true;
   double t = 0;

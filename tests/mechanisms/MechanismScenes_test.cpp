@@ -16,20 +16,19 @@
 #include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/xich.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Line.hpp"
-#include "platform/scenefile/SceneFile.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace game {
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 
-const std::filesystem::path kScenes =
-    std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "mechanisms";
+const std::filesystem::path kScenes = std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "mechanisms";
 
 bool startMechanismScene(ef::Engine& engine, const std::string& name) {
   engine.scenes().setBuildList({name});
@@ -62,7 +61,7 @@ void place(ef::Engine& engine, const std::string& name, ef::Vec2 p) {
 TEST(MechanismScenes, Level3GateMovesAtOneUnitPerSecondFromEitherButton) {
   struct Case {
     const char* what;
-    ef::Vec2 ice, fire;   // where the characters stand (off the buttons: on the floor at 11 and 12)
+    ef::Vec2 ice, fire;  // where the characters stand (off the buttons: on the floor at 11 and 12)
   };
   // The first button is on the dais by the right wall, the second in the hall on the upper floor.
   const ef::Vec2 first{17.9f, 0.8f}, second{2.6f, 2.05f}, off{11.0f, 0.05f}, offToo{12.0f, 0.05f};
@@ -82,7 +81,7 @@ TEST(MechanismScenes, Level3GateMovesAtOneUnitPerSecondFromEitherButton) {
     const float plateUpA = at(engine, "ButtonAPlate").y, plateUpB = at(engine, "ButtonBPlate").y;
     place(engine, "Ice", c.ice);
     place(engine, "Fire", c.fire);
-    run(engine, 10);   // they land on the buttons
+    run(engine, 10);  // they land on the buttons
     const float y0 = at(engine, "Gate").y;
     EXPECT_GT(y0, rest) << "the gate started to rise";
     run(engine, 60);
@@ -175,7 +174,7 @@ TEST(MechanismScenes, AMirrorTurnsWithItsHandle) {
     SCOPED_TRACE(travel);
     ef::Vec3 p = handle.transform().localPosition();
     handle.transform().setLocalPosition({travel, p.y, p.z});
-    run(engine, 420);   // 1/60 of what is left each frame: within 0.1 % after 7 s
+    run(engine, 420);  // 1/60 of what is left each frame: within 0.1 % after 7 s
     EXPECT_NEAR(handle.transform().localPosition().x, travel, 0.01f) << "the handle stays where it was put";
     EXPECT_NEAR(object(engine, "Mirror").transform().rotation(), 30.0f * travel, 0.2f);
   }
@@ -198,8 +197,8 @@ TEST(MechanismScenes, ChainsRunWhileTheHeadIsOffItsSupport) {
   const ef::Vec2 offset = shorter->textureOffset;
   const float shorter0 = shorter->size.y, shortCol0 = shortCol->size.y;
 
-  place(engine, "Head", {9.5f, 0.4f});   // off the shelf, on to the floor
-  run(engine, 3);   // a physics step sees it leave
+  place(engine, "Head", {9.5f, 0.4f});  // off the shelf, on to the floor
+  run(engine, 3);                       // a physics step sees it leave
   ASSERT_TRUE(xich::len);
   const float h0 = longer->size.y;
   run(engine, 100);

@@ -83,9 +83,9 @@ TEST_F(MirrorControlsPhysics, WalkingIntoALeverTipsItOffAndItsGateCloses) {
   // The gate: a kinematic post, open 3 above its closed place.
   ef::SceneObject& gate = solid("Rope", "Untagged", {kMirror.x, kMirror.y + 3}, {0.4f, 3});
   gate.addComponent<ef::Body>().setType(ef::Body::Type::Kinematic);
-  ef::SceneObject& pos1 = engine.createObject("pos1", &gate);   // closed, 3 below the gate
+  ef::SceneObject& pos1 = engine.createObject("pos1", &gate);  // closed, 3 below the gate
   pos1.transform().setLocalPosition({0, -3, 0});
-  ef::SceneObject& pos2 = engine.createObject("pos2", &gate);   // open, where the gate is
+  ef::SceneObject& pos2 = engine.createObject("pos2", &gate);  // open, where the gate is
   gatCan& can = lever(kLean);
   can.Rope = gate.ref();
   can.pos1 = pos1.ref();
@@ -93,19 +93,19 @@ TEST_F(MirrorControlsPhysics, WalkingIntoALeverTipsItOffAndItsGateCloses) {
 
   auto fire = spawnResting<FireController>({-3, 0});
   EXPECT_TRUE(can.on());
-  EXPECT_NEAR(gate.transform().position().y, kMirror.y + 3, 1e-3f);   // held open meanwhile
+  EXPECT_NEAR(gate.transform().position().y, kMirror.y + 3, 1e-3f);  // held open meanwhile
 
   const auto [lo, hi] = walk(Key::Right, 150);
   EXPECT_FALSE(can.on());
-  EXPECT_GT(lo, -kLean - 1.5f);   // within its limits (and the joint's give)
+  EXPECT_GT(lo, -kLean - 1.5f);  // within its limits (and the joint's give)
   EXPECT_LT(hi, kLean + 1.5f);
   EXPECT_NEAR(stick->transform().rotation(), -kLean, 1);
-  EXPECT_LT(fire.pos().x + 0.4f, kPivot.x);   // the tipped stick leans over its path: no walking through
+  EXPECT_LT(fire.pos().x + 0.4f, kPivot.x);  // the tipped stick leans over its path: no walking through
 
-  step(200);   // 3 units at 1 unit per second, the tip took about a second of that
+  step(200);  // 3 units at 1 unit per second, the tip took about a second of that
   EXPECT_NEAR(gate.transform().position().x, kMirror.x, 1e-4f);
   EXPECT_NEAR(gate.transform().position().y, kMirror.y, 1e-4f);
-  EXPECT_EQ(pos1.transform().parent(), nullptr);   // the places did not ride down with the gate
+  EXPECT_EQ(pos1.transform().parent(), nullptr);  // the places did not ride down with the gate
 }
 
 TEST_F(MirrorControlsPhysics, WalkingIntoALeverFromTheRightTipsItOnAndTurnsItsMirrors) {
@@ -117,7 +117,7 @@ TEST_F(MirrorControlsPhysics, WalkingIntoALeverFromTheRightTipsItOnAndTurnsItsMi
 
   spawnResting<FireController>({3, 0});
   EXPECT_FALSE(can.on());
-  EXPECT_NEAR(m1.transform().rotation(), 90, 1e-3f);   // already where an off lever wants them
+  EXPECT_NEAR(m1.transform().rotation(), 90, 1e-3f);  // already where an off lever wants them
 
   const auto [lo, hi] = walk(Key::Left, 150);
   EXPECT_TRUE(can.on());
@@ -145,10 +145,10 @@ TEST_F(MirrorControlsPhysics, PushingAHandleAlongItsRailTurnsAMirrorThatBeamsSee
   slider.upperTranslation = 2;
 
   ef::SceneObject& m = mirror("guong", kMirror, 0);
-  ef::SceneObject& aim = engine.createObject("aim", &m);   // where a beam goes on to from the mirror
+  ef::SceneObject& aim = engine.createObject("aim", &m);  // where a beam goes on to from the mirror
   aim.transform().setLocalPosition({3, 0, 0});
   TiaController& tia = knob.addComponent<TiaController>();
-  tia.angle = 45;   // 90° at the end of the rail
+  tia.angle = 45;  // 90° at the end of the rail
   tia.guong = m.ref();
 
   // A beam's ray passing 0.8 above the mirror's middle misses the flat mirror.
@@ -163,13 +163,13 @@ TEST_F(MirrorControlsPhysics, PushingAHandleAlongItsRailTurnsAMirrorThatBeamsSee
 
   spawnResting<FireController>({-3, 0});
   walk(Key::Right, 150);
-  EXPECT_NEAR(knob.transform().localPosition().x, 2, 0.05f);   // at the end of its rail, not past it
+  EXPECT_NEAR(knob.transform().localPosition().x, 2, 0.05f);  // at the end of its rail, not past it
   EXPECT_NEAR(knob.transform().localPosition().y, 0, 0.01f);
   EXPECT_NEAR(tia.target(), 90, 2.5f);
   step(400);
   EXPECT_NEAR(m.transform().rotation(), 90, 2.5f);
-  EXPECT_TRUE(hitsMirror());   // upright now: the ray meets its face
-  EXPECT_NEAR(aim.transform().position().x, kMirror.x, 0.15f);   // the aim point swung up with it
+  EXPECT_TRUE(hitsMirror());                                    // upright now: the ray meets its face
+  EXPECT_NEAR(aim.transform().position().x, kMirror.x, 0.15f);  // the aim point swung up with it
   EXPECT_NEAR(aim.transform().position().y, kMirror.y + 3, 0.01f);
 }
 
@@ -197,8 +197,8 @@ TEST_F(MirrorControlsPhysics, AGateThatIsABodyPushesABoxOutOfItsWay) {
     worstOverlap = std::max(worstOverlap, boxRight - gateLeft);
   }
   EXPECT_NEAR(gate.transform().position().x, Place::boxX - 1, 1e-4f);
-  EXPECT_LT(box->transform().position().x + 0.5f, Place::boxX - 1 - 0.2f + 0.02f);   // pushed ahead of it
-  EXPECT_LT(worstOverlap, 0.05f);   // never driven through it
+  EXPECT_LT(box->transform().position().x + 0.5f, Place::boxX - 1 - 0.2f + 0.02f);  // pushed ahead of it
+  EXPECT_LT(worstOverlap, 0.05f);                                                   // never driven through it
 }
 
 }  // namespace

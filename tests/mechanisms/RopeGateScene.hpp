@@ -20,13 +20,13 @@
 
 #include "mechanisms/controllerRope.hpp"
 #include "mechanisms/controllerRope2.hpp"
-#include "platform/physics/Body.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
-#include "platform/ui/Slider.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace ef {
@@ -38,18 +38,18 @@ namespace game::test {
 
 /// Heights of a rig, world units.
 namespace Gate {
-inline constexpr float nutUp = 0.15f;        // the button's raised marker; its sunk one is at 0
-inline constexpr float gateRest = 1;         // the gate's centre at rest
-inline constexpr float gateOpen = 3;         // the gate's centre when open
-inline constexpr float gateDx = 4;           // the gate stands this far right of its button
-inline constexpr float step = 0.02f;         // one frame of scaled time, and the most a move may cover in it
+inline constexpr float nutUp = 0.15f;  // the button's raised marker; its sunk one is at 0
+inline constexpr float gateRest = 1;   // the gate's centre at rest
+inline constexpr float gateOpen = 3;   // the gate's centre when open
+inline constexpr float gateDx = 4;     // the gate stands this far right of its button
+inline constexpr float step = 0.02f;   // one frame of scaled time, and the most a move may cover in it
 }  // namespace Gate
 
 /// One gate with its button and markers.
 template <class G>
 struct Rig {
   G* ctl = nullptr;
-  ef::SceneObject* button = nullptr;   // carries the trigger and the component
+  ef::SceneObject* button = nullptr;  // carries the trigger and the component
   ef::SceneObject* nut = nullptr;
   ef::SceneObject* gate = nullptr;
   ef::SceneObject *pos1 = nullptr, *pos2 = nullptr, *pos1nut = nullptr, *pos2nut = nullptr;

@@ -24,9 +24,8 @@ TEST(MirrorTurn, ShortestTurnGoesTheShorterWayRound) {
     float from, to, turn;
   };
   const Case cases[] = {
-      {0, 30, 30},      {30, 0, -30},    {350, 10, 20},   {10, 350, -20},  {170, -170, 20},
-      {0, 720, 0},      {-400, 0, 40},   {90, -90, -180}, {-90, 90, 180},  {0, 179, 179},
-      {0, 181, -179},
+      {0, 30, 30},   {30, 0, -30},    {350, 10, 20},  {10, 350, -20}, {170, -170, 20}, {0, 720, 0},
+      {-400, 0, 40}, {90, -90, -180}, {-90, 90, 180}, {0, 179, 179},  {0, 181, -179},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
@@ -39,23 +38,23 @@ TEST(MirrorTurn, CoversTheFactorOfTheRemainingTurnInWorldRotation) {
   ef::SceneObject& stand = engine.createObject("stand");
   stand.transform().setRotation(30);
   ef::SceneObject& m = engine.createObject("mirror", &stand);
-  m.transform().setLocalRotation(-20);   // 10 in the world
+  m.transform().setLocalRotation(-20);  // 10 in the world
 
   turnMirrorTowards(m.transform(), 90, 0.25f);
-  EXPECT_FLOAT_EQ(m.transform().rotation(), 30);   // a quarter of 80
+  EXPECT_FLOAT_EQ(m.transform().rotation(), 30);  // a quarter of 80
   EXPECT_FLOAT_EQ(m.transform().localRotation(), 0);
 
-  turnMirrorTowards(m.transform(), -170, 0.5f);   // 200 clockwise is 160 counter-clockwise
+  turnMirrorTowards(m.transform(), -170, 0.5f);  // 200 clockwise is 160 counter-clockwise
   EXPECT_FLOAT_EQ(m.transform().rotation(), 110);
 
-  turnMirrorTowards(m.transform(), 45, 7);   // the factor stops at 1: exactly on the target
+  turnMirrorTowards(m.transform(), 45, 7);  // the factor stops at 1: exactly on the target
   EXPECT_FLOAT_EQ(m.transform().rotation(), 45);
 
   const auto changes = m.transform().changeCount();
-  turnMirrorTowards(m.transform(), 0, 0);    // time stopped
-  turnMirrorTowards(m.transform(), 45, 0.5f);   // already there
+  turnMirrorTowards(m.transform(), 0, 0);      // time stopped
+  turnMirrorTowards(m.transform(), 45, 0.5f);  // already there
   turnMirrorTowards(m.transform(), 0, std::nanf(""));
-  EXPECT_EQ(m.transform().changeCount(), changes);   // nothing written, so physics sees no move
+  EXPECT_EQ(m.transform().changeCount(), changes);  // nothing written, so physics sees no move
 }
 
 // A handle on a rail (its parent), with two mirrors elsewhere in the level.
@@ -125,7 +124,7 @@ TEST_F(TiaControllerTest, MirrorsApproachTheirTargetsSmoothlyAndFollowTheHandle)
   makeTia(30);
   handle->transform().setLocalPosition({1, 0, 0});
   frames(1);
-  EXPECT_FLOAT_EQ(turn1(), 30 * kFrame);   // 0.6: a fiftieth of the way in one frame of 0.02 s
+  EXPECT_FLOAT_EQ(turn1(), 30 * kFrame);  // 0.6: a fiftieth of the way in one frame of 0.02 s
   EXPECT_FLOAT_EQ(turn2(), 60 * kFrame);
   frames(299);
   // After 6 s the remaining turn is 0.98^300 of the whole, about 0.2 %.
@@ -133,7 +132,7 @@ TEST_F(TiaControllerTest, MirrorsApproachTheirTargetsSmoothlyAndFollowTheHandle)
   EXPECT_NEAR(turn2(), 60 * (1 - std::pow(0.98, 300)), 2e-3);
   EXPECT_LT(turn1(), 30);
 
-  handle->transform().setLocalPosition({-1, 0, 0});   // the other way
+  handle->transform().setLocalPosition({-1, 0, 0});  // the other way
   frames(400);
   EXPECT_NEAR(turn1(), -30, 0.02f);
   EXPECT_NEAR(turn2(), -60, 0.04f);
@@ -153,7 +152,7 @@ TEST_F(TiaControllerTest, StoppedTimeTurnsNothing) {
   frames(50);
   EXPECT_EQ(turn1(), 0);
   EXPECT_EQ(turn2(), 0);
-  EXPECT_FLOAT_EQ(tia->target(), 30);   // the target still follows the handle
+  EXPECT_FLOAT_EQ(tia->target(), 30);  // the target still follows the handle
   engine.time().setTimeScale(1);
   frames(1);
   EXPECT_FLOAT_EQ(turn1(), 0.6f);
@@ -163,17 +162,17 @@ TEST_F(TiaControllerTest, TheSecondMirrorIsSetLooseAtStartKeepingItsWorldPlaceme
   mirror2->transform().setParent(&handle->transform(), false);
   mirror2->transform().setLocalPosition({0, 1, 0});
   mirror2->transform().setLocalRotation(15);
-  rail->transform().setRotation(90);   // the handle's up is the world's -x
+  rail->transform().setRotation(90);  // the handle's up is the world's -x
   const ef::Vec3 placed = mirror2->transform().position();
-  makeTia(0);   // no turning, to see the placement alone
+  makeTia(0);  // no turning, to see the placement alone
   frames(1);
   EXPECT_EQ(mirror2->transform().parent(), nullptr);
   EXPECT_NEAR(mirror2->transform().position().x, placed.x, 1e-5f);
   EXPECT_NEAR(mirror2->transform().position().y, placed.y, 1e-5f);
-  EXPECT_NEAR(mirror2->transform().rotation(), 90 + 15 - 105 * kFrame, 1e-4f);   // then turned towards 0
+  EXPECT_NEAR(mirror2->transform().rotation(), 90 + 15 - 105 * kFrame, 1e-4f);  // then turned towards 0
   handle->transform().setLocalPosition({3, 0, 0});
   frames(1);
-  EXPECT_NEAR(mirror2->transform().position().x, placed.x, 1e-5f);   // the handle no longer carries it
+  EXPECT_NEAR(mirror2->transform().position().x, placed.x, 1e-5f);  // the handle no longer carries it
   EXPECT_NEAR(mirror2->transform().position().y, placed.y, 1e-5f);
 }
 
@@ -186,16 +185,15 @@ TEST_F(TiaControllerTest, TheFirstMirrorKeepsItsParent) {
 
 TEST_F(TiaControllerTest, AMissingMirrorIsReportedOnceAndTurnsNothing) {
   int errors = 0;
-  const int id = ef::Log::subscribe([&](const std::string&, const std::string&, ef::LogType t) {
-    errors += t == ef::LogType::Error;
-  });
+  const int id = ef::Log::subscribe(
+      [&](const std::string&, const std::string&, ef::LogType t) { errors += t == ef::LogType::Error; });
   makeTia(30);
   handle->transform().setLocalPosition({1, 0, 0});
   engine.destroy(*mirror);
   frames(5);
   ef::Log::unsubscribe(id);
   EXPECT_EQ(errors, 1);
-  EXPECT_GT(turn2(), 0);   // the second mirror still turns
+  EXPECT_GT(turn2(), 0);  // the second mirror still turns
 }
 
 TEST(MirrorControlSettings, NamesAndNeedsAsLevelsWriteThem) {
@@ -226,7 +224,7 @@ TEST(MirrorControlSettings, NamesAndNeedsAsLevelsWriteThem) {
     EXPECT_EQ(s->type, c.type);
     EXPECT_EQ(s->need, c.need);
   }
-  EXPECT_EQ(ef::ComponentRegistry::instance().find("TiaController")->findSetting("x"), nullptr);   // private
+  EXPECT_EQ(ef::ComponentRegistry::instance().find("TiaController")->findSetting("x"), nullptr);  // private
 }
 
 }  // namespace

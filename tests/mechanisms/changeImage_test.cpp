@@ -13,8 +13,8 @@
 #include "mechanisms/changeImage.hpp"
 #include "platform/core/ComponentRegistry.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace game {
@@ -28,7 +28,7 @@ struct ControlIndicatorTest : ::testing::Test {
   changeImage* indicator = nullptr;
 
   void SetUp() override {
-    ef::GameSession::resetClassWide();   // the ice character has control
+    ef::GameSession::resetClassWide();  // the ice character has control
     fireImage = &image("ima1", "indicatorFire");
     iceImage = &image("ima2", "indicatorIce");
     shown = &image("indicator", "placeholder");
@@ -60,7 +60,7 @@ TEST_F(ControlIndicatorTest, ShowsTheCharacterInControlWithinOneFrameOfEachHandO
     frame();
     EXPECT_EQ(shown->sprite, fire ? "indicatorFire" : "indicatorIce") << "fire " << fire;
   }
-  EXPECT_EQ(shown->color, (ef::Color{1, 1, 1, 0.5f}));   // only the picture changes
+  EXPECT_EQ(shown->color, (ef::Color{1, 1, 1, 0.5f}));  // only the picture changes
 }
 
 TEST_F(ControlIndicatorTest, ShowsWhatItsSourceImageShowsNow) {
@@ -82,12 +82,12 @@ TEST_F(ControlIndicatorTest, WithoutAnImageOfItsOwnOrASourceItChangesNothing) {
   engine.destroy(iceImage->object());
   frame();
   frame();
-  EXPECT_EQ(shown->sprite, "indicatorIce");   // the last picture stays
+  EXPECT_EQ(shown->sprite, "indicatorIce");  // the last picture stays
 }
 
 struct Declared {
   const char* component;
-  std::vector<std::string> settings;   // all required
+  std::vector<std::string> settings;  // all required
 };
 
 TEST(MovingGroundSettings, EachComponentDeclaresItsLevelSettings) {

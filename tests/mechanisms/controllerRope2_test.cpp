@@ -10,7 +10,7 @@
 namespace game::test {
 namespace {
 
-constexpr float home = 100;   // off every button
+constexpr float home = 100;  // off every button
 
 struct controllerRope2Test : RopeGateScene {
   float slider(const Rig<controllerRope2>& r) const { return r->timeSlider->value; }
@@ -52,9 +52,8 @@ TEST_P(controllerRope2Tags, EitherCharacterOrABoxPressesTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, controllerRope2Tags,
-                         ::testing::Values(TagCase{"Player", true}, TagCase{"PlayerIce", true},
-                                           TagCase{"box", true}, TagCase{"Untagged", false},
-                                           TagCase{"snow", false}),
+                         ::testing::Values(TagCase{"Player", true}, TagCase{"PlayerIce", true}, TagCase{"box", true},
+                                           TagCase{"Untagged", false}, TagCase{"snow", false}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(controllerRope2Test, AnUntimedGateGoesBackAtOnceAndEachGateKeepsItsOwnState) {
@@ -69,7 +68,7 @@ TEST_F(controllerRope2Test, AnUntimedGateGoesBackAtOnceAndEachGateKeepsItsOwnSta
   EXPECT_FALSE(b->isDown());
 
   putAt(box, home);
-  step(2);   // the box is seen leaving in the first step, the gate moves in that frame
+  step(2);  // the box is seen leaving in the first step, the gate moves in that frame
   EXPECT_LT(a.gatePos().y, Gate::gateOpen);
   EXPECT_NEAR(stepCheckingSpeed([&] { return a.gatePos(); }, 120), 2.0f - 2 * Gate::step, 1e-4f);
   EXPECT_EQ(a.gatePos(), a.restPos());
@@ -95,7 +94,7 @@ TEST_F(controllerRope2Test, ASleepingBoxKeepsTheButtonPressedWhenACharacterComes
   ef::SceneObject& fire = presser("fire", "Player", home);
   step(150);
   ASSERT_FALSE(box.getComponent<ef::Body>()->isAwake());
-  putAt(fire, r.x + 0.8f);   // clear of the box, which is not woken
+  putAt(fire, r.x + 0.8f);  // clear of the box, which is not woken
   step(5);
   ASSERT_FALSE(box.getComponent<ef::Body>()->isAwake());
   putAt(fire, home);
@@ -107,7 +106,7 @@ TEST_F(controllerRope2Test, ASleepingBoxKeepsTheButtonPressedWhenACharacterComes
 TEST_F(controllerRope2Test, ABoxRestingOnATimedButtonHoldsTheGateOpenAndTheTimerFull) {
   Rig<controllerRope2> r = timedRig("gate", 0, 3);
   ef::SceneObject& box = presser("box", "box", r.x + 0.3f);
-  box.transform().setPosition({r.x + 0.3f, 2, 0});   // dropped onto the button
+  box.transform().setPosition({r.x + 0.3f, 2, 0});  // dropped onto the button
   step(500);
   EXPECT_EQ(r.gatePos(), r.openPos());
   EXPECT_EQ(r->timeLeft(), 3);
@@ -123,10 +122,10 @@ TEST_F(controllerRope2Test, ATimedGateHoldsWhileItsSliderRunsDownThenGoesBack) {
   EXPECT_EQ(slider(r), 3);
 
   putAt(ice, home);
-  step();   // seen leaving: released, the first countdown step is started
+  step();  // seen leaving: released, the first countdown step is started
   EXPECT_FALSE(r->isDown());
-  EXPECT_EQ(slider(r), 3);                                    // it runs in the next frame
-  EXPECT_NEAR(r.nutPos().y, Gate::step, 1e-6f);               // the button rises at once
+  EXPECT_EQ(slider(r), 3);                       // it runs in the next frame
+  EXPECT_NEAR(r.nutPos().y, Gate::step, 1e-6f);  // the button rises at once
   int held = 0;
   for (int k = 1; r.gatePos() == r.openPos() && k < 400; ++k) {
     step();
@@ -240,7 +239,7 @@ TEST_F(controllerRope2Test, ANegativeOpenTimeIsReportedAndCountsAsZero) {
   openWith(r, fire);
   EXPECT_EQ(r->timeLeft(), 0);
   putAt(fire, home);
-  step(3);   // leaving, then the one step that finds the timer run out
+  step(3);  // leaving, then the one step that finds the timer run out
   EXPECT_LT(r.gatePos().y, Gate::gateOpen);
   EXPECT_EQ(errors.lines.size(), 1u);
 }

@@ -9,7 +9,7 @@
 namespace game::test {
 namespace {
 
-constexpr float home = 100;   // off every button
+constexpr float home = 100;  // off every button
 
 struct controllerRopeTest : RopeGateScene {
   Rig<controllerRope> a = rig<controllerRope>("gateA", 0);
@@ -44,9 +44,8 @@ TEST_P(controllerRopeTags, OnlyTheTwoCharactersPressTheButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, controllerRopeTags,
-                         ::testing::Values(TagCase{"Player", true}, TagCase{"PlayerIce", true},
-                                           TagCase{"box", false}, TagCase{"Untagged", false},
-                                           TagCase{"watter", false}),
+                         ::testing::Values(TagCase{"Player", true}, TagCase{"PlayerIce", true}, TagCase{"box", false},
+                                           TagCase{"Untagged", false}, TagCase{"watter", false}),
                          [](const auto& info) { return std::string(info.param.tag); });
 
 TEST_F(controllerRopeTest, GateAndButtonMoveAtMostOneUnitPerSecondAndLandExactlyOnTheirMarkers) {
@@ -73,7 +72,7 @@ TEST_F(controllerRopeTest, GateAndButtonMoveAtMostOneUnitPerSecondAndLandExactly
 
 TEST_F(controllerRopeTest, TheButtonSinksAndRisesAtOneUnitPerSecond) {
   ef::SceneObject& ice = presser("ice", "PlayerIce", a.x);
-  step(2);   // the trigger reports the first stay one step after the character arrives
+  step(2);  // the trigger reports the first stay one step after the character arrives
   EXPECT_NEAR(a.nutPos().y, Gate::nutUp - Gate::step, 1e-6f);
   step(3);
   EXPECT_NEAR(a.nutPos().y, Gate::nutUp - 4 * Gate::step, 1e-6f);
@@ -130,7 +129,7 @@ TEST_F(controllerRopeTest, NothingMovesWhileTheTimeScaleIsZero) {
   engine.time().setTimeScale(0);
   step(40);
   EXPECT_EQ(a.gatePos(), gate);
-  putAt(fire, home);   // no physics step runs: nobody is seen leaving either
+  putAt(fire, home);  // no physics step runs: nobody is seen leaving either
   step(40);
   EXPECT_EQ(a.gatePos(), gate);
   EXPECT_EQ(a.nutPos(), nut);

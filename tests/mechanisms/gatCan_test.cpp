@@ -21,9 +21,9 @@ TEST(gatCanTilt, OnExactlyWhileLeaningCounterClockwise) {
     bool on;
   };
   const Case cases[] = {
-      {0, false},    {-0.0f, false}, {1e-3f, true},  {-1e-3f, false}, {30, true},    {-30, false},
-      {179, true},   {180, true},    {-180, true},   {-179, false},   {190, false},  {350, false},
-      {-350, true},  {360, false},   {370, true},    {-720, false},   {540, true},
+      {0, false},   {-0.0f, false}, {1e-3f, true}, {-1e-3f, false}, {30, true},   {-30, false},
+      {179, true},  {180, true},    {-180, true},  {-179, false},   {190, false}, {350, false},
+      {-350, true}, {360, false},   {370, true},   {-720, false},   {540, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.degrees));
@@ -83,9 +83,9 @@ struct gatCanTest : ::testing::Test {
 TEST_F(gatCanTest, TheWorldTiltDecidesThroughTheParent) {
   makeLever(false, true);
   stand->transform().setRotation(20);
-  tilt(-10);   // 10 in the world: on
+  tilt(-10);  // 10 in the world: on
   EXPECT_TRUE(can->on());
-  tilt(-25);   // -5 in the world: off
+  tilt(-25);  // -5 in the world: off
   EXPECT_FALSE(can->on());
 }
 
@@ -109,18 +109,18 @@ TEST_F(gatCanTest, OnTurnsTheFirstMirrorAQuarterAndTheSecondAHalfTurnThroughZero
   tilt(25);
   frames(1);
   EXPECT_FLOAT_EQ(turn1(), 90 - 90 * kFrame);
-  EXPECT_FLOAT_EQ(turn2(), 90 - 180 * kFrame);   // clockwise: down through 0, not up through 180
+  EXPECT_FLOAT_EQ(turn2(), 90 - 180 * kFrame);  // clockwise: down through 0, not up through 180
   float lowest = turn2();
   for (int i = 0; i < 400; ++i) {
     frames(1);
-    ASSERT_LE(turn2(), lowest);   // always the same way
+    ASSERT_LE(turn2(), lowest);  // always the same way
     lowest = turn2();
   }
   EXPECT_NEAR(turn1(), 0, 0.05f);
-  EXPECT_NEAR(turn2(), -90, 0.1f);   // 180 × 0.98^401 short of it
+  EXPECT_NEAR(turn2(), -90, 0.1f);  // 180 × 0.98^401 short of it
   EXPECT_GT(turn2(), -90);
 
-  tilt(-25);   // and back the same way it came, counter-clockwise through 0
+  tilt(-25);  // and back the same way it came, counter-clockwise through 0
   frames(1);
   EXPECT_GT(turn2(), lowest);
   frames(400);
@@ -130,32 +130,32 @@ TEST_F(gatCanTest, OnTurnsTheFirstMirrorAQuarterAndTheSecondAHalfTurnThroughZero
 
 TEST_F(gatCanTest, TheGateMovesOneUnitPerSecondAndLandsExactlyOnItsPlace) {
   makeLever(true, false);
-  tilt(30);   // on: towards pos2, 3 units above
+  tilt(30);  // on: towards pos2, 3 units above
   frames(1);
-  EXPECT_EQ(pos1->transform().parent(), nullptr);   // set loose at start, where they were
+  EXPECT_EQ(pos1->transform().parent(), nullptr);  // set loose at start, where they were
   EXPECT_EQ(pos2->transform().parent(), nullptr);
   EXPECT_EQ(pos2->transform().position(), ef::Vec3(10, 8, 0));
   EXPECT_FLOAT_EQ(gateAt().y, 5 + kFrame);
   frames(99);
-  EXPECT_NEAR(gateAt().y, 7, 1e-3f);   // 2 s later: 2 units, the places did not ride along
+  EXPECT_NEAR(gateAt().y, 7, 1e-3f);  // 2 s later: 2 units, the places did not ride along
   frames(60);
-  EXPECT_EQ(gateAt(), ef::Vec3(10, 8, 0));   // exactly, not overshooting
+  EXPECT_EQ(gateAt(), ef::Vec3(10, 8, 0));  // exactly, not overshooting
   frames(10);
   EXPECT_EQ(gateAt(), ef::Vec3(10, 8, 0));
 
-  tilt(0);   // upright is off: back down to pos1
+  tilt(0);  // upright is off: back down to pos1
   frames(50);
   EXPECT_NEAR(gateAt().y, 7, 1e-3f);
-  tilt(5);   // turned again mid-way: up again
+  tilt(5);  // turned again mid-way: up again
   frames(25);
   EXPECT_NEAR(gateAt().y, 7.5f, 1e-3f);
 }
 
 TEST_F(gatCanTest, TheGateMovesStraightTowardsAPlaceOffItsLine) {
   pos1->transform().setParent(nullptr, true);
-  pos1->transform().setPosition({13, 9, 0});   // 5 away, along (0.6, 0.8)
+  pos1->transform().setPosition({13, 9, 0});  // 5 away, along (0.6, 0.8)
   makeLever(true, false);
-  frames(100);   // off: 2 units in 2 s
+  frames(100);  // off: 2 units in 2 s
   EXPECT_NEAR(gateAt().x, 10 + 1.2f, 1e-3f);
   EXPECT_NEAR(gateAt().y, 5 + 1.6f, 1e-3f);
 }
@@ -167,7 +167,7 @@ TEST_F(gatCanTest, StoppedTimeHoldsTheGate) {
   const auto changes = gate->transform().changeCount();
   frames(20);
   EXPECT_EQ(gateAt(), ef::Vec3(10, 5, 0));
-  EXPECT_EQ(gate->transform().changeCount(), changes);   // not even rewritten in place
+  EXPECT_EQ(gate->transform().changeCount(), changes);  // not even rewritten in place
 }
 
 TEST_F(gatCanTest, ALeverWithAGateNeverTurnsItsMirrors) {
@@ -209,21 +209,20 @@ TEST_F(gatCanTest, MissingReferencesAreReportedOnceAndBreakNothing) {
     ef::SceneObject& m = e.createObject("guong");
     m.transform().setRotation(40);
     ef::SceneObject& l = e.createObject("lever");
-    l.transform().setRotation(20);   // on
+    l.transform().setRotation(20);  // on
     auto& lc = l.addComponent<gatCan>();
     if (c.gate) lc.Rope = g.ref();
     if (c.place1) lc.pos1 = p1.ref();
     if (c.first) lc.guong = m.ref();
     int errors = 0;
-    const int id = ef::Log::subscribe([&](const std::string&, const std::string&, ef::LogType t) {
-      errors += t == ef::LogType::Error;
-    });
+    const int id = ef::Log::subscribe(
+        [&](const std::string&, const std::string&, ef::LogType t) { errors += t == ef::LogType::Error; });
     for (int i = 0; i < 5; ++i) e.frame(kFrame);
     ef::Log::unsubscribe(id);
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(g.transform().position(), ef::Vec3());   // a gate without its place stays
+    EXPECT_EQ(g.transform().position(), ef::Vec3());  // a gate without its place stays
     if (c.first) {
-      EXPECT_LT(m.transform().rotation(), 40);   // the mirror that is there still turns towards 0
+      EXPECT_LT(m.transform().rotation(), 40);  // the mirror that is there still turns towards 0
     }
   }
 }

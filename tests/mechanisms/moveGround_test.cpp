@@ -17,7 +17,7 @@ namespace {
 using ef::Vec2;
 using ef::Vec3;
 
-constexpr double kFrame = 0.25;   // seconds; a quarter unit of travel per frame
+constexpr double kFrame = 0.25;  // seconds; a quarter unit of travel per frame
 
 struct MoveGroundTest : ::testing::Test {
   std::unique_ptr<ef::Engine> engine = std::make_unique<ef::Engine>();
@@ -88,7 +88,7 @@ TEST_F(MoveGroundTest, ShuttlesBetweenThePlacesTurningInTheFrameItArrives) {
 TEST_F(MoveGroundTest, LandsExactlyOnAPlaceNearerThanOneFrameOfTravel) {
   build({0, 0}, {0.1f, 0}, {-0.5f, 0});
   engine->frame(kFrame);
-  EXPECT_EQ(at(), Vec2(0.1f, 0));   // not past it
+  EXPECT_EQ(at(), Vec2(0.1f, 0));  // not past it
   EXPECT_EQ(ground->pos, place2->ref());
   engine->frame(kFrame);
   EXPECT_NEAR(at().x, 0.1f - 0.25f, 1e-6);
@@ -131,7 +131,7 @@ TEST_F(MoveGroundTest, StopsWhenThePlaceItHeadsForIsGone) {
   build({0, 0}, {2, 0}, {-2, 0});
   engine->frame(kFrame);
   engine->destroy(*place1);
-  engine->frame(kFrame);   // the place goes at the end of this frame
+  engine->frame(kFrame);  // the place goes at the end of this frame
   const float x = at().x;
   EXPECT_EQ(track(4), std::vector<float>(4, x));
 }

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "mechanisms/phanLuc.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ namespace {
 using ef::Vec2;
 using ef::Vec3;
 
-constexpr float kTop = 10;   // the updraft's area spans y 0 to 10 and x -2 to 2
+constexpr float kTop = 10;  // the updraft's area spans y 0 to 10 and x -2 to 2
 
 // The updraft's area, from y 0 to `top` and x -2 to 2, as a trigger without a
 // Body, with the updraft on it.
@@ -70,21 +70,21 @@ TEST_F(UpdraftTest, LiftsEveryObjectInsideAlikeAtEveryPhysicsStep) {
     x += 0.6f;
   }
   const std::uint64_t before = stepsOf(engine);
-  run(60, 1.0 / 60);   // one second: 50 physics steps of 10/60 each, about 8.3 units
+  run(60, 1.0 / 60);  // one second: 50 physics steps of 10/60 each, about 8.3 units
   ASSERT_EQ(stepsOf(engine) - before, 50u);
   x = -1.5f;
   for (ef::SceneObject* o : inside) {
     SCOPED_TRACE(o->tag());
     EXPECT_NEAR(o->transform().position().y - 1, 50 * 10.0f / 60, 1e-3);
-    EXPECT_NEAR(o->transform().position().x, x, 1e-4);   // straight up
+    EXPECT_NEAR(o->transform().position().x, x, 1e-4);  // straight up
     x += 0.6f;
   }
 }
 
 struct Rate {
   const char* what;
-  double frameTime;   // seconds of one frame
-  double jitter;      // frames alternate between frameTime - jitter and frameTime + jitter
+  double frameTime;  // seconds of one frame
+  double jitter;     // frames alternate between frameTime - jitter and frameTime + jitter
 };
 
 // 10/60 per physics step at every display rate: about 8.3 units per second.
@@ -96,7 +96,7 @@ TEST(UpdraftRates, RiseRateIsTheSameAtEveryFrameRate) {
   for (const Rate& r : rates) {
     SCOPED_TRACE(r.what);
     ef::Engine fresh;
-    makeUpdraft(fresh, 40);   // tall enough for a second of rise
+    makeUpdraft(fresh, 40);  // tall enough for a second of rise
     ef::SceneObject& o = makeFloater(fresh, "Untagged", {0, 1});
     const std::uint64_t before = stepsOf(fresh);
     double elapsed = 0;
@@ -115,7 +115,7 @@ TEST(UpdraftRates, RiseRateIsTheSameAtEveryFrameRate) {
 
 TEST_F(UpdraftTest, LiftsUntilTheObjectHasLeftTheAreaAndNothingOutsideIt) {
   ef::SceneObject& nearTop = floater("Untagged", {0, kTop - 1});
-  ef::SceneObject& beside = floater("Player", {3, 1});   // 0.75 clear of the area
+  ef::SceneObject& beside = floater("Player", {3, 1});  // 0.75 clear of the area
   run(60, 1.0 / 60);
   const float leftAt = nearTop.transform().position().y;
   // It is lifted while its bottom is inside. A step reports the overlap of the
@@ -150,10 +150,10 @@ TEST_F(UpdraftTest, ASolidColliderOfItsObjectInAnotherTriggerLiftsNothing) {
   hit.collider = &solid;
   updraft->getComponent<phanLuc>()->onTriggerStay(hit);
   EXPECT_EQ(other.transform().position(), Vec3(0, 3, 2));
-  hit.collider = updraft->getComponent<ef::Collider>();   // the area itself
+  hit.collider = updraft->getComponent<ef::Collider>();  // the area itself
   updraft->getComponent<phanLuc>()->onTriggerStay(hit);
   EXPECT_NEAR(other.transform().position().y, 3 + 10.0f / 60, 1e-5);
-  EXPECT_EQ(other.transform().position().x, 0);   // x and z stay
+  EXPECT_EQ(other.transform().position().x, 0);  // x and z stay
   EXPECT_EQ(other.transform().position().z, 2);
 }
 

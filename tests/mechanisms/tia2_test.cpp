@@ -76,14 +76,13 @@ TEST_P(Tia2BeamDetach, StartDetachesTheGatePositionsThatHaveTheirSwitchSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, Tia2BeamDetach,
-                         ::testing::Values(DetachCase{true, true}, DetachCase{true, false},
-                                           DetachCase{false, true}));
+                         ::testing::Values(DetachCase{true, true}, DetachCase{true, false}, DetachCase{false, true}));
 
 TEST_F(Tia2Beam, FirstSegmentOnATargetOpensTheFirstGate) {
   makeEmitter();
   wall("target", "pos", {5, 0}, {1, 1});
   frame();
-  EXPECT_POINT_NEAR(line->points.at(0), -1, 0);   // the emitter, not the start of the ray
+  EXPECT_POINT_NEAR(line->points.at(0), -1, 0);  // the emitter, not the start of the ray
   EXPECT_POINT_NEAR(line->points.at(1), 4.5f, 0);
   EXPECT_POINT_NEAR(beam->pos, 1, 0);
   EXPECT_TRUE(beam->move);
@@ -99,7 +98,7 @@ TEST_F(Tia2Beam, MirrorMakesTheSecondSegmentShownOneFrameLater) {
   wall("mirror", "guong", {5, 0}, {1, 1});
   wall("target", "pos", {4.47f, 10}, {2, 1});
   frame();
-  EXPECT_FALSE(line2->enabled());   // switched from the previous trace
+  EXPECT_FALSE(line2->enabled());  // switched from the previous trace
   EXPECT_TRUE(beam->ler2);
   EXPECT_FALSE(beam->move);
   EXPECT_POINT_NEAR(line->points.at(1), 4.5f, 0);
@@ -146,7 +145,7 @@ TEST_F(Tia2Beam, LeavingTheMirrorHidesTheSecondLineButItsGatesGoOn) {
   mirror.setActive(false);
   frame();
   EXPECT_FALSE(beam->ler2);
-  EXPECT_TRUE(line2->enabled());   // one frame late
+  EXPECT_TRUE(line2->enabled());  // one frame late
   EXPECT_POINT_NEAR(line->points.at(1), 7.5f, 0);
   EXPECT_POINT_NEAR(line2->points.at(1), 4.47f, 9.5f);
   frame();
@@ -163,13 +162,13 @@ TEST_F(Tia2Beam, SegmentThatMeetsNothingKeepsPointsAndFlags) {
   frame();
   ASSERT_TRUE(beam->move2);
 
-  target.setActive(false);   // the second segment meets nothing
+  target.setActive(false);  // the second segment meets nothing
   frame();
   EXPECT_POINT_NEAR(line2->points.at(1), 4.47f, 9.5f);
   EXPECT_TRUE(beam->move2);
   EXPECT_TRUE(beam->ler2);
 
-  mirror.setActive(false);   // the first segment meets nothing
+  mirror.setActive(false);  // the first segment meets nothing
   emitter->transform().setPosition({-2, 0, 0});
   frame();
   EXPECT_POINT_NEAR(line->points.at(0), -2, 0);

@@ -33,7 +33,7 @@ struct TiaBeam : BeamScene {
     emitter = &point("emitter", {0, 0});
     line = &emitter->addComponent<ef::Line>();
     beam = &emitter->addComponent<tia>();
-    beam->huongChieu = {2, 0};   // not of unit length
+    beam->huongChieu = {2, 0};  // not of unit length
     beam->tiaxanh = blue;
     beam->pos12 = point("pos12", {4.12f, 10}).ref();
     beam->pos13 = point("pos13", {-10, 9.4f}).ref();
@@ -176,7 +176,7 @@ TEST_F(TiaBeam, TracesWhileTimeStandsStillButTheGateWaits) {
   engine.time().setTimeScale(0);
   target->setTag("Untagged");
   frame();
-  EXPECT_FALSE(beam->move);   // traced in the frame update, not in a physics step
+  EXPECT_FALSE(beam->move);  // traced in the frame update, not in a physics step
   frame(5);
   EXPECT_EQ(gate->transform().position(), gateThen);
   engine.time().setTimeScale(1);
@@ -260,17 +260,13 @@ TEST_P(TiaBeamLaterEnd, ActsOnlyAtTheThirdAndFourthSegment) {
   EXPECT_FALSE(beam->move);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, TiaBeamLaterEnd,
-                         ::testing::Values(LaterEndCase{2, "watter", true, false, false},
-                                           LaterEndCase{2, "snow", false, false, false},
-                                           LaterEndCase{2, "pos", true, false, false},
-                                           LaterEndCase{3, "watter", true, true, false},
-                                           LaterEndCase{3, "snow", false, false, true},
-                                           LaterEndCase{3, "snow", true, false, false},
-                                           LaterEndCase{3, "pos", true, false, false},
-                                           LaterEndCase{4, "watter", true, true, false},
-                                           LaterEndCase{4, "watter", false, false, false},
-                                           LaterEndCase{4, "snow", false, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TiaBeamLaterEnd,
+    ::testing::Values(LaterEndCase{2, "watter", true, false, false}, LaterEndCase{2, "snow", false, false, false},
+                      LaterEndCase{2, "pos", true, false, false}, LaterEndCase{3, "watter", true, true, false},
+                      LaterEndCase{3, "snow", false, false, true}, LaterEndCase{3, "snow", true, false, false},
+                      LaterEndCase{3, "pos", true, false, false}, LaterEndCase{4, "watter", true, true, false},
+                      LaterEndCase{4, "watter", false, false, false}, LaterEndCase{4, "snow", false, false, true}));
 
 TEST_F(TiaBeam, SecondOrThirdSegmentEndingOnATargetLeavesTheGateAlone) {
   // Opened through the full path, then the target moves in front of segment 2,

@@ -68,7 +68,7 @@ TEST_F(Tialv3Beam, OnePulseFreezesThePoolToTheEnd) {
   ef::SceneObject& shield = wall("shield", "Untagged", {2, 0}, {1, 1});
   shield.setActive(false);
   frame();
-  shield.setActive(true);   // the beam leaves the pool after one frame
+  shield.setActive(true);  // the beam leaves the pool after one frame
   frame(10);
   EXPECT_POINT_NEAR(line->points[1], 1.5f, 0);
   EXPECT_FALSE(water.activeSelf());

@@ -59,7 +59,7 @@ class GameManagerDemoTest : public flowtest::FlowTest {
       p->manager = &m;
       return true;
     });
-    e().time().setTimeScale(0);   // as a paused scene before it would leave it
+    e().time().setTimeScale(0);  // as a paused scene before it would leave it
     ASSERT_TRUE(e().start("Level"));
     e().frame(1.0 / 60);
   }
@@ -81,12 +81,12 @@ TEST_F(GameManagerDemoTest, StartsAtNormalSpeedAsTheRunningManager) {
 TEST_F(GameManagerDemoTest, BackKeyPausesOnlyWhenNoOtherPanelShows) {
   enum class Then { Pause, Home, Nothing };
   const struct Case {
-    ef::ObjectRef Play::*shown;   // the object shown before the back key, or null
+    ef::ObjectRef Play::*shown;  // the object shown before the back key, or null
     const char* name;
     Then then;
-  } cases[] = {{nullptr, "none", Then::Pause},          {&Play::pause, "pause", Then::Home},
-               {&Play::win, "win", Then::Nothing},      {&Play::lose, "lose", Then::Nothing},
-               {&Play::hs, "hs", Then::Nothing},        {&Play::loading, "loading", Then::Nothing}};
+  } cases[] = {{nullptr, "none", Then::Pause},     {&Play::pause, "pause", Then::Home},
+               {&Play::win, "win", Then::Nothing}, {&Play::lose, "lose", Then::Nothing},
+               {&Play::hs, "hs", Then::Nothing},   {&Play::loading, "loading", Then::Nothing}};
   for (const Case& c : cases) {
     startLevel({.loading = true});
     // Shown directly, so that the time scale tells what the back key did.
@@ -113,7 +113,7 @@ TEST_F(GameManagerDemoTest, BackKeyPausesOnlyWhenNoOtherPanelShows) {
 
 TEST_F(GameManagerDemoTest, AbsentPanelsCountAsHidden) {
   startLevel({.win = false, .lose = false, .hs = false});
-  play->win->setActive(true);   // shown, but not the manager's
+  play->win->setActive(true);  // shown, but not the manager's
   play->lose->setActive(true);
   play->hs->setActive(true);
   tap(e(), ef::Key::Escape);
@@ -160,7 +160,7 @@ TEST_F(GameManagerDemoTest, WithoutRevivePanelEveryLossShowsTheLosePanel) {
 TEST_F(GameManagerDemoTest, ReloadedSceneOffersTheReviveAgain) {
   startLevel();
   manager().LoseCall();
-  manager().Replay();   // no loading screen: by build index, at the end of the frame
+  manager().Replay();  // no loading screen: by build index, at the end of the frame
   e().frame(1.0 / 60);
   ASSERT_EQ(play->builds, 2);
   EXPECT_EQ(e().scenes().activeIndex(), 1);
@@ -204,7 +204,7 @@ TEST_F(GameManagerDemoTest, WinAndLoseKeys) {
     EXPECT_EQ(play->win->activeSelf(), c.win) << c.w << c.l;
     EXPECT_EQ(play->hs->activeSelf(), c.hs) << c.w << c.l;
     EXPECT_EQ(timeScale(), 0.0f) << c.w << c.l;
-    e().frame(1.0 / 60);   // held, not pressed again
+    e().frame(1.0 / 60);  // held, not pressed again
     EXPECT_FALSE(play->lose->activeSelf()) << c.w << c.l;
   }
 }

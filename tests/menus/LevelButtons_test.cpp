@@ -10,10 +10,10 @@
 #include "menus/MainManuControlScript.hpp"
 #include "menus/Progress.hpp"
 #include "menus/easylevel.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Button.hpp"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 TEST(LevelButtons, EasyLevelKeepsOnlyTheLeadingButtonsThatLevelReachedAllows) {
   struct Case {
     std::optional<int> reached;
-    int open;   // of five buttons
+    int open;  // of five buttons
   } cases[] = {{std::nullopt, 1}, {3, 3}, {0, 0}, {-5, 0}, {INT_MIN, 0}, {5, 5}, {INT_MAX, 5}};
   for (const Case& c : cases) {
     ef::Engine e;

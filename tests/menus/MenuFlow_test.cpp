@@ -18,18 +18,18 @@
 
 #include "ScriptEvents.hpp"
 #include "app/CommandLine.hpp"
-#include "app/HeadlessRunner.hpp"
 #include "app/GameSession.hpp"
+#include "app/HeadlessRunner.hpp"
 #include "menus/MainManuControlScript.hpp"
 #include "menus/Progress.hpp"
 #include "menus/buttonStartGame.hpp"
-#include "platform/downloads/OpenUrl.hpp"
 #include "platform/audio/Audio.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/store/KeyValueStore.hpp"
-#include "platform/core/SceneObject.hpp"
 #include "platform/audio/SoundGroups.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
+#include "platform/downloads/OpenUrl.hpp"
+#include "platform/store/KeyValueStore.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace game {
@@ -83,8 +83,8 @@ class MenuFlow : public ::testing::Test {
                << R"("}, {"frame": )" << f + 1 << R"(, "pointer": 1, "action": "up", "element": ")" << s.element
                << R"("})";
       else
-        script << R"({"frame": )" << f << R"(, "key": ")" << s.key << R"(", "action": "down"}, {"frame": )"
-               << f + 1 << R"(, "key": ")" << s.key << R"(", "action": "up"})";
+        script << R"({"frame": )" << f << R"(, "key": ")" << s.key << R"(", "action": "down"}, {"frame": )" << f + 1
+               << R"(, "key": ")" << s.key << R"(", "action": "up"})";
     }
     script << "]}";
     return run(script.str(), f + extraFrames, store);
@@ -186,8 +186,7 @@ TEST_F(MenuFlow, TheBackKeyQuitsOnTheMainScreenAndClosesPopupsOtherwise) {
   EXPECT_EQ(field(walk("lv0", {press("Play"), key("Escape")}), "quit"), "false");
   EXPECT_EQ(field(walk("lv0", {press("Play"), press("Normal"), key("Escape"), key("Escape")}), "quit"), "true");
   // The popups are closed: the series popup's buttons cannot be pressed any more.
-  EXPECT_EQ(field(walk("lv0", {press("Play"), key("Escape"), press("Play"), press("Easy"), press("Easy1")}),
-                  "scene"),
+  EXPECT_EQ(field(walk("lv0", {press("Play"), key("Escape"), press("Play"), press("Easy"), press("Easy1")}), "scene"),
             "21");
 }
 
@@ -206,8 +205,8 @@ TEST_F(MenuFlow, TheGridOpensTheButtonsThatLevelPassedAllows) {
     const char* button;
     const char* scene;
   } cases[] = {
-      {1, "Level02Button", "1"},  {1, "Level03Button", "MainMenu"}, {10, "Level11Button", "10"},
-      {10, "Level12Button", "MainMenu"}, {51, "Level51Button", "50"}, {0, "Level02Button", "MainMenu"},
+      {1, "Level02Button", "1"},         {1, "Level03Button", "MainMenu"},  {10, "Level11Button", "10"},
+      {10, "Level12Button", "MainMenu"}, {51, "Level51Button", "50"},       {0, "Level02Button", "MainMenu"},
       {-1, "Level02Button", "MainMenu"}, {52, "Level02Button", "MainMenu"}, {INT_MAX, "Level02Button", "MainMenu"},
   };
   for (const Case& c : cases)
@@ -221,7 +220,7 @@ TEST_F(MenuFlow, TheRoadFromTheSplashThroughALevelAndBackToTheMenus) {
   // menu, whose first slot now shows the win and whose second slot is open.
   Events ev;
   ev.tap(kStartPressed, "Start").tap(kMenuUp, "Play").tap(kMenuUp + 3, "Normal").tap(kMenuUp + 6, "Normal1");
-  const int levelStart = kMenuUp + 8;   // the level's first frame
+  const int levelStart = kMenuUp + 8;  // the level's first frame
   const int end = levelStart + ev.replay("1", levelStart);
   ev.tap(end, "VicNext").tap(end + 10, "BtnPause").tap(end + 13, "PauseHome").tap(end + 16, "Grid");
   const std::string atGrid = run(ev.script("Splash"), end + 22);
@@ -257,7 +256,7 @@ TEST_F(MenuFlow, EverySceneOfTheBuildListIsReachedFromTheSplash) {
       steps.push_back(press("Grid"));
     } else if (scene == "Practice") {
       steps.insert(steps.end(), {press("Grid"), press("Practice")});
-      wait = 320;   // the loading screen's five seconds
+      wait = 320;  // the loading screen's five seconds
     } else if (scene != "lv0") {
       const int n = std::stoi(scene);
       for (const Step& s : n <= 20 ? toSlot("Normal", n) : toSlot("Easy", n - 20)) steps.push_back(s);
@@ -332,7 +331,8 @@ TEST_F(MenuFlow, TheRatingButtonAsksAndOnlyRateNowOpensTheStorePage) {
     openedUrls.clear();
     Events ev;
     ev.tap(kStartPressed, "Start").tap(kMenuUp, "Rate");
-    run(ev.script("Splash"), kMenuUp + 4, {}, [](ef::Engine& e) { EXPECT_TRUE(shownInScene(e, "RatePromptWide")); },
+    run(
+        ev.script("Splash"), kMenuUp + 4, {}, [](ef::Engine& e) { EXPECT_TRUE(shownInScene(e, "RatePromptWide")); },
         hook);
     EXPECT_TRUE(openedUrls.empty());
     ev.tap(kMenuUp + 4, c.answer);
@@ -405,12 +405,12 @@ TEST_F(MenuFlow, GivingUpAtGameOverLeadsToTheGrid) {
 TEST(MenuUnlockRules, OutOfRangeValuesOpenNoMoreThanTheRulesAllow) {
   struct Case {
     int v;
-    int gridOpen;      // buttons of the grid for "LevelPassed" = v
-    int normalOpen;    // normal slots for "saveScence" = v
-    int easyOpen;      // easy slots 0..29 for "saveScenceEasy" = v
+    int gridOpen;    // buttons of the grid for "LevelPassed" = v
+    int normalOpen;  // normal slots for "saveScence" = v
+    int easyOpen;    // easy slots 0..29 for "saveScenceEasy" = v
   } cases[] = {
-      {INT_MIN, 0, 1, 0}, {-1, 0, 1, 0}, {0, 0, 1, 0}, {1, 1, 1, 0}, {21, 21, 20, 0}, {22, 22, 20, 1},
-      {50, 50, 20, 29}, {51, 50, 20, 30}, {52, 0, 20, 30}, {INT_MAX, 0, 20, 30},
+      {INT_MIN, 0, 1, 0}, {-1, 0, 1, 0},    {0, 0, 1, 0},     {1, 1, 1, 0},    {21, 21, 20, 0},
+      {22, 22, 20, 1},    {50, 50, 20, 29}, {51, 50, 20, 30}, {52, 0, 20, 30}, {INT_MAX, 0, 20, 30},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MainManuControlScript::buttonsOpen(c.v), c.gridOpen) << c.v;

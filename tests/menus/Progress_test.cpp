@@ -12,10 +12,10 @@ TEST(Progress, RecordWinGrowsTheSeriesKeyOnly) {
     const char* presetKey;
     int presetValue;
     const char* key;
-    int expected;   // the key's value after the win (-1: absent)
+    int expected;  // the key's value after the win (-1: absent)
   };
   const Case cases[] = {
-      {5, Progress::saveScence, 9, Progress::saveScence, 9},       // never goes back
+      {5, Progress::saveScence, 9, Progress::saveScence, 9},  // never goes back
       {9, Progress::saveScence, 9, Progress::saveScence, 9},
       {10, Progress::saveScence, 9, Progress::saveScence, 10},
       {2, nullptr, 0, Progress::saveScence, 2},
@@ -39,7 +39,10 @@ TEST(Progress, RecordWinGrowsTheSeriesKeyOnly) {
 }
 
 TEST(Progress, RecordLevelPassedComparesWithTheValueReadAtStart) {
-  struct Case { int buildIndex, atStart; int expected; };   // -1: absent
+  struct Case {
+    int buildIndex, atStart;
+    int expected;
+  };  // -1: absent
   const Case cases[] = {{5, 0, 5}, {5, 5, -1}, {5, 7, -1}, {51, 0, -1}, {50, 49, 50}};
   for (const Case& c : cases) {
     ef::KeyValueStore store(":memory:");
@@ -51,9 +54,7 @@ TEST(Progress, RecordLevelPassedComparesWithTheValueReadAtStart) {
   }
 }
 
-TEST(Progress, RewardKeyIsExactUtf8) {
-  EXPECT_STREQ(Progress::odul, "ödül");
-}
+TEST(Progress, RewardKeyIsExactUtf8) { EXPECT_STREQ(Progress::odul, "ödül"); }
 
 }  // namespace
 }  // namespace game

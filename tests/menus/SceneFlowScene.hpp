@@ -40,7 +40,8 @@ inline void addPlainScene(ef::Engine& e, const std::string& name) {
 class LogRecorder {
  public:
   LogRecorder() {
-    id_ = ef::Log::subscribe([this](const std::string& text, const std::string&, ef::LogType) { lines.push_back(text); });
+    id_ =
+        ef::Log::subscribe([this](const std::string& text, const std::string&, ef::LogType) { lines.push_back(text); });
   }
   ~LogRecorder() { ef::Log::unsubscribe(id_); }
   LogRecorder(const LogRecorder&) = delete;

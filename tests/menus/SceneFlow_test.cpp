@@ -57,7 +57,7 @@ TEST_F(SceneFlow, SplashShowsItsPopupAfterSevenSecondsAndOnlyThenItsButtonGoesOn
   run(e, 6.9);
   ASSERT_EQ(e.scenes().activeName(), "Splash");
   ASSERT_FALSE(s.popup->activeSelf());
-  s.button->click();   // before the popup: nothing of the splash's
+  s.button->click();  // before the popup: nothing of the splash's
   e.frame(1.0 / 60);
   ASSERT_EQ(e.scenes().activeName(), "Splash");
 
@@ -150,7 +150,7 @@ TEST_F(SceneFlow, LoadingScreenTriesAFailedLoadAgainOnlyAfterItsGuard) {
   EXPECT_EQ(log.count("Nowhere"), 1);
 
   l.screen->NextScenes = "Menu";
-  run(e, 149.8, 0.1);   // 154.9 s since the screen was shown
+  run(e, 149.8, 0.1);  // 154.9 s since the screen was shown
   EXPECT_EQ(e.scenes().activeName(), "Play");
   EXPECT_EQ(log.count("Nowhere"), 1) << "no attempt during the guard";
   run(e, 0.3, 0.1);
@@ -199,7 +199,7 @@ Menu addMenu(ef::Engine& e, bool withMoreGames, bool withLoading) {
     return true;
   });
   addPlainScene(e, "Play");
-  e.time().setTimeScale(0);   // as a paused scene would leave it
+  e.time().setTimeScale(0);  // as a paused scene would leave it
   EXPECT_TRUE(e.start("Menu"));
   return *menu;
 }
@@ -252,10 +252,14 @@ TEST_F(SceneFlow, MenuPlayGoesThroughItsLoadingScreen) {
 TEST_F(SceneFlow, LevelLabelShowsTheLevelsOwnNumber) {
   // "Splash" and "lv0" come before the levels: level "1" has build index 2. A
   // scene named by a number shows that number; any other shows its build index less one.
-  struct Case { int buildIndex; const char* name; const char* shown; };
+  struct Case {
+    int buildIndex;
+    const char* name;
+    const char* shown;
+  };
   const Case cases[] = {
       {2, "s2", "Level 1"}, {12, "s12", "Level 11"}, {51, "s51", "Level 50"},
-      {2, "1", "Level 1"}, {8, "7", "Level 7"}, {40, "39", "Level 39"},
+      {2, "1", "Level 1"},  {8, "7", "Level 7"},     {40, "39", "Level 39"},
   };
   for (const Case& c : cases) {
     ef::Engine e;
@@ -300,7 +304,7 @@ TEST_F(SceneFlow, LevelLabelWithoutTextDoesNothing) {
     return true;
   });
   ASSERT_TRUE(e.start("scene"));
-  run(e, 0.1);   // no text to write into: nothing happens
+  run(e, 0.1);  // no text to write into: nothing happens
   EXPECT_EQ(e.scenes().activeName(), "scene");
 }
 

@@ -28,9 +28,9 @@
 #include "menus/Settings.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/store/KeyValueStore.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -74,8 +74,8 @@ class SettingsFlow : public ::testing::Test {
                   const std::function<void(ef::Engine&)>& prepare = {}, const std::vector<std::string>& more = {}) {
     const auto file = dir / "script.json";
     std::ofstream(file) << events.script(scene);
-    std::vector<std::string> args = {"--headless", "--frames", std::to_string(frames), "--input", file.string(),
-                                     "--data-dir", (dir / "data").string()};
+    std::vector<std::string> args = {"--headless",  "--frames",   std::to_string(frames), "--input",
+                                     file.string(), "--data-dir", (dir / "data").string()};
     args.insert(args.end(), more.begin(), more.end());
     std::string error;
     auto cl = ef::parseCommandLine(args, error);
@@ -124,12 +124,10 @@ TEST_F(SettingsFlow, OpensOverTheStartMenuAndOverAPausedLevel) {
     EXPECT_EQ(text(e, "SettingsMusicValue"), "100%");
     EXPECT_EQ(text(e, "SettingsReducedMotionLabel"), "Off");
   });
-  const std::string closed = run("lv0", Events().tap(2, "SettingsButton").key(6, "Escape"), 9, [](ef::Engine& e) {
-    EXPECT_FALSE(shown(e, "SettingsPopup"));
-  });
+  const std::string closed = run("lv0", Events().tap(2, "SettingsButton").key(6, "Escape"), 9,
+                                 [](ef::Engine& e) { EXPECT_FALSE(shown(e, "SettingsPopup")); });
   EXPECT_EQ(field(closed, "quit"), "false");
-  EXPECT_EQ(field(run("lv0", Events().tap(2, "SettingsButton").key(6, "Escape").key(9, "Escape"), 30), "quit"),
-            "true");
+  EXPECT_EQ(field(run("lv0", Events().tap(2, "SettingsButton").key(6, "Escape").key(9, "Escape"), 30), "quit"), "true");
 
   // A level: the screen lies over the pause popup and the level stays paused;
   // the back key goes back to the pause popup.
@@ -152,7 +150,7 @@ TEST_F(SettingsFlow, AReboundKeyWalksTheCharacterAndTheOldOneDoesNot) {
   struct Case {
     const char* path;
     Events events;
-    int levelUp;   // a frame at which the level runs
+    int levelUp;  // a frame at which the level runs
   };
   Case cases[] = {
       {"start menu",
@@ -178,8 +176,8 @@ TEST_F(SettingsFlow, AReboundKeyWalksTheCharacterAndTheOldOneDoesNot) {
   for (Case& c : cases) {
     const int f = c.levelUp;
     c.events.key(f, "Left", 40).key(f + 60, "A", 40);
-    const std::string out = run(c.path == std::string("start menu") ? "lv0" : "1", c.events, f + 110, {}, {},
-                                {"--trace", "Ice"});
+    const std::string out =
+        run(c.path == std::string("start menu") ? "lv0" : "1", c.events, f + 110, {}, {}, {"--trace", "Ice"});
     const auto x = traceX(out);
     ASSERT_TRUE(x.count(f - 1) && x.count(f + 45) && x.count(f + 59) && x.count(f + 105)) << c.path << "\n" << out;
     EXPECT_NEAR(x.at(f + 45), x.at(f - 1), 0.01) << c.path << ": Left no longer walks";
@@ -195,7 +193,7 @@ TEST_F(SettingsFlow, AKeyBoundTwiceIsRefusedWithTheReasonOnTheScreen) {
     const char* key;
     Seat seat;
     Action action;
-    ef::Key after;   // the action's key afterwards
+    ef::Key after;  // the action's key afterwards
     const char* message;
   } cases[] = {
       {"SettingsKeySoloLeft", "Right", Seat::Solo, Action::Left, ef::Key::Left,
@@ -233,7 +231,7 @@ TEST_F(SettingsFlow, AVolumeOfZeroSilencesItsChannel) {
   // on the start menu; then level "1" starts and the character jumps.
   struct Case {
     const char* button;
-    float music;   // what the level's music is heard at (its source's volume is 0.5)
+    float music;  // what the level's music is heard at (its source's volume is 0.5)
     float jump;
   } cases[] = {{"SettingsMusicDown", 0, 1}, {"SettingsEffectsDown", 0.5f, 0}};
   for (const Case& c : cases) {
@@ -312,7 +310,7 @@ TEST_F(SettingsFlow, ADamagedValueFallsBackToItsDefaultWithOneLineInTheLog) {
   struct Case {
     std::string key;
     int value;
-    std::string named;   // what the log line names
+    std::string named;  // what the log line names
   } cases[] = {
       {Settings::musicVolumeKey, 250, Settings::musicVolumeKey},
       {Settings::musicVolumeKey, -10, Settings::musicVolumeKey},
@@ -358,7 +356,7 @@ TEST_F(SettingsFlow, ResetToDefaultsPutsEverySettingAndKeyBack) {
   Events ev;
   ev.tap(2, "SettingsButton")
       .tap(5, "SettingsMusicDown", 2)
-      .tap(11, "SettingsEffectsUp")   // already at the top: stays at 100
+      .tap(11, "SettingsEffectsUp")  // already at the top: stays at 100
       .tap(14, "SettingsReducedMotion")
       .tap(17, "SettingsFullscreen")
       .tap(20, "SettingsKeySoloSwap")
@@ -381,8 +379,8 @@ TEST_F(SettingsFlow, ResetToDefaultsPutsEverySettingAndKeyBack) {
 }
 
 TEST_F(SettingsFlow, TheProgressResetKeepsThePlayersSettings) {
-  run("lv0", Events().tap(2, "SettingsButton").tap(5, "SettingsMusicDown", 5).tap(20, "SettingsKeySoloLeft").key(23, "J"),
-      26);
+  run("lv0",
+      Events().tap(2, "SettingsButton").tap(5, "SettingsMusicDown", 5).tap(20, "SettingsKeySoloLeft").key(23, "J"), 26);
   const std::string reset = run(
       "MainMenu", Events().tap(2, "Reset").tap(5, "ResetYes"), 9,
       [](ef::Engine& e) {

@@ -19,11 +19,11 @@
 #include "menus/buttongSoundControl.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/ui/Image.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/audio/SoundGroups.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace game {
@@ -89,7 +89,9 @@ struct SoundAndRating : ::testing::Test {
     return s;
   }
 
-  static const std::string& spriteOf(const buttongSoundControl& b) { return b.object().getComponent<ef::Image>()->sprite; }
+  static const std::string& spriteOf(const buttongSoundControl& b) {
+    return b.object().getComponent<ef::Image>()->sprite;
+  }
 
   int countRequests(ef::AudioRequestKind kind, const std::string& group = {}) const {
     const auto& all = engine.system<ef::Audio>()->requests();
@@ -122,7 +124,7 @@ TEST_F(SoundAndRating, TheNewestSoundPlayerTakesOverAndEverySoundPlayerOutlivesS
   engine.frame(1.0 / 60);
   engine.frame(1.0 / 60);
   EXPECT_EQ(engine.find("sceneThing.1"), nullptr);
-  ASSERT_EQ(engine.find("AudioControl.1"), first);   // the older one lives on
+  ASSERT_EQ(engine.find("AudioControl.1"), first);  // the older one lives on
   ef::SceneObject* second = engine.find("AudioControl.2");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(AudioControl::Instance.get(), second->getComponent<AudioControl>());
@@ -131,7 +133,7 @@ TEST_F(SoundAndRating, TheNewestSoundPlayerTakesOverAndEverySoundPlayerOutlivesS
   engine.frame(1.0 / 60);
   EXPECT_NE(engine.find("AudioControl.2"), nullptr);
   ASSERT_TRUE(AudioControl::Instance);
-  EXPECT_EQ(AudioControl::Instance->object().name(), "AudioControl.1");   // made again by the scene
+  EXPECT_EQ(AudioControl::Instance->object().name(), "AudioControl.1");  // made again by the scene
   EXPECT_NE(&AudioControl::Instance->object(), first);
 }
 
@@ -185,7 +187,7 @@ TEST_F(SoundAndRating, SwitchingOffSilencesEveryGroupAtOnceButNotAudioSources) {
   EXPECT_EQ(spriteOf(button), "ui.sound.off");
   EXPECT_FALSE(groups().isPlaying("music"));
   EXPECT_FALSE(groups().isPlaying("jingle"));
-  EXPECT_TRUE(direct.isPlaying());   // other components' sources are not the switch's business
+  EXPECT_TRUE(direct.isPlaying());  // other components' sources are not the switch's business
   EXPECT_TRUE(logged.lines.empty());
 
   AudioControl::Instance->OpenSound("music");
@@ -220,7 +222,7 @@ TEST_F(SoundAndRating, AButtonEnabledAfterTheFlagChangedElsewhereShowsTheCurrent
   pauseButton.object().setActive(false);
 
   menuButton.ClickSound();
-  EXPECT_EQ(spriteOf(pauseButton), "ui.sound.on");   // hidden: not told
+  EXPECT_EQ(spriteOf(pauseButton), "ui.sound.on");  // hidden: not told
   pauseButton.object().setActive(true);
   EXPECT_EQ(spriteOf(pauseButton), "ui.sound.off");
 
@@ -266,11 +268,11 @@ TEST_F(SoundAndRating, ThePauseSwitchLeavesTheMusicSwitchAsThePlayerSetIt) {
   for (bool music : {false, true}) {
     SCOPED_TRACE(music ? "music on" : "music off");
     AudioControl::enbaleSound = music;
-    pauseButton.ClickSound();   // all sound off
+    pauseButton.ClickSound();  // all sound off
     EXPECT_TRUE(audio().isPaused());
     EXPECT_EQ(spriteOf(pauseButton), "ui.sound.off");
     EXPECT_EQ(AudioControl::enbaleSound, music);
-    pauseButton.ClickSound();   // and on again
+    pauseButton.ClickSound();  // and on again
     EXPECT_FALSE(audio().isPaused());
     EXPECT_EQ(spriteOf(pauseButton), "ui.sound.on");
     EXPECT_EQ(AudioControl::enbaleSound, music);
@@ -295,7 +297,7 @@ TEST_F(SoundAndRating, SoundCallsForwardTheirGroupToTheNewestSoundPlayer) {
   ef::SceneObject& caller = engine.createObject("jumpEvent");
   caller.addComponent<SoundCall>().group = "jingle";
 
-  EXPECT_TRUE(caller.sendOperation("OpenSound"));   // as an animation event calls it
+  EXPECT_TRUE(caller.sendOperation("OpenSound"));  // as an animation event calls it
   EXPECT_TRUE(groups().isPlaying("jingle"));
   EXPECT_TRUE(caller.sendOperation("StopSound"));
   EXPECT_FALSE(groups().isPlaying("jingle"));
@@ -377,7 +379,7 @@ TEST_F(RatePrompt, TheCopyBelongsToTheRunningSceneAndTheMakerOutlivesIt) {
   EXPECT_EQ(copy->transform().position(), hc->transform().position());
   ASSERT_EQ(copy->transform().children().size(), 1u);
   EXPECT_FALSE(copy->keptAcrossLoads());
-  EXPECT_FALSE(hc->activeInScene());   // the template stays hidden
+  EXPECT_FALSE(hc->activeInScene());  // the template stays hidden
 
   const ef::ObjectRef copyRef = copy->ref();
   engine.scenes().load("next");

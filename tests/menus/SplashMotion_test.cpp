@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "app/EngineSetup.hpp"
-#include "app/SceneStart.hpp"
 #include "app/GameSession.hpp"
+#include "app/SceneStart.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/ui/Text.hpp"
 
 namespace game {
 namespace {

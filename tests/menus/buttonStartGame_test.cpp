@@ -10,8 +10,8 @@
 #include "menus/buttonStartGame.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace game {
 namespace {
@@ -75,7 +75,8 @@ TEST_F(StartMenu, PagesShowTheirSlotsAndOnlyTheButtonsThatLeadSomewhere) {
   struct Row {
     int index;
     bool prev, next, p1, p2, p3;
-  } easy[] = {{1, false, true, true, false, false}, {2, true, true, false, true, false}, {3, true, false, false, false, true}};
+  } easy[] = {
+      {1, false, true, true, false, false}, {2, true, true, false, true, false}, {3, true, false, false, false, true}};
   for (const Row& r : easy) {
     while (menu->pageEasy() < r.index) menu->btnNextEasy();
     while (menu->pageEasy() > r.index) menu->btnPreviewEasy();
@@ -111,7 +112,7 @@ TEST_F(StartMenu, TheSoundSwitchDrivesTheGlobalPauseAndShowsItAtTheNextStart) {
   EXPECT_TRUE(shown(menu->btnOnS));
 
   audio.setPaused(true);
-  build();   // a second menu, as after a scene change with the pause on
+  build();  // a second menu, as after a scene change with the pause on
   EXPECT_FALSE(shown(menu->btnOnS));
   EXPECT_TRUE(shown(menu->btnOffS));
 }

@@ -101,13 +101,13 @@ struct Rig {
   Engine engine;
 };
 
-constexpr double kExact = 1.0 / 64;   // sums of these land exactly on quarter seconds
+constexpr double kExact = 1.0 / 64;  // sums of these land exactly on quarter seconds
 constexpr double k60 = 1.0 / 60;
 
 // One state "clip" with the given events, e.g. R"([{"state":"clip","time":0,"operation":"onStart"}])".
 std::string oneState(float length, bool loop, const std::string& events) {
-  return R"({"version": 1, "states": [{"name": "clip", "length": )" + std::to_string(length) +
-         R"(, "loop": )" + (loop ? "true" : "false") + R"(}], "events": )" + events + "}";
+  return R"({"version": 1, "states": [{"name": "clip", "length": )" + std::to_string(length) + R"(, "loop": )" +
+         (loop ? "true" : "false") + R"(}], "events": )" + events + "}";
 }
 
 std::string endEvent(float length) {
@@ -157,8 +157,8 @@ TEST(Animator, EventsFireInTimeOrderOncePerLoop) {
       {"state": "clip", "time": 0, "operation": "onStart"}])"));
   rig.run(48, kExact);
   // A frame that lands on the end fires the end; the next pass starts in the next frame.
-  const std::vector<Fired> expected = {{"onStart", 0},  {"onMid", 7},  {"onEnd", 15}, {"onStart", 16}, {"onMid", 23},
-                                       {"onEnd", 31},   {"onStart", 32}, {"onMid", 39}, {"onEnd", 47}};
+  const std::vector<Fired> expected = {{"onStart", 0}, {"onMid", 7},    {"onEnd", 15}, {"onStart", 16}, {"onMid", 23},
+                                       {"onEnd", 31},  {"onStart", 32}, {"onMid", 39}, {"onEnd", 47}};
   EXPECT_EQ(rig.events, expected);
   EXPECT_EQ(a.loopCount(), 2);
 
@@ -401,7 +401,8 @@ TEST(Animator, CopyStartsFromTheDefaultState) {
   EXPECT_DOUBLE_EQ(b->stateTime(), 2 * kExact);
 }
 
-const std::filesystem::path kAnimations = std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "data" / "animations";
+const std::filesystem::path kAnimations =
+    std::filesystem::path(EMBERFROST_SOURCE_DIR) / "tests" / "data" / "animations";
 
 TEST(Animator, ControllerFilesAreLoadedOncePerName) {
   Rig rig;
@@ -419,7 +420,7 @@ TEST(Animator, ControllerFilesAreLoadedOncePerName) {
   EXPECT_EQ(a.currentSprite(), "door_closed");
 
   a.setBool("open", true);
-  rig.run(20, kExact);   // the first of them takes the transition: 0.3125 s into "opening"
+  rig.run(20, kExact);  // the first of them takes the transition: 0.3125 s into "opening"
   EXPECT_EQ(a.currentState(), "opening");
   ASSERT_NE(a.currentFrame(), nullptr);
   EXPECT_EQ(a.currentSprite(), "door_1");
@@ -449,8 +450,9 @@ TEST(Animator, BadControllerFilesAreReportedAndLeaveTheAnimatorIdle) {
     a.setBool("open", true);
     a.play("closed");
     ASSERT_EQ(errors.lines.size(), 1u) << c.controller << ": reported once, then quiet";
-    EXPECT_EQ(errors.lines[0].rfind("Animator on 'gate': cannot load controller '" + std::string(c.controller) + "': ", 0),
-              0u)
+    EXPECT_EQ(
+        errors.lines[0].rfind("Animator on 'gate': cannot load controller '" + std::string(c.controller) + "': ", 0),
+        0u)
         << errors.lines[0];
     EXPECT_NE(errors.lines[0].find(c.problem), std::string::npos) << errors.lines[0];
     EXPECT_EQ(a.definition(), nullptr);

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/SoundGroups.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
-#include "platform/audio/SoundGroups.hpp"
 
 namespace ef {
 namespace {
 
-constexpr double kFrame = 0.25;   // sums exactly to whole seconds
+constexpr double kFrame = 0.25;  // sums exactly to whole seconds
 
 /// A request as one line: "frame kind clip source group volume [loop]".
 std::string line(const AudioRequest& r) {
@@ -82,7 +82,7 @@ TEST(Audio, SourcePlayStopAndPauseAreRecorded) {
   EXPECT_TRUE(loud.isPlaying()) << "paused voices keep playing";
   audio.setPaused(false);
   EXPECT_EQ(lines(audio), (std::vector<std::string>{"1 play jump Hero - 0.5", "1 play horn Horn - 1", "1 pause",
-                                                     "2 stop jump Hero - 0.5", "2 resume"}));
+                                                    "2 stop jump Hero - 0.5", "2 resume"}));
   audio.clearRequests();
   EXPECT_TRUE(audio.requests().empty());
 }
@@ -90,16 +90,14 @@ TEST(Audio, SourcePlayStopAndPauseAreRecorded) {
 TEST(Audio, NonLoopingVoicesEndAfterTheirLengthOfRealTime) {
   struct Case {
     const char* what;
-    double length;   // < 0: not registered
+    double length;  // < 0: not registered
     bool loop;
     float timeScale;
-    int framesHeard;   // frames of 0.25 s after which it still plays; -1: never ends
+    int framesHeard;  // frames of 0.25 s after which it still plays; -1: never ends
   };
   const Case cases[] = {
-      {"unknown length counts as 1 s", -1, false, 1, 3},
-      {"registered length", 0.5, false, 1, 1},
-      {"length 0 ends with its first frame", 0, false, 1, 0},
-      {"time scale does not touch sound", -1, false, 0, 3},
+      {"unknown length counts as 1 s", -1, false, 1, 3},      {"registered length", 0.5, false, 1, 1},
+      {"length 0 ends with its first frame", 0, false, 1, 0}, {"time scale does not touch sound", -1, false, 0, 3},
       {"a looping voice plays on", -1, true, 1, -1},
   };
   for (const Case& c : cases) {
@@ -220,7 +218,7 @@ TEST(Audio, AChannelsVolumeScalesWhatItsVoicesAreHeardAt) {
   EXPECT_EQ(audio.heardVolume(tune), 0);
   EXPECT_FLOAT_EQ(audio.heardVolume(jump.voice()), 0.6f);
   EXPECT_EQ(calls, (std::vector<std::string>{"volume 1 0", "volume 3 0", "volume 1 0"}));
-  audio.setChannelVolume(Audio::effectsChannel, 7);   // clamped
+  audio.setChannelVolume(Audio::effectsChannel, 7);  // clamped
   EXPECT_EQ(audio.channelVolume(Audio::effectsChannel), 1);
   EXPECT_EQ(audio.channelVolume("nobody's"), 1);
 }
@@ -243,7 +241,7 @@ TEST(AudioSource, PlaysOnAwakeAndStopsWhenSwitchedOffOrDestroyed) {
   engine.destroy(radio);
   engine.frame(kFrame);
   EXPECT_EQ(lines(audio), (std::vector<std::string>{"0 play hum Radio - 1 loop", "0 stop hum Radio - 1 loop",
-                                                     "0 play hum Radio - 1 loop", "0 stop hum Radio - 1 loop"}));
+                                                    "0 play hum Radio - 1 loop", "0 stop hum Radio - 1 loop"}));
   EXPECT_TRUE(audio.voices().empty());
 }
 
@@ -274,7 +272,7 @@ TEST(AudioSource, CopyHasTheSettingsButNotTheVoice) {
   EXPECT_TRUE(c->loop);
   EXPECT_FALSE(c->isPlaying());
   EXPECT_TRUE(s.isPlaying());
-  c->stop();   // must not stop the original's voice
+  c->stop();  // must not stop the original's voice
   EXPECT_TRUE(s.isPlaying());
 
   s.playOnAwake = true;
@@ -334,7 +332,7 @@ TEST(SoundGroups, StopAndStopAllStopOnlyGroupVoices) {
   EXPECT_FALSE(groups.isPlaying("music"));
   EXPECT_TRUE(radio.isPlaying()) << "sources are not in any group";
   EXPECT_EQ(lines(audio), (std::vector<std::string>{"0 stop jump_1 - jump 1", "0 stop door_open - door 0.5",
-                                                     "0 stop theme - music 0.25 loop"}));
+                                                    "0 stop theme - music 0.25 loop"}));
 }
 
 TEST(SoundGroups, UnknownOrEmptyGroupsAreReported) {

@@ -10,10 +10,10 @@
 
 #include "app/InputScript.hpp"
 #include "platform/animation/AnimationController.hpp"
+#include "platform/audio/SoundGroups.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/JsonLimits.hpp"
 #include "platform/scenefile/SceneFile.hpp"
-#include "platform/audio/SoundGroups.hpp"
 
 namespace ef {
 namespace {
@@ -83,7 +83,7 @@ TEST(BadJson, InputScriptsAreRefusedWithTheirReason) {
     std::string error;
     std::optional<InputScript> s;
     EXPECT_NO_THROW(s = parseInputScript(c.text, "bad.json", error)) << c.text.substr(0, 100);
-    if (c.says.empty()) continue;   // a value nested within the limit is taken
+    if (c.says.empty()) continue;  // a value nested within the limit is taken
     EXPECT_FALSE(s) << c.text.substr(0, 100);
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_EQ(error.rfind("bad.json: ", 0), 0u) << error;

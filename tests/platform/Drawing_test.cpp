@@ -8,8 +8,8 @@
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Line.hpp"
-#include "platform/scenefile/SceneFile.hpp"
 #include "platform/core/Sprite.hpp"
+#include "platform/scenefile/SceneFile.hpp"
 
 namespace ef {
 namespace {

@@ -121,7 +121,7 @@ TEST_F(EngineTest, UpdatesRunInSceneOrderWhateverClassAndHowEachWasMade) {
   });
   ASSERT_TRUE(engine.start("s"));
   off->setEnabled(false);
-  engine.destroy(doomed->object());   // it goes at the end of the next frame
+  engine.destroy(doomed->object());  // it goes at the end of the next frame
   const auto updates = [&] {
     engine.frame(0.02);
     std::vector<std::string> out;
@@ -130,8 +130,10 @@ TEST_F(EngineTest, UpdatesRunInSceneOrderWhateverClassAndHowEachWasMade) {
     return out;
   };
   // The recorder spawned during the first frame's updates waits for the next frame's.
-  EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:loud update", "d:update", "r:update", "doomed:update", "e:update"}));
-  EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:loud update", "d:update", "r:update", "e:update", "spawned:update"}));
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:loud update", "d:update", "r:update",
+                                                 "doomed:update", "e:update"}));
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a:update", "b:update", "c:loud update", "d:update", "r:update",
+                                                 "e:update", "spawned:update"}));
 }
 
 // The pool that objects and components come from keeps their classes' alignment.
@@ -169,7 +171,7 @@ TEST_F(EngineTest, FixedStepsFollowScaledTime) {
     void fixedUpdate() override { ++steps; }
   };
   auto& c = engine.createObject("c").addComponent<Counter>();
-  for (int i = 0; i < 60; ++i) engine.frame(kFrame);   // one second
+  for (int i = 0; i < 60; ++i) engine.frame(kFrame);  // one second
   EXPECT_EQ(c.steps, 50);
   engine.time().setTimeScale(0);
   for (int i = 0; i < 60; ++i) engine.frame(kFrame);
@@ -202,7 +204,7 @@ TEST_F(EngineTest, HiddenObjectStartsInTheFrameItIsShown) {
   };
   auto& shower = engine.createObject("shower").addComponent<Shower>();
   shower.target = hidden;
-  engine.frame(kFrame);   // the shower starts; its update shows the object
+  engine.frame(kFrame);  // the shower starts; its update shows the object
   const auto frame = take();
   const std::vector<std::string> expected{"h:create", "h:enable", "h:start", "h:late", "h:gui"};
   EXPECT_EQ(frame, expected) << "shown during update: created at once, started in the same frame";
@@ -216,7 +218,7 @@ TEST_F(EngineTest, ObjectShownBeforeUpdateStartsAndUpdatesInThatFrame) {
   o.addComponent<Recorder>("h");
   engine.frame(kFrame);
   take();
-  o.setActive(true);   // between frames, as input handling does
+  o.setActive(true);  // between frames, as input handling does
   engine.frame(kFrame);
   const auto frame = take();
   ASSERT_GE(frame.size(), 3u);
@@ -259,7 +261,7 @@ TEST_F(EngineTest, DestroyHappensAtTheEndOfTheFrame) {
   };
   auto& killer = engine.createObject("killer").addComponent<Killer>();
   killer.target = victimRef;
-  engine.frame(kFrame);   // starts; the victim still runs its late and GUI hooks
+  engine.frame(kFrame);  // starts; the victim still runs its late and GUI hooks
   EXPECT_TRUE(killer.sawAfterDestroy) << "the object lives until the end of the frame";
   const auto frame = take();
   ASSERT_GE(frame.size(), 2u);
@@ -302,7 +304,7 @@ TEST_F(EngineTest, SceneLoadAppliesAtTheEndOfTheFrameAndKeepsLongLivedObjects) {
     void update() override { engine().scenes().load("two"); }
   };
   engine.find("in-one")->addComponent<Loader>();
-  engine.frame(kFrame);   // starts the loader; its update asks for the load
+  engine.frame(kFrame);  // starts the loader; its update asks for the load
   EXPECT_EQ(engine.scenes().activeName(), "two");
   const auto frame = take();
   // The old scene ran its whole frame, then went, then the new one was created.

@@ -14,7 +14,7 @@ TEST(Input, KeysArePressedAndReleasedForOneFrameAndHeldBetween) {
   EXPECT_TRUE(in.key(Key::Left));
   EXPECT_TRUE(in.keyDown(Key::Left));
   in.endFrame();
-  in.pressKey(Key::Left);   // a repeat while held is no new press
+  in.pressKey(Key::Left);  // a repeat while held is no new press
   EXPECT_TRUE(in.key(Key::Left));
   EXPECT_FALSE(in.keyDown(Key::Left));
   in.releaseKey(Key::Left);

@@ -30,8 +30,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 extern char** environ;
 
@@ -45,7 +45,8 @@ constexpr int kStores = 3;
 constexpr int kKillsPerStore = 70;
 // The summary fields that hold saved progress, with the value the summary shows
 // for a key the store does not hold.
-const std::map<std::string, std::int32_t> kProgressKeys = {{"LevelPassed", 0}, {"saveScence", 1}, {"saveScenceEasy", 21}};
+const std::map<std::string, std::int32_t> kProgressKeys = {
+    {"LevelPassed", 0}, {"saveScence", 1}, {"saveScenceEasy", 21}};
 
 struct Level {
   std::string name;
@@ -60,7 +61,8 @@ class GameRun {
     const std::string binary = EMBERFROST_BINARY;
     const std::string replay = std::string(EMBERFROST_SOURCE_DIR) + "/data/replays/" + level + ".json";
     // The replay's own length: the run ends soon after the win and its save.
-    std::vector<std::string> args = {binary, "--headless", "--scene", level, "--input", replay, "--data-dir", dir.string()};
+    std::vector<std::string> args = {binary,    "--headless", "--scene",    level,
+                                     "--input", replay,       "--data-dir", dir.string()};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -145,7 +147,8 @@ std::vector<Level> winningLevels() {
         std::all_of(stem.begin(), stem.end(), [](unsigned char ch) { return std::isdigit(ch); }))
       levels.push_back({stem, 0});
   }
-  std::sort(levels.begin(), levels.end(), [](const Level& a, const Level& b) { return std::stoi(a.name) < std::stoi(b.name); });
+  std::sort(levels.begin(), levels.end(),
+            [](const Level& a, const Level& b) { return std::stoi(a.name) < std::stoi(b.name); });
   return levels;
 }
 
@@ -166,7 +169,8 @@ std::string checkStore(const fs::path& dir, const std::map<std::string, std::int
     for (const auto& [key, value] : saved) {
       const std::int32_t now = store.getInt(key, kProgressKeys.at(key));
       if (now < value)
-        problem += " " + key + " reads " + std::to_string(now) + ", a summary reported " + std::to_string(value) + " saved;";
+        problem +=
+            " " + key + " reads " + std::to_string(now) + ", a summary reported " + std::to_string(value) + " saved;";
     }
   }
   ef::Log::unsubscribe(id);

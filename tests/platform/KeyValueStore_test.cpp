@@ -53,7 +53,7 @@ std::string fingerprint(const fs::path& path) {
 
 // A plain SQLite connection beside the store, to look at or hold the file.
 class RawDb {
-public:
+ public:
   explicit RawDb(const fs::path& file) {
     sqlite3* raw = nullptr;
     sqlite3_open(file.c_str(), &raw);
@@ -75,7 +75,7 @@ public:
     return result;
   }
 
-private:
+ private:
   struct Closer {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
   };
@@ -98,7 +98,7 @@ int runInChild(const std::function<void()>& body) {
 }
 
 class KeyValueStoreTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
@@ -124,7 +124,7 @@ protected:
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
 
-private:
+ private:
   int logId_ = 0;
 };
 
@@ -170,10 +170,16 @@ TEST_F(KeyValueStoreTest, ValuesSurviveReopenOverTheFullRange) {
 
 TEST_F(KeyValueStoreTest, KeysAreComparedByteForByte) {
   const std::string keys[] = {
-      "",       "odul",  "ödül", "ÖDÜL", "Odul", "odul ", " odul",
-      "caf\xC3\xA9",            // "café" with a precomposed é
-      "cafe\xCC\x81",           // "café" with e + combining accent
-      std::string("a\0b", 3),   // a NUL inside the key
+      "",
+      "odul",
+      "ödül",
+      "ÖDÜL",
+      "Odul",
+      "odul ",
+      " odul",
+      "caf\xC3\xA9",           // "café" with a precomposed é
+      "cafe\xCC\x81",          // "café" with e + combining accent
+      std::string("a\0b", 3),  // a NUL inside the key
       "a",
   };
   const auto checkAll = [&](const KeyValueStore& store) {
@@ -184,7 +190,9 @@ TEST_F(KeyValueStoreTest, KeysAreComparedByteForByte) {
     }
     EXPECT_FALSE(store.hasKey("b"));
     EXPECT_FALSE(store.hasKey(std::string("a\0c", 3)));
-    EXPECT_FALSE(store.hasKey("\xC3\x96" "dül"));
+    EXPECT_FALSE(
+        store.hasKey("\xC3\x96"
+                     "dül"));
   };
   {
     KeyValueStore store(file_);
@@ -322,7 +330,8 @@ TEST_P(KeyValueStoreDamage, IsMovedAsideLoggedAndReplacedByAnEmptyStore) {
 }
 
 const DamageCase kDamageCases[] = {
-    {"Garbage", [](const fs::path& file) { writeBytes(file, "these bytes are no database\n" + std::string(3000, '\x7f')); }},
+    {"Garbage",
+     [](const fs::path& file) { writeBytes(file, "these bytes are no database\n" + std::string(3000, '\x7f')); }},
     {"HeaderThenGarbage",
      [](const fs::path& file) { writeBytes(file, std::string("SQLite format 3\0", 16) + std::string(4080, '\xa5')); }},
     {"CorruptPages",
@@ -333,7 +342,8 @@ const DamageCase kDamageCases[] = {
        }
        std::string bytes = readBytes(file);
        ASSERT_GT(bytes.size(), 8192u);
-       for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);  // every page past the schema
+       for (std::size_t i = 4096; i < bytes.size(); ++i)
+         bytes[i] = static_cast<char>(i * 7);  // every page past the schema
        writeBytes(file, bytes);
      }},
     {"TableOfAnotherShape",
@@ -341,7 +351,7 @@ const DamageCase kDamageCases[] = {
        RawDb db(file);
        db.exec("CREATE TABLE prefs(name TEXT, amount TEXT); INSERT INTO prefs VALUES('key-1', 'lots')");
      }},
-    {"RowsOutOfKeyOrder",   // passes SQLite's quick check; an upsert then misses the key it replaces
+    {"RowsOutOfKeyOrder",  // passes SQLite's quick check; an upsert then misses the key it replaces
      [](const fs::path& file) {
        fs::copy_file(fs::path(EMBERFROST_SOURCE_DIR) / "fuzz/crashes/store_fuzz/rows-out-of-key-order.sqlite", file);
      }},
@@ -373,8 +383,9 @@ TEST_F(KeyValueStoreTest, RowsThatAreNotIntegersAreSkippedWithAWarning) {
   fs::create_directories(file_.parent_path());
   {
     RawDb db(file_);
-    db.exec("CREATE TABLE prefs(key BLOB NOT NULL PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-            "INSERT INTO prefs VALUES(x'6f6b', 5), (x'776f7264', 'abc'), (x'626967', 1099511627776), ('text', 3)");
+    db.exec(
+        "CREATE TABLE prefs(key BLOB NOT NULL PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES(x'6f6b', 5), (x'776f7264', 'abc'), (x'626967', 1099511627776), ('text', 3)");
   }
   KeyValueStore store(file_);
   EXPECT_TRUE(store.isPersistent());
@@ -393,8 +404,9 @@ TEST_F(KeyValueStoreTest, ATableNamedInAnotherCaseIsTheStoresOwn) {
   fs::create_directories(file_.parent_path());
   {
     RawDb db(file_);
-    db.exec("CREATE TABLE Prefs(key BLOB NOT NULL PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-            "INSERT INTO Prefs VALUES(x'6f6c64', 4)");
+    db.exec(
+        "CREATE TABLE Prefs(key BLOB NOT NULL PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+        "INSERT INTO Prefs VALUES(x'6f6c64', 4)");
   }
   {
     KeyValueStore store(file_);
@@ -421,10 +433,11 @@ TEST_F(KeyValueStoreTest, TheFilesThatOnceLostASavedValueKeepItNow) {
     std::vector<std::pair<std::string, std::int32_t>> read;
     {
       KeyValueStore store(file_);
-      for (const char* key : {"saveScence", "saveScenc", "block", "LevelPassed"}) read.emplace_back(key, store.getInt(key, -7));
+      for (const char* key : {"saveScence", "saveScenc", "block", "LevelPassed"})
+        read.emplace_back(key, store.getInt(key, -7));
       store.setInt("written", 1234);
       store.save();
-      if (!store.isPersistent() || store.isDirty()) continue;   // kept in memory only: nothing to lose
+      if (!store.isPersistent() || store.isDirty()) continue;  // kept in memory only: nothing to lose
     }
     KeyValueStore again(file_);
     EXPECT_EQ(again.getInt("written", -7), 1234);
@@ -473,8 +486,9 @@ TEST_F(KeyValueStoreTest, TheInMemoryNameKeepsNothingAndTouchesNoFile) {
 TEST_F(KeyValueStoreTest, ABusyFileIsReadButNotTakenForDamage) {
   fs::create_directories(file_.parent_path());
   RawDb holder(file_);  // a rollback-journal database held open in a read transaction
-  holder.exec("CREATE TABLE prefs(key BLOB NOT NULL PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-              "INSERT INTO prefs VALUES(x'6b657074', 8)");
+  holder.exec(
+      "CREATE TABLE prefs(key BLOB NOT NULL PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+      "INSERT INTO prefs VALUES(x'6b657074', 8)");
   holder.exec("BEGIN");
   EXPECT_EQ(holder.single("SELECT count(*) FROM prefs"), 1);
 
@@ -513,7 +527,7 @@ TEST_F(KeyValueStoreTest, AFailedWriteIsLoggedOnceKeptAndRetried) {
 
 // Sets an environment variable (nullptr: unsets it) and puts the old value back.
 class ScopedEnv {
-public:
+ public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
     set(value);
@@ -522,7 +536,7 @@ public:
   ScopedEnv(const ScopedEnv&) = delete;
   ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
+ private:
   void set(const char* value) {
     if (value)
       setenv(name_, value, 1);

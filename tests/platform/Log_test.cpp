@@ -9,10 +9,17 @@ namespace ef {
 namespace {
 
 TEST(Log, EverySubscriberGetsEveryLineWithTraceAndType) {
-  struct Line { std::string text, trace; LogType type; };
+  struct Line {
+    std::string text, trace;
+    LogType type;
+  };
   std::vector<Line> first, second;
-  const int a = Log::subscribe([&](const std::string& t, const std::string& s, LogType k) { first.push_back({t, s, k}); });
-  const int b = Log::subscribe([&](const std::string& t, const std::string& s, LogType k) { second.push_back({t, s, k}); });
+  const int a = Log::subscribe([&](const std::string& t, const std::string& s, LogType k) {
+    first.push_back({t, s, k});
+  });
+  const int b = Log::subscribe([&](const std::string& t, const std::string& s, LogType k) {
+    second.push_back({t, s, k});
+  });
   Log::write("ödül");
   Log::error("broken");
   Log::unsubscribe(b);

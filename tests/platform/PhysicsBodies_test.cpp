@@ -21,9 +21,9 @@ class PhysicsBodies : public ::testing::Test {
 
 TEST_F(PhysicsBodies, PhysicsWritesPlacementsBack) {
   SceneObject& box = makeBox(engine, "box", {0, 10}, {1, 1}, &kDynamic);
-  SceneObject& label = engine.createObject("label", &box);   // a child without a body rides along
+  SceneObject& label = engine.createObject("label", &box);  // a child without a body rides along
   label.transform().setLocalPosition({0, 1, 0});
-  steps(engine, 25);   // half a second of free fall
+  steps(engine, 25);  // half a second of free fall
   const float y = box.transform().position().y;
   EXPECT_NEAR(y, 10 - 0.5f * 9.81f * 0.25f, 0.05f);
   EXPECT_NEAR(box.getComponent<Body>()->velocity().y, -9.81f * 0.5f, 0.01f);
@@ -39,7 +39,7 @@ TEST_F(PhysicsBodies, ALongWriteOrATurnPutsTheBodyThereAtOnce) {
   EXPECT_NEAR(box.transform().position().x, 30, 1e-4f);
   box.transform().setRotation(45);
   steps(engine, 1);
-  EXPECT_NEAR(box.transform().rotation(), 45, 0.5f);   // then it starts to topple
+  EXPECT_NEAR(box.transform().rotation(), 45, 0.5f);  // then it starts to topple
 }
 
 TEST_F(PhysicsBodies, ShortWritesAreCoveredByTheSolver) {
@@ -50,7 +50,7 @@ TEST_F(PhysicsBodies, ShortWritesAreCoveredByTheSolver) {
   free.addComponent<Walker>().step = {0.05f, 0};
   SceneObject& blocked = makeCharacter(engine, "blocked", {0, 10});
   blocked.addComponent<Walker>().step = {0.05f, 0};
-  makeBox(engine, "wall", {3, 10}, {1, 4});   // face at x = 2.5
+  makeBox(engine, "wall", {3, 10}, {1, 4});  // face at x = 2.5
   steps(engine, 100);
   EXPECT_NEAR(free.transform().position().x, 5, 1e-3f);
   EXPECT_NEAR(free.transform().position().y, 0, 1e-6f);
@@ -63,12 +63,12 @@ TEST_F(PhysicsBodies, AStaticColliderFollowsItsObject) {
   SceneObject& gate = makeBox(engine, "gate", {0, 0}, {1, 1});
   SceneObject& holder = engine.createObject("holder");
   gate.transform().setParent(&holder.transform());
-  holder.transform().setPosition({5, 0, 0});   // moving the parent moves the collider
+  holder.transform().setPosition({5, 0, 0});  // moving the parent moves the collider
   auto hit = world(engine).rayCast({5, 5}, {0, -1});
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->object, &gate);
   EXPECT_NEAR(hit->point.y, 0.5f, 1e-5f);
-  gate.transform().setParent(nullptr);   // detached: stays where it is
+  gate.transform().setParent(nullptr);  // detached: stays where it is
   holder.transform().setPosition({0, 0, 0});
   EXPECT_TRUE(world(engine).rayCast({5, 5}, {0, -1}));
   EXPECT_FALSE(world(engine).rayCast({0, 5}, {0, -1}));
@@ -100,7 +100,7 @@ TEST_F(PhysicsBodies, ScaleSizesTheShape) {
   auto hit = world(engine).rayCast({-5, 0}, {1, 0});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.x, -1.5f, 1e-5f);
-  slab.transform().setLocalScale({-1, 1});   // a flipped object keeps its size
+  slab.transform().setLocalScale({-1, 1});  // a flipped object keeps its size
   hit = world(engine).rayCast({-5, 0}, {1, 0});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.x, -0.5f, 1e-5f);
@@ -126,9 +126,9 @@ TEST_F(PhysicsBodies, ARiderFollowsTheMovingObjectItIsAChildOf) {
   EXPECT_NEAR(moved, 2, 0.05f);
   EXPECT_NEAR(rider.transform().position().x - startX, moved, 0.02f);
   EXPECT_NEAR(rider.transform().position().y, standing, 0.01f);
-  EXPECT_EQ(log.count("end", "platform"), 0);   // it stood on it all the way
+  EXPECT_EQ(log.count("end", "platform"), 0);  // it stood on it all the way
 
-  rider.transform().setParent(nullptr);   // detached: the platform leaves it behind
+  rider.transform().setParent(nullptr);  // detached: the platform leaves it behind
   const float leftAt = rider.transform().position().x;
   for (int i = 0; i < 60; ++i) engine.frame(1.0 / 60);
   EXPECT_NEAR(rider.transform().position().x, leftAt, 0.02f);
@@ -158,7 +158,7 @@ TEST_F(PhysicsBodies, KinematicSwitch) {
   rb.setVelocity({0, 0.1f});
   rb.setKinematic(true);
   EXPECT_TRUE(rb.isKinematic());
-  EXPECT_EQ(log.count("end", "ground"), 1);   // told at once
+  EXPECT_EQ(log.count("end", "ground"), 1);  // told at once
   const float y0 = ch.transform().position().y;
   steps(engine, 50);
   EXPECT_NEAR(ch.transform().position().y - y0, 0.1f, 1e-4f);
@@ -172,7 +172,7 @@ TEST_F(PhysicsBodies, KinematicSwitch) {
 
 TEST_F(PhysicsBodies, ANewTypeTakesEffectAtOnceBothWays) {
   engine.scenes().addScene("s", [](Engine& e) {
-    makeBox(e, "o", {0, 5}, {1, 1}, &kStatic);   // static when it enters the world
+    makeBox(e, "o", {0, 5}, {1, 1}, &kStatic);  // static when it enters the world
     return true;
   });
   engine.start("s");

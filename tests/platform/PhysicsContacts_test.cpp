@@ -19,7 +19,7 @@ enum class Surface { Flat, Wall, Slope, Box };
 
 struct TableRow {
   Surface surface;
-  bool characterFirst;   // which body is made first decides which one Box2D calls A
+  bool characterFirst;  // which body is made first decides which one Box2D calls A
 };
 
 std::string rowName(const ::testing::TestParamInfo<TableRow>& info) {
@@ -38,7 +38,7 @@ void makeSurface(Engine& e, Surface s) {
     case Surface::Flat: makeBox(e, "other", {0, -0.5f}, {20, 1}); break;
     case Surface::Wall:
       makeBox(e, "floor", {0, -0.5f}, {20, 1});
-      makeBox(e, "other", {1.0f, 5}, {1, 10});   // its face at x = 0.5
+      makeBox(e, "other", {1.0f, 5}, {1, 10});  // its face at x = 0.5
       break;
     case Surface::Slope: {
       // Rising to the right at 25 degrees.
@@ -62,7 +62,7 @@ TEST_P(ContactTable, PointsAndNormalsFromBothSides) {
   if (!row.characterFirst) ch = &makeCharacter(engine, "ch", start);
   auto& mine = ch->addComponent<EventLog>();
   auto& theirs = engine.find("other")->addComponent<EventLog>();
-  if (row.surface == Surface::Wall) ch->addComponent<Walker>().step = {0.05f, 0};   // walks into the wall
+  if (row.surface == Surface::Wall) ch->addComponent<Walker>().step = {0.05f, 0};  // walks into the wall
   steps(engine, 40);
 
   const Heard* seen = mine.last("stay", "other");
@@ -71,7 +71,7 @@ TEST_P(ContactTable, PointsAndNormalsFromBothSides) {
   ASSERT_NE(seenBack, nullptr);
   ASSERT_EQ(seen->points.size(), seenBack->points.size());
   for (std::size_t i = 0; i < seen->points.size(); ++i) {
-    EXPECT_EQ(seen->points[i].point, seenBack->points[i].point);   // the same points, in the same order
+    EXPECT_EQ(seen->points[i].point, seenBack->points[i].point);  // the same points, in the same order
     EXPECT_EQ(seen->points[i].normal, -seenBack->points[i].normal);
   }
   const auto& p = seen->points;
@@ -79,13 +79,13 @@ TEST_P(ContactTable, PointsAndNormalsFromBothSides) {
     case Surface::Flat:
       ASSERT_EQ(p.size(), 2u);
       EXPECT_EQ(p[0].point.y, p[1].point.y);
-      EXPECT_EQ(p[0].normal, Vec2(0, 1));   // from the ground up to the character
+      EXPECT_EQ(p[0].normal, Vec2(0, 1));  // from the ground up to the character
       EXPECT_LT(p[0].point.y, ch->transform().position().y);
       break;
     case Surface::Wall:
       ASSERT_EQ(p.size(), 2u);
       EXPECT_NE(p[0].point.y, p[1].point.y);
-      EXPECT_EQ(p[0].normal, Vec2(-1, 0));   // from the wall on the right towards the character
+      EXPECT_EQ(p[0].normal, Vec2(-1, 0));  // from the wall on the right towards the character
       EXPECT_EQ(std::abs(p[0].normal.x), 1.0f);
       break;
     case Surface::Slope: {
@@ -127,7 +127,7 @@ TEST_F(PhysicsContacts, BeginStayEndOverTheSteps) {
   steps(engine, 60);
   ASSERT_EQ(log.count("begin"), 1);
   const std::uint64_t began = log.last("begin", "ground")->step;
-  EXPECT_GT(began, 5u);   // it fell first: no begin before touching
+  EXPECT_GT(began, 5u);  // it fell first: no begin before touching
   // Exactly one stay in every step after the begin, none in the step of the begin.
   for (const Heard& h : log.heard) {
     if (h.kind == "stay") {
@@ -137,7 +137,7 @@ TEST_F(PhysicsContacts, BeginStayEndOverTheSteps) {
   EXPECT_EQ(log.count("stay"), int(world(engine).stepCount() - began));
   EXPECT_EQ(ground.story("box"), (std::vector<std::string>{"begin", "stay"}));
 
-  box.transform().setPosition({0, 10, 0});   // far: put there at once
+  box.transform().setPosition({0, 10, 0});  // far: put there at once
   steps(engine, 1);
   EXPECT_EQ(log.story("ground"), (std::vector<std::string>{"begin", "stay", "end"}));
   EXPECT_EQ(ground.story("box"), (std::vector<std::string>{"begin", "stay", "end"}));
@@ -182,11 +182,11 @@ TEST_F(PhysicsContacts, AListenerAddedToATouchingPairHearsItsStaysAtTheNextStep)
   SceneObject& ground = makeBox(engine, "ground", {0, -0.5f}, {20, 1});
   SceneObject& box = makeBox(engine, "box", {0, 0.5f}, {1, 1}, &kDynamic);
   box.getComponent<Body>()->setCanSleep(false);
-  steps(engine, 10);   // touching, and nobody hears its stays
+  steps(engine, 10);  // touching, and nobody hears its stays
   auto& log = ground.addComponent<EventLog>();
   steps(engine, 2);
   EXPECT_EQ(log.count("stay", "box"), 2);
-  EXPECT_EQ(log.count("begin"), 0);   // it began before the listener came
+  EXPECT_EQ(log.count("begin"), 0);  // it began before the listener came
 }
 
 TEST_F(PhysicsContacts, APairAtRestAsleepHasNoStaysUntilWoken) {
@@ -226,8 +226,8 @@ TEST_F(PhysicsContacts, PiecesOfOneObjectMakeOnePair) {
 
   EXPECT_EQ(capLog.story("floor"), (std::vector<std::string>{"begin", "stay"}));
   EXPECT_EQ(capLog.story("wall"), (std::vector<std::string>{"begin", "stay"}));
-  EXPECT_EQ(capLog.last("stay", "floor")->points.size(), 1u);   // the round end
-  EXPECT_EQ(capLog.last("stay", "wall")->points.size(), 2u);    // the straight side
+  EXPECT_EQ(capLog.last("stay", "floor")->points.size(), 1u);  // the round end
+  EXPECT_EQ(capLog.last("stay", "wall")->points.size(), 2u);   // the straight side
   EXPECT_EQ(capLog.last("stay", "wall")->points[0].normal, Vec2(-1, 0));
   EXPECT_EQ(twinLog.story("floor"), (std::vector<std::string>{"begin", "stay"}));
 
@@ -247,15 +247,15 @@ TEST_F(PhysicsContacts, TriggersEnterStayAndExit) {
   SceneObject& ch = makeCharacter(engine, "ch", {-3, 0.93f});
   auto& chLog = ch.addComponent<EventLog>();
   ch.addComponent<Walker>().step = {0.05f, 0};
-  steps(engine, 140);   // walks 7 units: in and out again
+  steps(engine, 140);  // walks 7 units: in and out again
 
   EXPECT_EQ(chLog.story("zone"), (std::vector<std::string>{"enter", "inside", "exit"}));
   EXPECT_EQ(zoneLog.story("ch"), (std::vector<std::string>{"enter", "inside", "exit"}));
   EXPECT_GT(zoneLog.count("inside", "ch"), 40);
-  EXPECT_EQ(zoneLog.count("begin") + zoneLog.count("stay") + zoneLog.count("end"), 0);   // triggers make no contacts
-  EXPECT_EQ(chLog.story("floor"), (std::vector<std::string>{"begin", "stay"}));   // the floor contact goes on
+  EXPECT_EQ(zoneLog.count("begin") + zoneLog.count("stay") + zoneLog.count("end"), 0);  // triggers make no contacts
+  EXPECT_EQ(chLog.story("floor"), (std::vector<std::string>{"begin", "stay"}));         // the floor contact goes on
   const Vec3 p = ch.transform().position();
-  EXPECT_NEAR(p.x, -3 + 140 * 0.05f, 1e-3f);   // a trigger stops nothing
+  EXPECT_NEAR(p.x, -3 + 140 * 0.05f, 1e-3f);  // a trigger stops nothing
 }
 
 TEST_F(PhysicsContacts, ASleepingBodyMovedIntoATriggerEntersIt) {

@@ -36,7 +36,7 @@ class PhysicsLifetime : public ::testing::Test {
 
 TEST_F(PhysicsLifetime, DestroyingAnObjectEndsItsContacts) {
   engine.destroy(*box);
-  steps(engine, 1);   // destroyed at the end of the frame
+  steps(engine, 1);  // destroyed at the end of the frame
   EXPECT_EQ(ground->story("box"), (std::vector<std::string>{"begin", "stay", "end"}));
   EXPECT_EQ(zoneLog->story("box"), (std::vector<std::string>{"enter", "inside", "exit"}));
   EXPECT_EQ(world(engine).touchingPairs(), 0u);
@@ -47,10 +47,10 @@ TEST_F(PhysicsLifetime, DestroyingAnObjectEndsItsContacts) {
 TEST_F(PhysicsLifetime, SwitchingAColliderOffAndOn) {
   Collider& col = *box->getComponent<Collider>();
   col.setEnabled(false);
-  EXPECT_EQ(ground->count("end", "box"), 1);   // told at once
+  EXPECT_EQ(ground->count("end", "box"), 1);  // told at once
   EXPECT_EQ(boxLog->count("end", "ground"), 1);
   EXPECT_EQ(zoneLog->count("exit", "box"), 1);
-  steps(engine, 3);   // it falls through the ground meanwhile
+  steps(engine, 3);  // it falls through the ground meanwhile
   col.setEnabled(true);
   box->transform().setPosition({0, 0.5f, 0});
   box->getComponent<Body>()->setVelocity({0, 0});
@@ -62,9 +62,9 @@ TEST_F(PhysicsLifetime, SwitchingAColliderOffAndOn) {
 TEST_F(PhysicsLifetime, HidingAnObjectEndsItsContactsForTheOthers) {
   box->setActive(false);
   EXPECT_EQ(ground->count("end", "box"), 1);
-  EXPECT_EQ(boxLog->count("end"), 0);   // a hidden object hears nothing
+  EXPECT_EQ(boxLog->count("end"), 0);  // a hidden object hears nothing
   steps(engine, 3);
-  EXPECT_EQ(ground->count("stay", "box"), 4);   // from the steps before
+  EXPECT_EQ(ground->count("stay", "box"), 4);  // from the steps before
 }
 
 TEST_F(PhysicsLifetime, SwitchingTheBodyOffMakesItsCollidersStatic) {
@@ -73,7 +73,7 @@ TEST_F(PhysicsLifetime, SwitchingTheBodyOffMakesItsCollidersStatic) {
   const float y = box->transform().position().y;
   steps(engine, 20);
   EXPECT_EQ(box->getComponent<Collider>()->body(), nullptr);
-  EXPECT_FLOAT_EQ(box->transform().position().y, y);   // it stays where it was
+  EXPECT_FLOAT_EQ(box->transform().position().y, y);  // it stays where it was
   EXPECT_TRUE(world(engine).rayCast({0, 5}, {0, -1}));
 }
 
@@ -100,14 +100,14 @@ TEST_F(PhysicsLifetime, DestroyingFromInsideHandlers) {
   Witness& witness = engine.createObject("witness").addComponent<Witness>();
   witness.log = ground;
   steps(engine, 1);
-  ground = witness.log = nullptr;   // destroyed with its object
+  ground = witness.log = nullptr;  // destroyed with its object
   EXPECT_EQ(boxLog->count("end", "ground"), 1);
-  EXPECT_EQ(witness.endsHeard, 0);   // an object on its way out hears nothing more
+  EXPECT_EQ(witness.endsHeard, 0);  // an object on its way out hears nothing more
   EXPECT_EQ(zoneLog->count("exit", "box"), 1);
   EXPECT_EQ(engine.find("ground"), nullptr);
   steps(engine, 5);
   EXPECT_EQ(world(engine).touchingPairs(), 0u);
-  EXPECT_LT(box->getComponent<Body>()->velocity().y, -0.5f);   // falling: a body without colliders still has a mass
+  EXPECT_LT(box->getComponent<Body>()->velocity().y, -0.5f);  // falling: a body without colliders still has a mass
 }
 
 TEST_F(PhysicsLifetime, ResizingACapsuleKeepsItsContacts) {
@@ -127,16 +127,16 @@ TEST_F(PhysicsLifetime, ResizingACapsuleKeepsItsContacts) {
   EXPECT_EQ(log.count("end", "ground"), 0);
   const auto top = world(engine).rayCast({5, 10}, {0, -1});
   ASSERT_TRUE(top);
-  EXPECT_NEAR(top->point.y, 3.0f, 0.03f);   // it grew to 3 units, standing on the ground
+  EXPECT_NEAR(top->point.y, 3.0f, 0.03f);  // it grew to 3 units, standing on the ground
 }
 
 TEST_F(PhysicsLifetime, CopiesSimulateOnTheirOwnAndASceneLoadClearsTheWorld) {
   SceneObject& twin = engine.copy(*box);
   twin.transform().setPosition({5, 3, 0});
   steps(engine, 60);
-  EXPECT_NEAR(twin.transform().position().y, 0.5f, 0.03f);   // fell and landed
+  EXPECT_NEAR(twin.transform().position().y, 0.5f, 0.03f);  // fell and landed
   EXPECT_NEAR(box->transform().position().y, 0.5f, 0.03f);
-  EXPECT_EQ(ground->count("begin", "box"), 2);   // the copy is called "box" too
+  EXPECT_EQ(ground->count("begin", "box"), 2);  // the copy is called "box" too
 
   engine.scenes().addScene("empty", [](Engine&) { return true; });
   engine.scenes().load("empty");

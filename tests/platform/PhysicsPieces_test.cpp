@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "PhysicsTestScene.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/physics/JointHinge.hpp"
 #include "platform/physics/JointSlider.hpp"
-#include "platform/core/Log.hpp"
 
 namespace ef {
 namespace {
@@ -23,7 +23,7 @@ class PhysicsPieces : public ::testing::Test {
   void SetUp() override {
     makeBox(engine, "ground", {0, -0.5f}, {60, 1});
     walker = &makeCharacter(engine, "walker", {-3, 0.92f});
-    walker->addComponent<Walker>().step = {0.05f, 0};   // 2.5 units per second
+    walker->addComponent<Walker>().step = {0.05f, 0};  // 2.5 units per second
   }
   float walkerRight() const { return walker->transform().position().x + 0.4f; }
   Engine engine;
@@ -40,7 +40,7 @@ TEST_F(PhysicsPieces, APushedBoxMovesAhead) {
   }
   // Ten units walked, the first 2.1 to reach the box: it went most of the rest.
   EXPECT_GT(box.transform().position().x, 5.5f);
-  EXPECT_LT(worstOverlap, 0.05f);   // never deep inside it
+  EXPECT_LT(worstOverlap, 0.05f);  // never deep inside it
   EXPECT_NEAR(box.transform().rotation(), 0, 1);
 }
 
@@ -58,11 +58,11 @@ TEST_F(PhysicsPieces, ALeverTurnsToItsLimitAndStopsTheWalker) {
     lowest = std::min(lowest, hinge.angle());
   }
   ASSERT_TRUE(hinge.isConnected());
-  EXPECT_GT(lowest, -32);                // within its limit (and the joint's give)
-  EXPECT_LT(hinge.angle(), -28);         // tipped over to the far side
+  EXPECT_GT(lowest, -32);         // within its limit (and the joint's give)
+  EXPECT_LT(hinge.angle(), -28);  // tipped over to the far side
   EXPECT_NEAR(lever.transform().rotation(), hinge.angle(), 0.01f);
-  EXPECT_LT(walkerRight(), 0.3f);        // not through it: the stick leans over the walker's path
-  EXPECT_NEAR(lever.transform().position().x, 0.5f, 0.05f);   // its centre swung out about the pivot
+  EXPECT_LT(walkerRight(), 0.3f);                            // not through it: the stick leans over the walker's path
+  EXPECT_NEAR(lever.transform().position().x, 0.5f, 0.05f);  // its centre swung out about the pivot
 }
 
 TEST_F(PhysicsPieces, AHandleSlidesToTheEndOfItsRail) {
@@ -81,19 +81,20 @@ TEST_F(PhysicsPieces, AHandleSlidesToTheEndOfItsRail) {
   }
   EXPECT_LT(furthest, 2.05f);
   EXPECT_NEAR(slider.translation(), 2, 0.05f);
-  EXPECT_NEAR(handle.transform().localPosition().x, 2, 0.05f);   // what a mirror handle reads
-  EXPECT_NEAR(handle.transform().position().y, 0.5f, 0.01f);     // it only slides
-  EXPECT_LT(walkerRight(), 2 - 0.3f + 0.05f);                    // stopped by the handle at its end
+  EXPECT_NEAR(handle.transform().localPosition().x, 2, 0.05f);  // what a mirror handle reads
+  EXPECT_NEAR(handle.transform().position().y, 0.5f, 0.01f);    // it only slides
+  EXPECT_LT(walkerRight(), 2 - 0.3f + 0.05f);                   // stopped by the handle at its end
 }
 
 TEST_F(PhysicsPieces, AJointWithoutABodySaysSo) {
   int errors = 0;
-  const int id = Log::subscribe([&](const std::string&, const std::string&, LogType t) { errors += t == LogType::Error; });
+  const int id =
+      Log::subscribe([&](const std::string&, const std::string&, LogType t) { errors += t == LogType::Error; });
   SceneObject& loose = engine.createObject("loose");
   loose.addComponent<JointHinge>();
   steps(engine, 3);
   Log::unsubscribe(id);
-  EXPECT_EQ(errors, 1);   // once, not every step
+  EXPECT_EQ(errors, 1);  // once, not every step
   EXPECT_FALSE(loose.getComponent<JointHinge>()->isConnected());
 }
 

@@ -22,7 +22,7 @@ TEST_F(PhysicsRayCast, FirstSolidColliderSkippingTriggersAndIgnoredObjects) {
   far.setTag("wall");
   makeBox(engine, "near", {8, 0}, {1, 4}).setLayer(Layers::IgnoreRaycast);
   makeBox(engine, "zone", {4, 0}, {1, 4}).getComponent<Collider>()->setTrigger(true);
-  makeBox(engine, "origin", {0, 0}, {1, 1});   // contains the origin: not reported
+  makeBox(engine, "origin", {0, 0}, {1, 1});  // contains the origin: not reported
 
   const auto hit = world(engine).rayCast({0, 0.25f}, {2, 0});
   ASSERT_TRUE(hit);
@@ -41,8 +41,8 @@ TEST_F(PhysicsRayCast, FirstSolidColliderSkippingTriggersAndIgnoredObjects) {
 
 TEST_F(PhysicsRayCast, NothingToHit) {
   makeBox(engine, "box", {5, 0}, {1, 1});
-  EXPECT_FALSE(world(engine).rayCast({0, 0}, {0, 0}));    // a zero direction
-  EXPECT_FALSE(world(engine).rayCast({0, 0}, {-1, 0}));   // away from it
+  EXPECT_FALSE(world(engine).rayCast({0, 0}, {0, 0}));     // a zero direction
+  EXPECT_FALSE(world(engine).rayCast({0, 0}, {-1, 0}));    // away from it
   EXPECT_TRUE(world(engine).rayCast({-1e6f, 0}, {1, 0}));  // a long way off is still in reach
 }
 
@@ -50,7 +50,7 @@ TEST_F(PhysicsRayCast, SeesShapesAsTheyAreNow) {
   SceneObject& ball = engine.createObject("ball");
   ball.transform().setPosition({0, 10, 0});
   ball.addComponent<Collider>().setCircle(2);
-  auto hit = world(engine).rayCast({0, 0}, {0, 1});   // before any step
+  auto hit = world(engine).rayCast({0, 0}, {0, 1});  // before any step
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 8, 1e-4f);
   ball.getComponent<Collider>()->setCircle(3);

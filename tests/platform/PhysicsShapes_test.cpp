@@ -42,7 +42,7 @@ TEST_F(PhysicsColliderShapes, AConcavePolygonIsFilledByItsPieces) {
   EXPECT_NEAR(heightAt(0.5f), 3, 1e-4f);
   EXPECT_NEAR(heightAt(2.0f), 1, 1e-4f);
   EXPECT_TRUE(std::isnan(heightAt(3.5f)));
-  const auto side = world(engine).rayCast({5, 2}, {-1, 0});   // into the notch, to the post
+  const auto side = world(engine).rayCast({5, 2}, {-1, 0});  // into the notch, to the post
   ASSERT_TRUE(side);
   EXPECT_NEAR(side->point.x, 1, 1e-4f);
 }
@@ -50,9 +50,9 @@ TEST_F(PhysicsColliderShapes, AConcavePolygonIsFilledByItsPieces) {
 TEST_F(PhysicsColliderShapes, BadOutlinesAreRefusedAndTheOldShapeStays) {
   Collider& col = engine.createObject("o").addComponent<Collider>();
   col.setBox({2, 2});
-  col.setPolygon({{0, 0}, {2, 2}, {2, 0}, {0, 2}});   // a bow tie
-  col.setPolygon({{0, 0}, {1, 1}, {2, 2}});           // flat
-  col.setPolygon({{0, 0}, {1, 1}});                   // too few points
+  col.setPolygon({{0, 0}, {2, 2}, {2, 0}, {0, 2}});  // a bow tie
+  col.setPolygon({{0, 0}, {1, 1}, {2, 2}});          // flat
+  col.setPolygon({{0, 0}, {1, 1}});                  // too few points
   col.setChain({{0, 0}, {0, 0}}, false);
   col.setBox({0, 1});
   col.setCircle(-1);
@@ -68,7 +68,7 @@ TEST_F(PhysicsColliderShapes, AnEdgeChainIsSolidFromBothSides) {
   ball.addComponent<Body>();
   ball.addComponent<Collider>().setCircle(0.25f);
   steps(engine, 60);
-  EXPECT_GT(ball.transform().position().y, 0.25f);   // landed on it (and rolls down)
+  EXPECT_GT(ball.transform().position().y, 0.25f);  // landed on it (and rolls down)
   const auto below = world(engine).rayCast({0, -3}, {0, 1});
   ASSERT_TRUE(below);
   EXPECT_NEAR(below->point.y, 1, 1e-4f);
@@ -76,7 +76,7 @@ TEST_F(PhysicsColliderShapes, AnEdgeChainIsSolidFromBothSides) {
 }
 
 TEST_F(PhysicsColliderShapes, FrictionHoldsABoxOnASlope) {
-  const float a = 30 * std::numbers::pi_v<float> / 180;   // tan 30 = 0.58
+  const float a = 30 * std::numbers::pi_v<float> / 180;  // tan 30 = 0.58
   SceneObject& slope = engine.createObject("slope");
   slope.transform().setRotation(30);
   slope.addComponent<Collider>().setBox({40, 1});
@@ -115,7 +115,7 @@ TEST_F(PhysicsColliderShapes, LevelSettingsShapeACollider) {
   EXPECT_EQ(cls->findSetting("offset")->assign(*made, SettingValue(Vec2{3, 0})), "");
   o.attach(std::move(made));
   EXPECT_NEAR(heightAt(3), 0.5f, 1e-4f);
-  EXPECT_NEAR(heightAt(3.4f), std::sqrt(0.25f - 0.16f), 1e-3f);   // round
+  EXPECT_NEAR(heightAt(3.4f), std::sqrt(0.25f - 0.16f), 1e-3f);  // round
   EXPECT_TRUE(std::isnan(heightAt(0)));
 }
 

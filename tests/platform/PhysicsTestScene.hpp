@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Engine.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
 namespace ef::test {

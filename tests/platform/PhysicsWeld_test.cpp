@@ -45,20 +45,18 @@ TEST(PhysicsWeld, OutlinesOfAbuttingAndOverlappingPieces) {
        {"0:(0,0)->(2,0)", "0:(0,1)->(0,0)", "0:(2,0)->(2,1)", "0:(2,1)->(0,1)"}},
       {"two floors side by side lose the sides they share",
        {box(0, 0, 0, 2, 1), box(1, 2, 0, 3, 1)},
-       {"0:(0,0)->(2,0)", "0:(0,1)->(0,0)", "0:(2,1)->(0,1)", "1:(2,0)->(3,0)", "1:(3,0)->(3,1)",
-        "1:(3,1)->(2,1)"}},
+       {"0:(0,0)->(2,0)", "0:(0,1)->(0,0)", "0:(2,1)->(0,1)", "1:(2,0)->(3,0)", "1:(3,0)->(3,1)", "1:(3,1)->(2,1)"}},
       {"a floor on bedrock: its bottom and that part of the bedrock's top go",
        {box(0, 0, 0, 4, 1), box(1, 1, 1, 3, 2)},
-       {"0:(0,0)->(4,0)", "0:(0,1)->(0,0)", "0:(1,1)->(0,1)", "0:(4,0)->(4,1)", "0:(4,1)->(3,1)",
-        "1:(1,2)->(1,1)", "1:(3,1)->(3,2)", "1:(3,2)->(1,2)"}},
+       {"0:(0,0)->(4,0)", "0:(0,1)->(0,0)", "0:(1,1)->(0,1)", "0:(4,0)->(4,1)", "0:(4,1)->(3,1)", "1:(1,2)->(1,1)",
+        "1:(3,1)->(3,2)", "1:(3,2)->(1,2)"}},
       {"a wall beside a floor keeps only what rises above it",
        {box(0, -1, 0, 0, 3), box(1, 0, 0, 2, 1)},
-       {"0:(-1,0)->(0,0)", "0:(-1,3)->(-1,0)", "0:(0,1)->(0,3)", "0:(0,3)->(-1,3)", "1:(0,0)->(2,0)",
-        "1:(2,0)->(2,1)", "1:(2,1)->(0,1)"}},
+       {"0:(-1,0)->(0,0)", "0:(-1,3)->(-1,0)", "0:(0,1)->(0,3)", "0:(0,3)->(-1,3)", "1:(0,0)->(2,0)", "1:(2,0)->(2,1)",
+        "1:(2,1)->(0,1)"}},
       {"overlapping boxes: the parts inside the other go, shared stretches stay once",
        {box(0, 0, 0, 2, 1), box(1, 1, 0, 3, 1)},
-       {"0:(0,0)->(2,0)", "0:(0,1)->(0,0)", "0:(2,1)->(0,1)", "1:(2,0)->(3,0)", "1:(3,0)->(3,1)",
-        "1:(3,1)->(2,1)"}},
+       {"0:(0,0)->(2,0)", "0:(0,1)->(0,0)", "0:(2,1)->(0,1)", "1:(2,0)->(3,0)", "1:(3,0)->(3,1)", "1:(3,1)->(2,1)"}},
       {"a piece inside another adds nothing",
        {box(0, 0, 0, 4, 4), box(1, 1, 1, 2, 2)},
        {"0:(0,0)->(4,0)", "0:(0,4)->(0,0)", "0:(4,0)->(4,4)", "0:(4,4)->(0,4)"}},
@@ -86,8 +84,8 @@ TEST(PhysicsWeld, NeighboursAlongTheOutlineCrossOwners) {
   };
   const WeldEdge pool = top(1);
   EXPECT_TRUE(same(pool.v1, {3, 1}) && same(pool.v2, {2, 1}));
-  EXPECT_TRUE(same(pool.v0, {5, 1}));   // from the right floor's top
-  EXPECT_TRUE(same(pool.v3, {0, 1}));   // on to the left floor's top
+  EXPECT_TRUE(same(pool.v0, {5, 1}));  // from the right floor's top
+  EXPECT_TRUE(same(pool.v3, {0, 1}));  // on to the left floor's top
   // At the level's ends the outline turns down the outer sides.
   const WeldEdge left = top(0);
   EXPECT_TRUE(same(left.v0, {3, 1}));

@@ -21,7 +21,7 @@ class PointLog : public Component {
   struct Seen {
     std::string other;
     ContactPoint point;
-    std::size_t count;   // points in that contact
+    std::size_t count;  // points in that contact
   };
   std::vector<Seen> seen;
   void onContactBegin(const Collision& c) override { note(c); }
@@ -51,7 +51,7 @@ class PhysicsWelding : public ::testing::Test {
 TEST_F(PhysicsWelding, ASlidingBodyNeverMeetsTheJoints) {
   // A box pressed down hard and sliding without friction crosses the joints at x = 0 and 2.
   struct Case {
-    float speed;       // world units per second
+    float speed;  // world units per second
     float gravity;
   };
   const Case cases[] = {{1, 10}, {3, 10}, {6, 40}, {12, 40}, {25, 100}};
@@ -73,7 +73,8 @@ TEST_F(PhysicsWelding, ASlidingBodyNeverMeetsTheJoints) {
       steps(e, 1);
       ASSERT_GT(body.velocity().x, 0.99f * c.speed) << "at x " << slider.transform().position().x;
     }
-    for (const PointLog::Seen& s : log.seen) ASSERT_EQ(s.point.normal, Vec2(0, 1)) << s.other << " at x " << s.point.point.x;
+    for (const PointLog::Seen& s : log.seen)
+      ASSERT_EQ(s.point.normal, Vec2(0, 1)) << s.other << " at x " << s.point.point.x;
   }
 }
 
@@ -86,7 +87,7 @@ TEST_F(PhysicsWelding, AWalkerOverTheJointsTouchesEachPieceOnceOnItsTop) {
   // Walking by writing the position, 2.5 units per second, into the wall.
   w.addComponent<Walker>().step = {0.05f, 0};
   steps(engine, 260);
-  EXPECT_NEAR(w.transform().position().x, 7 - 0.4f, 0.02f);   // stopped by the wall only
+  EXPECT_NEAR(w.transform().position().x, 7 - 0.4f, 0.02f);  // stopped by the wall only
 
   for (const char* piece : {"floorA", "pool", "floorB"}) {
     SCOPED_TRACE(piece);
@@ -98,10 +99,10 @@ TEST_F(PhysicsWelding, AWalkerOverTheJointsTouchesEachPieceOnceOnItsTop) {
   for (const PointLog::Seen& s : points.seen) {
     SCOPED_TRACE(s.other + " at x " + std::to_string(s.point.point.x));
     if (s.other == "wall") {
-      EXPECT_EQ(s.point.normal, Vec2(-1, 0));   // exactly: the rules test |x| == 1
+      EXPECT_EQ(s.point.normal, Vec2(-1, 0));  // exactly: the rules test |x| == 1
       continue;
     }
-    EXPECT_EQ(s.point.normal, Vec2(0, 1));   // exactly level ground
+    EXPECT_EQ(s.point.normal, Vec2(0, 1));  // exactly level ground
   }
   // Standing on one piece: two points at one height.
   const auto* last = events.last("stay", "floorB");
@@ -144,7 +145,7 @@ TEST_F(PhysicsWelding, TheFootOfASlopeIsNoStep) {
     };
     w.addComponent<Along>().step = c.step;
     for (int i = 0; i < 400 && w.transform().position().x < 3; ++i) steps(e, 1);
-    EXPECT_GE(w.transform().position().x, 3);   // up the slope
+    EXPECT_GE(w.transform().position().x, 3);  // up the slope
     int onSlope = 0;
     for (const PointLog::Seen& s : points.seen) {
       if (s.other != "slope") continue;
@@ -217,13 +218,13 @@ TEST_F(PhysicsWelding, TheOutlineFollowsPiecesSwitchedOffMovedAndDestroyed) {
     const auto hit = world(engine).rayCast({10, 0.5f}, {-1, 0});
     return hit ? hit->object->name() + "@" + std::to_string(hit->point.x).substr(0, 4) : "nothing";
   };
-  auto fromInside = [&]() -> std::string {   // from the joint leftwards: only a side of "left" facing right
+  auto fromInside = [&]() -> std::string {  // from the joint leftwards: only a side of "left" facing right
     const auto hit = world(engine).rayCast({1.5f, 0.5f}, {-1, 0});
     return hit ? hit->object->name() : "nothing";
   };
   steps(engine, 2);
   EXPECT_EQ(fromRight(), "right@3.00");
-  EXPECT_EQ(fromInside(), "nothing");   // the shared side is gone, the inside has no walls
+  EXPECT_EQ(fromInside(), "nothing");  // the shared side is gone, the inside has no walls
 
   right.getComponent<Collider>()->setEnabled(false);
   steps(engine, 1);
@@ -306,4 +307,4 @@ TEST_F(PhysicsWelding, StaticBodiesAreWeldedTriggersAndMovingBodiesAreNot) {
 }
 
 }  // namespace
-}  // namespace ef
+}  // namespace ef::test

@@ -13,10 +13,10 @@
 namespace ef::test {
 namespace {
 
-constexpr float kSpeed = 2.5f;   // world units per second
+constexpr float kSpeed = 2.5f;  // world units per second
 constexpr float kDt = Time::fixedStep;
 constexpr float kSlopeDegrees = 25;
-constexpr float kSlopeFoot = 0, kSlopeTop = 4;   // x of the slope's foot and crest
+constexpr float kSlopeFoot = 0, kSlopeTop = 4;  // x of the slope's foot and crest
 
 float slopeRise() { return (kSlopeTop - kSlopeFoot) * std::tan(kSlopeDegrees * std::numbers::pi_v<float> / 180); }
 
@@ -65,7 +65,7 @@ TEST_F(PhysicsWrittenMoves, WalkingOverFlatSlopeFlatLeavesNoVelocityAndKeepsTheR
   SceneObject& w = walker({-6, 0});
   Body& body = *w.getComponent<Body>();
   steps(engine, 10);
-  for (int i = 0; i < 60; ++i) {   // on the flat before the slope
+  for (int i = 0; i < 60; ++i) {  // on the flat before the slope
     steps(engine, 1);
     ASSERT_LT(std::abs(body.velocity().x), 1e-3f) << "step " << i;
   }
@@ -89,7 +89,10 @@ TEST_F(PhysicsWrittenMoves, WalkingDownTheSlopeGathersNoSlide) {
   // it walks: from the middle of the slope, and stepping off the crest so that
   // it falls onto the slope (friction off during a written move would turn the
   // fall into a slide that never ends).
-  struct Case { const char* name; float startX; };
+  struct Case {
+    const char* name;
+    float startX;
+  };
   const Case cases[] = {{"on the slope", 0.75f * kSlopeTop}, {"off the crest", kSlopeTop + 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,7 +121,7 @@ TEST_F(PhysicsWrittenMoves, WalkingIntoAWallLeavesNoVelocityAwayFromIt) {
   makeBox(engine, "wall", {3, 2}, {1, 4});
   SceneObject& w = walker({0, 0});
   Body& body = *w.getComponent<Body>();
-  steps(engine, 120);   // reaches the wall after about 40 steps, then presses on
+  steps(engine, 120);  // reaches the wall after about 40 steps, then presses on
   EXPECT_NEAR(w.transform().position().x, 3 - 0.5f - 0.4f, 0.06f);
   EXPECT_LE(body.velocity().x, 1e-4f);
   EXPECT_GT(body.velocity().x, -1e-3f);
@@ -160,7 +163,7 @@ TEST_F(PhysicsWrittenMoves, PlaceCrossesATriggerWithoutEnteringIt) {
   pool.getComponent<Collider>()->setTrigger(true);
   SceneObject& ch = makeCharacter(engine, "ch", {0.45f, 0.9f});
   auto& log = ch.addComponent<EventLog>();
-  ch.getComponent<Collider>()->setEnabled(false);   // as a character that died in the pool
+  ch.getComponent<Collider>()->setEnabled(false);  // as a character that died in the pool
   steps(engine, 5);
   Body& body = *ch.getComponent<Body>();
   body.setKinematic(true);
@@ -182,7 +185,7 @@ TEST_F(PhysicsWrittenMoves, PlacingABodyBeforeAWallDoesNotStopAtTheWall) {
   makeBox(engine, "wall", {1, 2}, {0.2f, 4});
   SceneObject& ch = makeCharacter(engine, "ch", {0, 0.9f});
   steps(engine, 5);
-  ch.getComponent<Body>()->place({1.6f, 0.9f, 0});   // just past the wall: a swept write would stop at it
+  ch.getComponent<Body>()->place({1.6f, 0.9f, 0});  // just past the wall: a swept write would stop at it
   steps(engine, 5);
   EXPECT_NEAR(ch.transform().position().x, 1.6f, 1e-3f);
 }

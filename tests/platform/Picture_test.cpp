@@ -41,11 +41,12 @@ TEST(Picture, TheHeaderGivesTheSizeAndOnlyPicturesOfAllowedSizesAreDecoded) {
       {game::testutil::pngHeaderOnly(30000, 20), std::pair{30000, 20}, false},
       {game::testutil::pngHeaderOnly(0, 0), std::pair{0, 0}, false},
       {game::testutil::pngHeaderOnly(0xFFFFFFFFu, 1), std::pair{1 << 30, 1}, false},
-      {game::testutil::pngHeaderOnly(64, 64), std::pair{64, 64}, false},   // no image data after the header
+      {game::testutil::pngHeaderOnly(64, 64), std::pair{64, 64}, false},  // no image data after the header
       {"GIF89a....", std::nullopt, false},
       {"<svg xmlns='http://www.w3.org/2000/svg' width='99999' height='99999'/>", std::nullopt, false},
       {"", std::nullopt, false},
-      {std::string("\xFF\xD8\xFF\xE0\x00\x01", 6), std::nullopt, false},   // a JPEG segment shorter than its length field
+      {std::string("\xFF\xD8\xFF\xE0\x00\x01", 6), std::nullopt,
+       false},  // a JPEG segment shorter than its length field
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pictureHeaderSize(c.bytes), c.header) << c.bytes.substr(0, 12);

@@ -15,7 +15,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class Waiter : public Component {
  public:
-  std::vector<std::uint64_t> marks;   // frame numbers at which the routine went on
+  std::vector<std::uint64_t> marks;  // frame numbers at which the routine went on
   int calls = 0;
 
   Routine waitScaled(double s) {
@@ -64,7 +64,7 @@ TEST_F(RoutineTest, TimeScaleGovernsScaledWaitsAndDelayedCallsButNotRealWaits) {
   EXPECT_EQ(waiter.calls, 0);
   EXPECT_TRUE(waiter.isCallPending("called"));
   engine.time().setTimeScale(2);
-  run(16);   // 16 frames of 1/30 s of game time: 0.533 s
+  run(16);  // 16 frames of 1/30 s of game time: 0.533 s
   EXPECT_EQ(waiter.marks.size(), 2u);
   EXPECT_EQ(waiter.calls, 1);
   EXPECT_FALSE(waiter.isCallPending("called"));
@@ -73,7 +73,7 @@ TEST_F(RoutineTest, TimeScaleGovernsScaledWaitsAndDelayedCallsButNotRealWaits) {
 TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
   waiter.startRoutine(waiter.everyFrame());
   ASSERT_EQ(waiter.marks.size(), 1u) << "a routine runs at once up to its first wait";
-  run(3);   // frames 0, 1, 2: the routine started before frame 0 waits until frame 1
+  run(3);  // frames 0, 1, 2: the routine started before frame 0 waits until frame 1
   EXPECT_EQ(waiter.marks, (std::vector<std::uint64_t>{0, 1, 2}));
 }
 

@@ -34,7 +34,7 @@ int runBinary(const std::string& args, const fs::path& output) {
 TEST(SceneFileCheckCommand, ExitsByTheWorstFile) {
   const fs::path scenes = fs::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes";
   const std::string plain = "'" + (scenes / "scene_plain.tmj").string() + "'";
-  const std::string bad = "'" + (scenes / "scene_bad.tmj").string() + "'";   // its test components are not in the binary
+  const std::string bad = "'" + (scenes / "scene_bad.tmj").string() + "'";  // its test components are not in the binary
   const testutil::TempDir dir("check-scene");
   const fs::path output = dir / "output.txt";
   EXPECT_EQ(runBinary("--check-scene " + plain, output), 0);

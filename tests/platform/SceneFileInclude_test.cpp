@@ -39,7 +39,8 @@ std::string partnerOnly(int target) {
          std::to_string(target) + "}}]";
 }
 
-const std::string kTarget = R"([{"name":"SceneTestTarget","type":"class","propertytype":"SceneTestTarget","value":{}}])";
+const std::string kTarget =
+    R"([{"name":"SceneTestTarget","type":"class","propertytype":"SceneTestTarget","value":{}}])";
 
 std::string map(const std::vector<std::string>& objects, const std::string& include = "") {
   std::string text = R"({"type":"map","orientation":"orthogonal",)";
@@ -75,7 +76,8 @@ TEST_F(SceneFileInclude, ReferencesGoBothWaysThroughPlaceholders) {
   write("level.tmj", map({object(1, "Door", probeTo(2)), placeholder(2, "Lamp")}, "shared/ui.tmj"));
   write("shared/ui.tmj", map({object(1, "Lamp", kTarget), object(2, "Panel", partnerOnly(3)), placeholder(3, "Door")}));
   std::vector<std::string> errors;
-  ASSERT_TRUE(readSceneFile(folder_ / "level.tmj", errors)) << errors.size() << ": " << (errors.empty() ? "" : errors.front());
+  ASSERT_TRUE(readSceneFile(folder_ / "level.tmj", errors))
+      << errors.size() << ": " << (errors.empty() ? "" : errors.front());
   Engine engine;
   engine.scenes().setBuildList({"level"});
   engine.scenes().setFinder(sceneFileFinder(folder_));

@@ -19,8 +19,9 @@ std::string mapWithParents(const std::vector<int>& parents) {
     const int id = int(i) + 1;
     objects += std::string(i ? "," : "") + R"({"id": )" + std::to_string(id) + R"(, "name": "o)" + std::to_string(id) +
                R"(", "x": 0, "y": 0, "point": true)";
-    if (parents[i]) objects += R"(, "properties": [{"name": "parent", "type": "object", "value": )" +
-                               std::to_string(parents[i]) + "}]";
+    if (parents[i])
+      objects +=
+          R"(, "properties": [{"name": "parent", "type": "object", "value": )" + std::to_string(parents[i]) + "}]";
     objects += "}";
   }
   return R"({"layers": [{"type": "objectgroup", "name": "world", "objects": [)" + objects + "]}]}";
@@ -40,7 +41,8 @@ std::vector<std::string> errorsOf(const std::vector<int>& parents) {
 
 TEST(SceneFileParents, LoopsAndDepthAreReportedOnTheObjectsConcerned) {
   EXPECT_TRUE(errorsOf(chain(65)).empty()) << "o65 lies 64 parents deep";
-  EXPECT_EQ(errorsOf(chain(66)), std::vector<std::string>{"p.tmj: o66: parent: the object lies 65 parents deep; at most 64 are taken"});
+  EXPECT_EQ(errorsOf(chain(66)),
+            std::vector<std::string>{"p.tmj: o66: parent: the object lies 65 parents deep; at most 64 are taken"});
   // o1 -> o2 -> o3 -> o1 is a loop; o4 and o5 hang below it and are not its members.
   const std::vector<std::string> loop = errorsOf({3, 1, 2, 1, 4});
   EXPECT_EQ(loop, (std::vector<std::string>{"p.tmj: o1: parent: the parents form a loop back to this object",

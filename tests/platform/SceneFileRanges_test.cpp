@@ -40,8 +40,8 @@ namespace {
 std::string scene(const std::string& cls, const std::string& members, const std::string& extra = "") {
   return R"({"type":"map","orientation":"orthogonal","layers":[{"id":1,"name":"world","type":"objectgroup","objects":[
     {"id":1,"name":"Thing","x":0,"y":0,"width":32,"height":32)" +
-         extra + R"(,"properties":[{"name":")" + cls + R"(","type":"class","propertytype":")" + cls +
-         R"(","value":{)" + members + "}}]}]}]}";
+         extra + R"(,"properties":[{"name":")" + cls + R"(","type":"class","propertytype":")" + cls + R"(","value":{)" +
+         members + "}}]}]}]}";
 }
 
 std::vector<std::string> problems(const std::string& text) {
@@ -53,7 +53,7 @@ std::vector<std::string> problems(const std::string& text) {
 struct RangeCase {
   const char* what;
   std::string text;
-  std::string error;   // the one line reported
+  std::string error;  // the one line reported
 };
 
 TEST(SceneFileRanges, EachKindOfNumberIsCheckedAgainstItsRange) {
@@ -83,9 +83,9 @@ TEST(SceneFileRanges, EachKindOfNumberIsCheckedAgainstItsRange) {
 
 TEST(SceneFileRanges, ValuesAtTheEdgesAreTaken) {
   std::vector<std::string> errors;
-  const auto file = parseSceneFile(
-      scene("SceneRangeProbe", R"("count":10,"rate":1e-30,"size":{"x":0.001,"y":3e38},"steps":[0, 5])"), "t.tmj",
-      errors);
+  const auto file =
+      parseSceneFile(scene("SceneRangeProbe", R"("count":10,"rate":1e-30,"size":{"x":0.001,"y":3e38},"steps":[0, 5])"),
+                     "t.tmj", errors);
   EXPECT_TRUE(file) << (errors.empty() ? "" : errors.front());
 }
 
@@ -117,7 +117,9 @@ TEST(SceneFileRanges, SizesRatesAndStepsOfTheGameAreRefusedWhenUnusable) {
        "t.tmj: Thing: movexich.scrollSpeed: expected a float above 0 up to 100, got 0"},
       {"camera easing rate", scene("cameraControll", R"("lowX":0,"highX":0,"smoothing":-1)"),
        "t.tmj: Thing: cameraControll.smoothing: expected a float 0 or more, got -1"},
-      {"gate time", scene("controllerRope2", R"("timeOpen":-2,"timeSlider":0,"Rope":0,"pos1":0,"pos2":0,"pos1nut":0,"pos2nut":0,"nutbam":0)"),
+      {"gate time",
+       scene("controllerRope2",
+             R"("timeOpen":-2,"timeSlider":0,"Rope":0,"pos1":0,"pos2":0,"pos1nut":0,"pos2nut":0,"nutbam":0)"),
        "t.tmj: Thing: controllerRope2.timeOpen: expected a float 0 or more, got -2"},
   };
   for (const RangeCase& c : cases) {
@@ -142,7 +144,8 @@ TEST(SceneFileRanges, TheMapScaleAndTheShapesStayUsableNumbers) {
        "t.tmj: pixelsPerUnit: expected a float from 0.001 to 1e+06, got 1e+300"},
       {"negative width", scene("SceneRangeProbe", "", R"(,"width":-32)"),
        "t.tmj: Thing: width: expected a number 0 or more, got -32"},
-      {"polygon point beyond a float", scene("SceneRangeProbe", "", R"(,"polygon":[{"x":0,"y":0},{"x":1e300,"y":0},{"x":0,"y":5}])"),
+      {"polygon point beyond a float",
+       scene("SceneRangeProbe", "", R"(,"polygon":[{"x":0,"y":0},{"x":1e300,"y":0},{"x":0,"y":5}])"),
        "t.tmj: Thing: polygon: a point is too far away to be a float: {\"x\":1e+300,\"y\":0}"},
   };
   for (const RangeCase& c : cases) {
@@ -153,7 +156,8 @@ TEST(SceneFileRanges, TheMapScaleAndTheShapesStayUsableNumbers) {
 
 TEST(SceneFileRanges, EveryShippedSceneStaysWithinTheRanges) {
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(EMBERFROST_SOURCE_DIR) / "data" / "scenes"))
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(EMBERFROST_SOURCE_DIR) / "data" / "scenes"))
     if (entry.path().extension() == ".tmj") files.push_back(entry.path());
   ASSERT_FALSE(files.empty());
   std::ostringstream out, err;

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/Gui.hpp"
 #include "platform/core/ObjectRef.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/Gui.hpp"
 
 namespace ef::test {
 
 /// The target of component references.
 struct SceneTestTarget : Component {
-  int value = 0;   ///< optional setting "value"
+  int value = 0;  ///< optional setting "value"
 };
 
 enum class SceneTestMode { Off, Slow, Fast };

@@ -58,26 +58,34 @@ TEST(SceneFileTiledVersions, ObjectClassesAndNamelessClassProperties) {
   struct Case {
     const char* what;
     std::string fields, props;
-    std::vector<std::string> errors;   // empty: the file is good
+    std::vector<std::string> errors;  // empty: the file is good
   };
   const std::string probe = probeProperty("");
   const Case cases[] = {
       {"1.8: an empty type", R"(,"type":"")", probe, {}},
       {"1.9 and later: an empty class", R"(,"class":"")", probe, {}},
       {"the project's object class, either key", R"(,"type":"SceneObject","class":"SceneObject")", probe, {}},
-      {"another class as type", R"(,"type":"Door")", probe,
-       {"t.tmj: Door: type: an object's class is empty or \"SceneObject\", got \"Door\"; a component is a class property"}},
-      {"a component as the object's class", R"(,"class":"SceneTestProbe")", "[]",
+      {"another class as type",
+       R"(,"type":"Door")",
+       probe,
+       {"t.tmj: Door: type: an object's class is empty or \"SceneObject\", got \"Door\"; a component is a class "
+        "property"}},
+      {"a component as the object's class",
+       R"(,"class":"SceneTestProbe")",
+       "[]",
        {"t.tmj: Door: class: an object's class is empty or \"SceneObject\", got \"SceneTestProbe\"; a component is a "
         "class property"}},
       {"a class that is not a string", R"(,"class":7)", probe, {"t.tmj: Door: class: expected a string, got 7"}},
-      {"a nameless class property named after no component", "",
+      {"a nameless class property named after no component",
+       "",
        R"([{"name":"Probe","type":"class","value":{"count":1,"speed":1}}])",
        {"t.tmj: Door: Probe: a class property without a propertytype, and no component class is named \"Probe\""}},
-      {"the name does not override a given class name", "",
+      {"the name does not override a given class name",
+       "",
        R"([{"name":"SceneTestProbe","type":"class","propertytype":"Probe","value":{}}])",
        {"t.tmj: Door: SceneTestProbe: no component class is named \"Probe\""}},
-      {"a nameless class property is checked like any other", "",
+      {"a nameless class property is checked like any other",
+       "",
        R"([{"name":"SceneTestProbe","type":"class","value":{"count":1,"speed":1,"sped":2}}])",
        {"t.tmj: Door: SceneTestProbe.sped: SceneTestProbe has no setting \"sped\""}},
   };

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "SceneFileTestComponents.hpp"
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/ui/UiRect.hpp"
 
 namespace ef {

@@ -57,7 +57,7 @@ TEST(TiledProjectDefaults, MembersShowTheDefaultsOfTheGame) {
 
 bool sameValue(const SettingValue& a, const SettingValue& b) {
   if (const Color* ca = std::get_if<Color>(&a)) {
-    const Color& cb = std::get<Color>(b);   // "#AARRGGBB" keeps 8 bits a channel
+    const Color& cb = std::get<Color>(b);  // "#AARRGGBB" keeps 8 bits a channel
     return std::fabs(ca->r - cb.r) <= 0.5f / 255 && std::fabs(ca->g - cb.g) <= 0.5f / 255 &&
            std::fabs(ca->b - cb.b) <= 0.5f / 255 && std::fabs(ca->a - cb.a) <= 0.5f / 255;
   }

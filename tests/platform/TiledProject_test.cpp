@@ -47,9 +47,9 @@ TEST(TiledProject, DeclaresEveryComponentWithTypedMembers) {
   EXPECT_EQ((*probe)["type"], "class");
   EXPECT_EQ((*probe)["useAs"], nlohmann::json::array({"property"}));
   const std::pair<const char*, const char*> expected[] = {
-      {"flag", "bool"},     {"count", "int"},    {"mode", "int"},     {"speed", "float"},   {"label", "string"},
-      {"offset", "class"},  {"tint", "color"},   {"partner", "object"}, {"target", "object"}, {"group", "list"},
-      {"targets", "list"},  {"weights", "list"}, {"words", "list"},   {"style", "class"},
+      {"flag", "bool"},    {"count", "int"},    {"mode", "int"},       {"speed", "float"},   {"label", "string"},
+      {"offset", "class"}, {"tint", "color"},   {"partner", "object"}, {"target", "object"}, {"group", "list"},
+      {"targets", "list"}, {"weights", "list"}, {"words", "list"},     {"style", "class"},
   };
   const nlohmann::json& members = (*probe)["members"];
   ASSERT_EQ(members.size(), std::size(expected));

@@ -65,13 +65,14 @@ TEST(Transform, ChangeCountSeesParentMoves) {
 }
 
 TEST(MoveTowards, StepsByAtMostTheDistanceAndLandsExactly) {
-  struct Case { Vec3 from, to; float d; Vec3 expected; };
+  struct Case {
+    Vec3 from, to;
+    float d;
+    Vec3 expected;
+  };
   const Case cases[] = {
-      {{0, 0}, {10, 0}, 1, {1, 0}},
-      {{0, 0}, {0.5f, 0}, 1, {0.5f, 0}},
-      {{0, 0}, {3, 4}, 5, {3, 4}},
-      {{0, 0}, {3, 4}, 3000, {3, 4}},
-      {{1, 1}, {1, 1}, 0, {1, 1}},
+      {{0, 0}, {10, 0}, 1, {1, 0}},   {{0, 0}, {0.5f, 0}, 1, {0.5f, 0}}, {{0, 0}, {3, 4}, 5, {3, 4}},
+      {{0, 0}, {3, 4}, 3000, {3, 4}}, {{1, 1}, {1, 1}, 0, {1, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(moveTowards(c.from, c.to, c.d), c.expected);
 }

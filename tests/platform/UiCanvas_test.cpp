@@ -25,14 +25,12 @@ void expectNear(Vec2 got, Vec2 want, float tolerance = 1e-3f) {
 TEST(UiCanvas, ScreenAndCanvasMapThroughTheLetterbox) {
   struct Case {
     Vec2 screen;
-    Rect canvasOnScreen;   // x, y of the top-left corner, width, height
+    Rect canvasOnScreen;  // x, y of the top-left corner, width, height
   };
   const Case cases[] = {
-      {{1920, 1080}, {0, 0, 1920, 1080}},
-      {{1280, 1024}, {0, 152, 1280, 720}},    // taller: bars at the top and bottom
-      {{2560, 1080}, {320, 0, 1920, 1080}},   // wider: bars at the sides
-      {{960, 540}, {0, 0, 960, 540}},
-      {{3840, 2400}, {0, 120, 3840, 2160}},
+      {{1920, 1080}, {0, 0, 1920, 1080}},   {{1280, 1024}, {0, 152, 1280, 720}},  // taller: bars at the top and bottom
+      {{2560, 1080}, {320, 0, 1920, 1080}},                                       // wider: bars at the sides
+      {{960, 540}, {0, 0, 960, 540}},       {{3840, 2400}, {0, 120, 3840, 2160}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.screen.x) + " x " + std::to_string(c.screen.y));

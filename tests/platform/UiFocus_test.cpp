@@ -33,8 +33,8 @@ struct Grid {
 
   Grid() {
     const std::vector<std::pair<std::string, ef::Vec2>> places = {
-        {"A", {300, 800}}, {"B", {900, 800}}, {"C", {1500, 800}}, {"E", {900, 450}},
-        {"D", {300, 300}}, {"F", {1500, 300}}, {"G", {300, 100}}, {"H", {900, 100}}, {"I", {1500, 100}}};
+        {"A", {300, 800}},  {"B", {900, 800}}, {"C", {1500, 800}}, {"E", {900, 450}}, {"D", {300, 300}},
+        {"F", {1500, 300}}, {"G", {300, 100}}, {"H", {900, 100}},  {"I", {1500, 100}}};
     for (const auto& [name, centre] : places) {
       at[name] = &s.element(name, centre, {200, 100});
       at[name]->addComponent<Button>();
@@ -60,6 +60,7 @@ TEST(UiFocus, ArrowKeysGoToTheNearestButtonThatWay) {
     Key key;
     const char* to;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"A", Key::Right, "B"}, {"B", Key::Right, "C"}, {"C", Key::Right, "C"},   // nothing further: stays
       {"C", Key::Left, "B"},  {"A", Key::Down, "D"},  {"B", Key::Down, "E"},    // straight below beats the sides
@@ -68,6 +69,7 @@ TEST(UiFocus, ArrowKeysGoToTheNearestButtonThatWay) {
       {"D", Key::Down, "F"},   // nothing below: down goes on to the next button
       {"A", Key::Up, "A"},     // nothing above the first: it stays
   };
+  // clang-format on
   for (const Case& c : cases) {
     Grid g;
     g.s.ui().setFocused(g.at[c.from]);
@@ -107,12 +109,27 @@ TEST(UiFocus, AButtonThatCannotTakeInputForAFrameLosesTheFocusForGood) {
        [](Grid& g) { g.at["C"]->getComponent<Button>()->setEnabled(true); }},
       {"element off", [](Grid& g) { g.at["C"]->getComponent<ef::UiRect>()->setEnabled(false); },
        [](Grid& g) { g.at["C"]->getComponent<ef::UiRect>()->setEnabled(true); }},
-      {"scaled to nothing", [](Grid& g) { g.at["C"]->transform().setLocalScale({0, 0}); },
-       [](Grid& g) { g.at["C"]->transform().setLocalScale({1, 1}); }},
-      {"covered by a growing picture", [](Grid& g) { g.at["Pane"]->getComponent<ef::UiRect>()->size = {300, 500}; },
-       [](Grid& g) { g.at["Pane"]->getComponent<ef::UiRect>()->size = {10, 10}; }},
-      {"covered by a moving picture", [](Grid& g) { g.at["Veil"]->transform().setPosition({1500, 800}); },
-       [](Grid& g) { g.at["Veil"]->transform().setPosition({1500, 1500}); }},
+      {"scaled to nothing",
+       [](Grid& g) {
+         g.at["C"]->transform().setLocalScale({0, 0});
+       },
+       [](Grid& g) {
+         g.at["C"]->transform().setLocalScale({1, 1});
+       }},
+      {"covered by a growing picture",
+       [](Grid& g) {
+         g.at["Pane"]->getComponent<ef::UiRect>()->size = {300, 500};
+       },
+       [](Grid& g) {
+         g.at["Pane"]->getComponent<ef::UiRect>()->size = {10, 10};
+       }},
+      {"covered by a moving picture",
+       [](Grid& g) {
+         g.at["Veil"]->transform().setPosition({1500, 800});
+       },
+       [](Grid& g) {
+         g.at["Veil"]->transform().setPosition({1500, 1500});
+       }},
       {"covered by a picture that starts to take the pointer",
        [](Grid& g) { g.at["Glass"]->getComponent<ef::Image>()->raycastTarget = true; },
        [](Grid& g) { g.at["Glass"]->getComponent<ef::Image>()->raycastTarget = false; }},
@@ -186,7 +203,7 @@ TEST(UiFocus, TheMouseHoversTheButtonUnderItWhileNothingIsHeld) {
   g.s.move(0, {900, 800});
   g.s.frame();
   EXPECT_EQ(g.s.ui().hovered(), g.at["B"]);
-  g.s.move(0, {1500, 100});   // the cover over I
+  g.s.move(0, {1500, 100});  // the cover over I
   g.s.frame();
   EXPECT_EQ(g.s.ui().hovered(), nullptr);
   g.s.move(0, {1500, 800});

@@ -64,7 +64,7 @@ TEST(UiPointer, TwoPointersHoldTwoElementsAndEachUpGoesToItsOwn) {
   EXPECT_EQ(rightLog, (std::vector<std::string>{"down 2"}));
   EXPECT_TRUE(rightEvents.isHeld());
 
-  s.up(2, {100, 900});   // lifted far off the element
+  s.up(2, {100, 900});  // lifted far off the element
   s.frame();
   s.frame();
   EXPECT_EQ(rightLog, (std::vector<std::string>{"down 2", "up 2"}));
@@ -107,26 +107,104 @@ TEST(UiPointer, ClickNeedsDownAndUpOnTheSameInteractableButton) {
     int clicks;
   };
   const Case cases[] = {
-      {"down and up on it", [&](UiScene& s, Button&) { s.down(0, onA); s.frame(); s.up(0, onA); s.frame(); }, 1},
-      {"down and up in one frame", [&](UiScene& s, Button&) { s.down(0, onA); s.up(0, onA); s.frame(); }, 1},
-      {"up on another button", [&](UiScene& s, Button&) { s.down(0, onA); s.frame(); s.move(0, onB); s.up(0, onB); s.frame(); }, 0},
-      {"up outside every element", [&](UiScene& s, Button&) { s.down(0, onA); s.frame(); s.up(0, outside); s.frame(); }, 0},
-      {"down elsewhere, up on it", [&](UiScene& s, Button&) { s.down(0, onB); s.frame(); s.up(0, onA); s.frame(); }, 0},
-      {"down outside, up on it", [&](UiScene& s, Button&) { s.down(0, outside); s.frame(); s.up(0, onA); s.frame(); }, 0},
+      {"down and up on it",
+       [&](UiScene& s, Button&) {
+         s.down(0, onA);
+         s.frame();
+         s.up(0, onA);
+         s.frame();
+       },
+       1},
+      {"down and up in one frame",
+       [&](UiScene& s, Button&) {
+         s.down(0, onA);
+         s.up(0, onA);
+         s.frame();
+       },
+       1},
+      {"up on another button",
+       [&](UiScene& s, Button&) {
+         s.down(0, onA);
+         s.frame();
+         s.move(0, onB);
+         s.up(0, onB);
+         s.frame();
+       },
+       0},
+      {"up outside every element",
+       [&](UiScene& s, Button&) {
+         s.down(0, onA);
+         s.frame();
+         s.up(0, outside);
+         s.frame();
+       },
+       0},
+      {"down elsewhere, up on it",
+       [&](UiScene& s, Button&) {
+         s.down(0, onB);
+         s.frame();
+         s.up(0, onA);
+         s.frame();
+       },
+       0},
+      {"down outside, up on it",
+       [&](UiScene& s, Button&) {
+         s.down(0, outside);
+         s.frame();
+         s.up(0, onA);
+         s.frame();
+       },
+       0},
       {"moves off and back before up",
-       [&](UiScene& s, Button&) { s.down(0, onA); s.frame(); s.move(0, outside); s.frame(); s.move(0, onA); s.up(0, onA); s.frame(); }, 1},
+       [&](UiScene& s, Button&) {
+         s.down(0, onA);
+         s.frame();
+         s.move(0, outside);
+         s.frame();
+         s.move(0, onA);
+         s.up(0, onA);
+         s.frame();
+       },
+       1},
       {"not interactable",
-       [&](UiScene& s, Button& a) { a.interactable = false; s.down(0, onA); s.frame(); s.up(0, onA); s.frame(); }, 0},
+       [&](UiScene& s, Button& a) {
+         a.interactable = false;
+         s.down(0, onA);
+         s.frame();
+         s.up(0, onA);
+         s.frame();
+       },
+       0},
       {"made not interactable while held",
-       [&](UiScene& s, Button& a) { s.down(0, onA); s.frame(); a.interactable = false; s.up(0, onA); s.frame(); }, 0},
+       [&](UiScene& s, Button& a) {
+         s.down(0, onA);
+         s.frame();
+         a.interactable = false;
+         s.up(0, onA);
+         s.frame();
+       },
+       0},
       {"made interactable while held",
-       [&](UiScene& s, Button& a) { a.interactable = false; s.down(0, onA); s.frame(); a.interactable = true; s.up(0, onA); s.frame(); }, 0},
+       [&](UiScene& s, Button& a) {
+         a.interactable = false;
+         s.down(0, onA);
+         s.frame();
+         a.interactable = true;
+         s.up(0, onA);
+         s.frame();
+       },
+       0},
       {"hidden and shown again while held",
        [&](UiScene& s, Button& a) {
-         s.down(0, onA); s.frame();
-         a.object().setActive(false); s.frame(); a.object().setActive(true);
-         s.up(0, onA); s.frame();
-       }, 0},
+         s.down(0, onA);
+         s.frame();
+         a.object().setActive(false);
+         s.frame();
+         a.object().setActive(true);
+         s.up(0, onA);
+         s.frame();
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,7 +231,10 @@ TEST(UiPointer, HiddenOrDisabledElementsTakeNoPointer) {
       {"parent hidden", [](SceneObject&, SceneObject& parent) { parent.setActive(false); }},
       {"button disabled", [](SceneObject& top, SceneObject&) { top.getComponent<Button>()->setEnabled(false); }},
       {"rect disabled", [](SceneObject& top, SceneObject&) { top.getComponent<ef::UiRect>()->setEnabled(false); }},
-      {"scaled to nothing", [](SceneObject& top, SceneObject&) { top.transform().setLocalScale({0, 1}); }},
+      {"scaled to nothing",
+       [](SceneObject& top, SceneObject&) {
+         top.transform().setLocalScale({0, 1});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,17 +293,35 @@ TEST(UiPointer, TopmostElementWins) {
     return o;
   };
   const Case cases[] = {
-      {"later root over earlier", [&](UiScene& s) { button(s, "First"); return &button(s, "Second"); }},
-      {"child over its parent", [&](UiScene& s) { SceneObject& p = button(s, "Parent"); return &button(s, "Child", &p); }},
+      {"later root over earlier",
+       [&](UiScene& s) {
+         button(s, "First");
+         return &button(s, "Second");
+       }},
+      {"child over its parent",
+       [&](UiScene& s) {
+         SceneObject& p = button(s, "Parent");
+         return &button(s, "Child", &p);
+       }},
       {"child of an earlier root under a later root",
        [&](UiScene& s) {
          SceneObject& p = button(s, "Parent");
          SceneObject& later = button(s, "Later");
-         button(s, "Child", &p);   // made last, but its tree is drawn first
+         button(s, "Child", &p);  // made last, but its tree is drawn first
          return &later;
        }},
-      {"sortOrder lifts an earlier element", [&](UiScene& s) { SceneObject& f = button(s, "First", nullptr, 1); button(s, "Second"); return &f; }},
-      {"sortOrder lowers a later element", [&](UiScene& s) { SceneObject& f = button(s, "First"); button(s, "Second", nullptr, -1); return &f; }},
+      {"sortOrder lifts an earlier element",
+       [&](UiScene& s) {
+         SceneObject& f = button(s, "First", nullptr, 1);
+         button(s, "Second");
+         return &f;
+       }},
+      {"sortOrder lowers a later element",
+       [&](UiScene& s) {
+         SceneObject& f = button(s, "First");
+         button(s, "Second", nullptr, -1);
+         return &f;
+       }},
       {"a parent's sortOrder lifts its children",
        [&](UiScene& s) {
          SceneObject& panel = s.element("Panel", {100, 100}, {10, 10});
@@ -268,7 +367,8 @@ TEST(UiPointer, TopmostElementWins) {
     SceneObject* expected = c.build(s);
     std::vector<std::string> clicked;
     for (const auto& o : s.engine.objects())
-      if (Button* b = o->getComponent<Button>()) b->addOnClick([&clicked, name = o->name()] { clicked.push_back(name); });
+      if (Button* b = o->getComponent<Button>())
+        b->addOnClick([&clicked, name = o->name()] { clicked.push_back(name); });
     s.down(0, at);
     s.up(0, at);
     s.frame();
@@ -349,7 +449,7 @@ TEST(UiPointer, DragOnAButtonPassesToItsScrollViewWithoutClick) {
   SceneObject& item = s.element("Item", {960, 940}, {300, 100}, &content);
   int clicks = 0;
   countClicks(item.addComponent<Button>(), clicks);
-  s.frame();   // starts place the content at the top
+  s.frame();  // starts place the content at the top
   const Vec2 itemAt = item.getComponent<ef::UiRect>()->canvasCenter();
   ASSERT_TRUE(s.ui().elementAt(itemAt) == &item);
 
@@ -382,10 +482,10 @@ TEST(UiPointer, ContentOutsideTheViewportTakesNoPointer) {
   SceneObject& view = s.element("View", {960, 540}, {400, 300});
   view.addComponent<ef::ScrollView>();
   SceneObject& content = s.element("Content", {960, 540}, {400, 900}, &view);
-  s.frame();   // content placed: its top at the viewport's top (690), bottom at 240
+  s.frame();  // content placed: its top at the viewport's top (690), bottom at 240
   int clicks = 0;
   SceneObject& below = s.element("Below", {960, 300}, {400, 100});
-  countClicks(below.addComponent<Button>(), clicks);   // under the viewport, drawn first
+  countClicks(below.addComponent<Button>(), clicks);  // under the viewport, drawn first
   // A button of the content below the viewport (which spans y 390 to 690).
   s.element("Clipped", {960, 300}, {300, 100}, &content).addComponent<Button>();
   // Below is a later root and would lie on top: put it under the view's tree.

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "UiTestScene.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/OperationCall.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/PointerEvents.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/Slider.hpp"
@@ -50,7 +50,7 @@ TEST(UiWidgets, OperationCallReachesTheNamedComponents) {
     bool targetGone;
     bool calls;
     int door, lamp;
-    const char* error;   // part of the error line, or null for none
+    const char* error;  // part of the error line, or null for none
   };
   const Case cases[] = {
       {"every component with it", "open", false, true, 1, 1, nullptr},
@@ -126,7 +126,7 @@ TEST(UiWidgets, BadSceneBindingIsReportedAtStart) {
   SceneObject& gate = s.engine.createObject("Gate");
   auto& button = s.element("Open", {500, 500}, {100, 100}).addComponent<ef::Button>();
   button.onClickTarget = gate.ref();
-  button.onClick = "open";   // Gate has no component with it
+  button.onClick = "open";  // Gate has no component with it
   ErrorLog errors;
   s.frame();
   ASSERT_EQ(errors.lines.size(), 1u);
@@ -181,7 +181,7 @@ TEST(UiWidgets, SliderKeepsItsValueInRangeAndNotifiesChanges) {
   slider.setValueWithoutNotify(3);
   EXPECT_FLOAT_EQ(slider.value, 3);
   EXPECT_EQ(changes.back(), 7);
-  slider.setRange(5, 8);   // the value moves into the new range, which is a change
+  slider.setRange(5, 8);  // the value moves into the new range, which is a change
   EXPECT_FLOAT_EQ(slider.value, 5);
   EXPECT_EQ(changes.back(), 5);
   ErrorLog errors;
@@ -194,7 +194,7 @@ TEST(UiWidgets, SliderKeepsItsValueInRangeAndNotifiesChanges) {
 TEST(UiWidgets, BadSliderSettingsAreReportedAndRepaired) {
   UiScene s;
   SceneObject& o = s.engine.createObject("Slider");
-  o.setActive(false);   // so that the creation step runs with the settings below
+  o.setActive(false);  // so that the creation step runs with the settings below
   auto& slider = o.addComponent<ef::Slider>();
   slider.minValue = 5;
   slider.maxValue = 1;
@@ -219,12 +219,12 @@ TEST(UiWidgets, PointerDragsAnInteractableSliderAndItsParts) {
   slider.fill = &fill;
   slider.handle = handle.ref();
 
-  s.down(0, {860, 540});   // a quarter along
+  s.down(0, {860, 540});  // a quarter along
   s.frame();
   EXPECT_NEAR(slider.value, 25, 1e-3);
   EXPECT_NEAR(fill.fillAmount, 0.25f, 1e-5);
   EXPECT_NEAR(handle.transform().position().x, 860, 1e-3);
-  s.move(0, {1400, 700});   // past the right end, off the slider: still dragging
+  s.move(0, {1400, 700});  // past the right end, off the slider: still dragging
   s.frame();
   EXPECT_FLOAT_EQ(slider.value, 100);
   // Pressing the handle (an image) reaches the slider under it.
@@ -241,7 +241,7 @@ TEST(UiWidgets, PointerDragsAnInteractableSliderAndItsParts) {
   s.up(0, {800, 540});
   s.frame();
   EXPECT_NEAR(slider.value, 75, 1e-3);
-  slider.setValue(10);   // code still moves it
+  slider.setValue(10);  // code still moves it
   EXPECT_NEAR(handle.transform().position().x, 800, 1e-3);
 }
 
@@ -263,8 +263,8 @@ TEST(UiWidgets, ScrollViewPlacesItsContentFromTheScrollPosition) {
   };
   // Viewport: x 760 to 1160, y 390 to 690.
   const Case cases[] = {
-      {{0, 1}, {1260, 240}},   // left edges and top edges line up
-      {{1, 0}, {660, 840}},    // right edges and bottom edges line up
+      {{0, 1}, {1260, 240}},  // left edges and top edges line up
+      {{1, 0}, {660, 840}},   // right edges and bottom edges line up
       {{0.5f, 0.5f}, {960, 540}},
       {{-2, 7}, {1260, 240}},  // kept within 0 to 1
   };
@@ -314,13 +314,24 @@ TEST(UiWidgets, TextKeepsOnlyValidUtf8) {
   const std::string bad = "\xEF\xBF\xBD";
   const Case cases[] = {
       {"ascii", "Level 3", "Level 3", 0, 7},
-      {"multi-byte", "Gl\xC3\xBC" "ck \xE2\x9D\x84 \xF0\x9F\x94\xA5", "Gl\xC3\xBC" "ck \xE2\x9D\x84 \xF0\x9F\x94\xA5", 0, 9},
-      {"stray continuation byte", "a\x80" "b", "a" + bad + "b", 1, 3},
+      {"multi-byte",
+       "Gl\xC3\xBC"
+       "ck \xE2\x9D\x84 \xF0\x9F\x94\xA5",
+       "Gl\xC3\xBC"
+       "ck \xE2\x9D\x84 \xF0\x9F\x94\xA5",
+       0, 9},
+      {"stray continuation byte",
+       "a\x80"
+       "b",
+       "a" + bad + "b", 1, 3},
       {"cut off at the end", "ok\xE2\x9D", "ok" + bad, 1, 3},
       {"overlong slash", "\xC0\xAF", bad, 1, 1},
       {"surrogate", "\xED\xA0\x80", bad, 1, 1},
       {"past U+10FFFF", "\xF4\x90\x80\x80", bad, 1, 1},
-      {"lead byte followed by ascii", "\xC3" "A", bad + "A", 1, 2},
+      {"lead byte followed by ascii",
+       "\xC3"
+       "A",
+       bad + "A", 1, 2},
       {"invalid byte", "x\xFFy\xFE", "x" + bad + "y" + bad, 2, 4},
   };
   for (const Case& c : cases) {
@@ -336,7 +347,7 @@ TEST(UiWidgets, TextKeepsOnlyValidUtf8) {
   SceneObject& o = s.engine.createObject("Label");
   o.setActive(false);
   auto& text = o.addComponent<ef::Text>();
-  text.text = "Sc\xF6re";   // Latin-1, as a careless editor might save it
+  text.text = "Sc\xF6re";  // Latin-1, as a careless editor might save it
   text.fontSize = -4;
   text.alignment = static_cast<ef::TextAlign>(7);
   ErrorLog errors;

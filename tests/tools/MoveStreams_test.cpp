@@ -14,9 +14,9 @@
 #include "LevelGoals.hpp"
 #include "MacroActions.hpp"
 #include "app/EngineSetup.hpp"
+#include "app/GameSession.hpp"
 #include "app/InputScript.hpp"
 #include "app/SceneStart.hpp"
-#include "app/GameSession.hpp"
 #include "platform/core/Engine.hpp"
 
 namespace {
@@ -83,11 +83,13 @@ TEST_P(MoveStreams, EachMoveEndsWhereItEndsWhenPlayedAlone) {
     {
       Played p(from.level, from.solo, from.before);
       std::string error;
-      ASSERT_TRUE(p.driver->playStream(stream, error, [&](std::size_t i, const std::vector<finder::InputChange>& changes) {
-        streamed.at(i) = p.driver->sample();
-        streamedChanges.at(i) = changes;
-        ++ends.at(i);
-      })) << error;
+      ASSERT_TRUE(p.driver->playStream(stream, error,
+                                       [&](std::size_t i, const std::vector<finder::InputChange>& changes) {
+                                         streamed.at(i) = p.driver->sample();
+                                         streamedChanges.at(i) = changes;
+                                         ++ends.at(i);
+                                       }))
+          << error;
     }
     for (std::size_t i = 0; i < stream.moves.size(); ++i)
       ASSERT_EQ(ends[i], 1) << finder::macroName(stream.moves[i]) << " must end once in its stream";
@@ -115,6 +117,8 @@ const From kFrom[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, MoveStreams, ::testing::ValuesIn(kFrom),
-                         [](const ::testing::TestParamInfo<From>& info) { return "place" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<From>& info) {
+                           return "place" + std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -58,7 +58,9 @@ TEST_P(FinderWins, TheBinaryWinsWithTheScriptItWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FinderWins, ::testing::Values("1", "3"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string("level") + info.param; });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string("level") + info.param;
+                         });
 
 TEST(Finder, TheSameLevelAndSeedGiveTheSameScriptWithAnyNumberOfJobs) {
   const TempDir dir("finder-same");

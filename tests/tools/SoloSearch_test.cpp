@@ -40,7 +40,6 @@ fs::path fixture(const std::string& name) {
   return fs::path(EMBERFROST_SOURCE_DIR) / "tests" / "scenes" / "solo" / (name + ".tmj");
 }
 
-
 std::string slurp(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::stringstream s;
@@ -107,7 +106,8 @@ TEST_P(SoloTrick, IsFoundAndThePlayedScriptEndsInTheOpenedDoor) {
   ASSERT_EQ(f.status, 0) << t.scene << ": the " << who << " character " << t.how << "; the search did not find it\n"
                          << f.out;
   EXPECT_NE(f.out.find("budget beam 32, 30 layers, 5400 frames"), std::string::npos) << f.out;
-  EXPECT_NE(f.out.find("the " + who + " character reached its opened door alone at frame "), std::string::npos) << f.out;
+  EXPECT_NE(f.out.find("the " + who + " character reached its opened door alone at frame "), std::string::npos)
+      << f.out;
 
   // The partner gets no input: the fire character takes control with one swap
   // at the start (the swap button, pointer 1), the ice character needs none.

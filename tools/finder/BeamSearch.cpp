@@ -23,8 +23,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/SceneStart.hpp"
 #include "app/GameSession.hpp"
+#include "app/SceneStart.hpp"
 #include "gameplay/InputManager.hpp"
 #include "gameplay/PlayerCharacter.hpp"
 #include "mechanisms/OpenDoor.hpp"
@@ -96,8 +96,8 @@ bool readAll(int fd, void* data, std::size_t n) {
 }
 
 struct NodeContext {
-  std::string dir;      // where the states' command pipes are
-  int resultFd = -1;    // the write end of the report pipe
+  std::string dir;    // where the states' command pipes are
+  int resultFd = -1;  // the write end of the report pipe
   pid_t coordinator = 0;
   Solo solo = Solo::None;
   const std::vector<MoveStream>* streams = nullptr;  // the streams a command may name
@@ -130,8 +130,8 @@ void reapChildren(const NodeContext& ctx) {
       Report failed;
       failed.id = it->second;
       failed.failed = 1;
-      std::snprintf(failed.error, sizeof failed.error, "the game crashed (signal %d: %s) in state %d",
-                    WTERMSIG(status), strsignal(WTERMSIG(status)), it->second);
+      std::snprintf(failed.error, sizeof failed.error, "the game crashed (signal %d: %s) in state %d", WTERMSIG(status),
+                    strsignal(WTERMSIG(status)), it->second);
       writeAll(ctx.resultFd, &failed, sizeof failed);
     }
     children().erase(it);
@@ -286,11 +286,11 @@ class States {
   States& operator=(const States&) = delete;
   ~States() { stop(); }
 
-  std::string dir;                           // the states' command pipes
-  pid_t group = 0;                           // the process group of the states
-  int reportRead = -1, reportWrite = -1;     // the report pipe
-  std::unordered_map<int, int> commandFds;   // state id -> write end of its command pipe
-  int crashed = 0;                           // the signal that ended a state (not a kill), if any
+  std::string dir;                                   // the states' command pipes
+  pid_t group = 0;                                   // the process group of the states
+  int reportRead = -1, reportWrite = -1;             // the report pipe
+  std::unordered_map<int, int> commandFds;           // state id -> write end of its command pipe
+  int crashed = 0;                                   // the signal that ended a state (not a kill), if any
   const std::vector<MoveStream>* streams = nullptr;  // the streams the states may be asked to play
 
   bool open(std::string& error) {
@@ -519,8 +519,9 @@ bool winsFromTheStart(ef::Engine& engine, const ef::InputScript& script, Solo so
       return false;
     }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-  error = solo == Solo::None ? "the script found did not win when played again from the start"
-                             : "the script found did not bring the character into its door when played again from the start";
+  error = solo == Solo::None
+              ? "the script found did not win when played again from the start"
+              : "the script found did not bring the character into its door when played again from the start";
   return false;
 }
 
@@ -598,7 +599,8 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
   const Solo solo = options.solo;
 
   interruptedBy = 0;
-  struct sigaction quit {}, oldInt {}, oldTerm {};
+  struct sigaction quit {
+  }, oldInt{}, oldTerm{};
   quit.sa_handler = noteInterrupt;  // no SA_RESTART: the wait for a report ends at once
   sigaction(SIGINT, &quit, &oldInt);
   sigaction(SIGTERM, &quit, &oldTerm);
@@ -657,7 +659,8 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
     std::vector<const Step*> path;
     for (const Step* s = &history.at(id); s->parent >= 0; s = &history.at(s->parent)) path.push_back(s);
     std::vector<InputChange> all = startChanges;
-    for (auto it = path.rbegin(); it != path.rend(); ++it) all.insert(all.end(), (*it)->changes.begin(), (*it)->changes.end());
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+      all.insert(all.end(), (*it)->changes.begin(), (*it)->changes.end());
     return all;
   };
 
@@ -867,8 +870,8 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
         if (place == remade.end()) continue;
         Candidate& old = beam[place->second];
         if (r.sample.frame != old.sample.frame || guide.key(r.sample) != guide.key(old.sample)) {
-          result.error = "the level played differently from its beginning at frame " + std::to_string(old.sample.frame) +
-                         ": it is not deterministic";
+          result.error = "the level played differently from its beginning at frame " +
+                         std::to_string(old.sample.frame) + ": it is not deterministic";
           return finish();
         }
         states.drop(old);
@@ -886,10 +889,11 @@ SearchResult findReplay(const std::string& scene, const SearchOptions& options, 
       int taken = 0;
       for (std::size_t i = 0; i < goals.diamonds.size(); ++i) taken += (best.sample.taken >> i) & 1;
       char line[240];
-      std::snprintf(line, sizeof line,
-                    "layer %d: %zu states, best %.2f at frame %d (fire %.2f,%.2f ice %.2f,%.2f, %d/%zu diamonds), %.1f s\n",
-                    layer, beam.size(), best.score, best.sample.frame, best.sample.fire.x, best.sample.fire.y,
-                    best.sample.ice.x, best.sample.ice.y, taken, goals.diamonds.size(), elapsed());
+      std::snprintf(
+          line, sizeof line,
+          "layer %d: %zu states, best %.2f at frame %d (fire %.2f,%.2f ice %.2f,%.2f, %d/%zu diamonds), %.1f s\n",
+          layer, beam.size(), best.score, best.sample.frame, best.sample.fire.x, best.sample.fire.y, best.sample.ice.x,
+          best.sample.ice.y, taken, goals.diamonds.size(), elapsed());
       *log << line << std::flush;
     }
   }

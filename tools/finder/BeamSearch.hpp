@@ -26,28 +26,28 @@
 namespace finder {
 
 struct SearchOptions {
-  std::uint32_t seed = 1;      ///< the engine's random seed
-  int beamWidth = 48;          ///< states kept per layer
-  int jobs = 6;                ///< moves played at the same time
-  double timeLimit = 120;      ///< seconds of wall time; the search gives up after them
-  int maxFrames = 7200;        ///< a state later than this is dropped
-  int maxLayers = 0;           ///< layers of moves searched at most (0: no limit)
-  int marginFrames = 60;       ///< frames the written script runs on after the win
-  Solo solo = Solo::None;      ///< steer this character alone, into its own door
+  std::uint32_t seed = 1;  ///< the engine's random seed
+  int beamWidth = 48;      ///< states kept per layer
+  int jobs = 6;            ///< moves played at the same time
+  double timeLimit = 120;  ///< seconds of wall time; the search gives up after them
+  int maxFrames = 7200;    ///< a state later than this is dropped
+  int maxLayers = 0;       ///< layers of moves searched at most (0: no limit)
+  int marginFrames = 60;   ///< frames the written script runs on after the win
+  Solo solo = Solo::None;  ///< steer this character alone, into its own door
 };
 
 struct SearchResult {
-  bool found = false;                ///< a win found (alone: the character in its opened door)
-  std::string error;                 ///< why the search could not run (empty when it ran)
-  ef::InputScript script;            ///< the winning script, when found
-  std::vector<Macro> moves;          ///< its moves, in order
-  int winFrame = -1;                 ///< the frame in which the level was won (alone: the door reached)
-  int layers = 0;                    ///< layers searched
-  long states = 0;                   ///< moves played
-  double seconds = 0;                ///< wall time
-  bool timedOut = false;             ///< the wall time ran out first
-  bool budgetSpent = false;          ///< every layer of maxLayers was searched
-  int interruptedBy = 0;             ///< the signal (SIGINT, SIGTERM) that stopped the search, if any
+  bool found = false;        ///< a win found (alone: the character in its opened door)
+  std::string error;         ///< why the search could not run (empty when it ran)
+  ef::InputScript script;    ///< the winning script, when found
+  std::vector<Macro> moves;  ///< its moves, in order
+  int winFrame = -1;         ///< the frame in which the level was won (alone: the door reached)
+  int layers = 0;            ///< layers searched
+  long states = 0;           ///< moves played
+  double seconds = 0;        ///< wall time
+  bool timedOut = false;     ///< the wall time ran out first
+  bool budgetSpent = false;  ///< every layer of maxLayers was searched
+  int interruptedBy = 0;     ///< the signal (SIGINT, SIGTERM) that stopped the search, if any
 };
 
 /// Searches for a winning input script of `scene` (a level's name or build

@@ -128,9 +128,7 @@ LevelSample sampleLevel(ef::Engine&, const LevelGoals& goals, int frame) {
   return s;
 }
 
-bool mayTake(bool fireCharacter, int colour) {
-  return colour == White || colour == (fireCharacter ? Red : Blue);
-}
+bool mayTake(bool fireCharacter, int colour) { return colour == White || colour == (fireCharacter ? Red : Blue); }
 
 float goalDistance(ef::Vec2 from, ef::Vec2 to) {
   const float dx = std::fabs(to.x - from.x);
@@ -147,7 +145,8 @@ double characterProgress(const LevelGoals& goals, const LevelSample& s, bool fir
     if ((s.taken & (std::uint64_t(1) << i)) || !mayTake(fireCharacter, d.colour)) continue;
     best = std::min(best, goalDistance(at, d.at));
   }
-  if (best == std::numeric_limits<float>::max()) best = goalDistance(at, fireCharacter ? goals.fireDoor : goals.iceDoor);
+  if (best == std::numeric_limits<float>::max())
+    best = goalDistance(at, fireCharacter ? goals.fireDoor : goals.iceDoor);
   return -best;
 }
 

@@ -29,9 +29,9 @@ struct Diamond {
 };
 
 struct LevelGoals {
-  ef::ObjectRef fire, ice;         ///< the characters' objects
-  ef::Vec2 fireDoor, iceDoor;      ///< centres of the doors' trigger areas
-  std::vector<Diamond> diamonds;   ///< every diamond that counts, in scene order (at most 64)
+  ef::ObjectRef fire, ice;            ///< the characters' objects
+  ef::Vec2 fireDoor, iceDoor;         ///< centres of the doors' trigger areas
+  std::vector<Diamond> diamonds;      ///< every diamond that counts, in scene order (at most 64)
   std::vector<ef::ObjectRef> movers;  ///< world objects whose place and turn go into the state key
 };
 
@@ -40,12 +40,12 @@ struct LevelSample {
   std::int32_t frame = 0;
   bool won = false;
   bool fireDead = false, iceDead = false;
-  bool fireInControl = false;      ///< the fire character has control (else the ice character)
+  bool fireInControl = false;                  ///< the fire character has control (else the ice character)
   bool fireInDoor = false, iceInDoor = false;  ///< each stands in its opened door
   bool fireGrounded = false, iceGrounded = false;
-  ef::Vec2 fire, ice;              ///< the characters' positions
-  std::uint64_t taken = 0;         ///< bit i: diamond i of LevelGoals::diamonds is gone
-  std::uint64_t movers = 0;        ///< hash of the movers' coarse places and turns
+  ef::Vec2 fire, ice;        ///< the characters' positions
+  std::uint64_t taken = 0;   ///< bit i: diamond i of LevelGoals::diamonds is gone
+  std::uint64_t movers = 0;  ///< hash of the movers' coarse places and turns
 };
 
 /// Reads the goals of the level running in `engine` (after its start). False,

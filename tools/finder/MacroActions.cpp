@@ -8,8 +8,8 @@
 #include "gameplay/InputManager.hpp"
 #include "mechanisms/OpenDoor.hpp"
 #include "mechanisms/openDoorIce.hpp"
-#include "platform/physics/Body.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/physics/Body.hpp"
 
 namespace finder {
 namespace {
@@ -46,10 +46,9 @@ constexpr int kLeapAirFrames = 20;
 
 std::string_view macroName(Macro m) {
   static constexpr std::string_view names[kMacroCount] = {
-      "step-left", "step-right", "walk-left", "walk-right", "stride-left", "stride-right",
-      "run-left",  "run-right",  "jump-left", "jump-right", "hop-left",    "hop-right",
-      "jump",      "wait",       "long-wait", "swap",      "hold-run-left", "hold-run-right",
-      "leap-left", "leap-right"};
+      "step-left", "step-right", "walk-left",     "walk-right",     "stride-left", "stride-right", "run-left",
+      "run-right", "jump-left",  "jump-right",    "hop-left",       "hop-right",   "jump",         "wait",
+      "long-wait", "swap",       "hold-run-left", "hold-run-right", "leap-left",   "leap-right"};
   const int i = static_cast<int>(m);
   return i >= 0 && i < kMacroCount ? names[i] : "?";
 }
@@ -68,12 +67,30 @@ ef::ScriptEvent scriptEvent(const InputChange& c) {
   ef::ScriptEvent e;
   e.frame = c.frame;
   switch (c.what) {
-    case InputChange::LeftDown: e.kind = ef::ScriptEvent::Kind::KeyDown; e.key = ef::Key::Left; break;
-    case InputChange::LeftUp: e.kind = ef::ScriptEvent::Kind::KeyUp; e.key = ef::Key::Left; break;
-    case InputChange::RightDown: e.kind = ef::ScriptEvent::Kind::KeyDown; e.key = ef::Key::Right; break;
-    case InputChange::RightUp: e.kind = ef::ScriptEvent::Kind::KeyUp; e.key = ef::Key::Right; break;
-    case InputChange::UpDown: e.kind = ef::ScriptEvent::Kind::KeyDown; e.key = ef::Key::Up; break;
-    case InputChange::UpUp: e.kind = ef::ScriptEvent::Kind::KeyUp; e.key = ef::Key::Up; break;
+    case InputChange::LeftDown:
+      e.kind = ef::ScriptEvent::Kind::KeyDown;
+      e.key = ef::Key::Left;
+      break;
+    case InputChange::LeftUp:
+      e.kind = ef::ScriptEvent::Kind::KeyUp;
+      e.key = ef::Key::Left;
+      break;
+    case InputChange::RightDown:
+      e.kind = ef::ScriptEvent::Kind::KeyDown;
+      e.key = ef::Key::Right;
+      break;
+    case InputChange::RightUp:
+      e.kind = ef::ScriptEvent::Kind::KeyUp;
+      e.key = ef::Key::Right;
+      break;
+    case InputChange::UpDown:
+      e.kind = ef::ScriptEvent::Kind::KeyDown;
+      e.key = ef::Key::Up;
+      break;
+    case InputChange::UpUp:
+      e.kind = ef::ScriptEvent::Kind::KeyUp;
+      e.key = ef::Key::Up;
+      break;
     case InputChange::SwapDown:
       e.kind = ef::ScriptEvent::Kind::PointerDown;
       e.pointer = 1;
@@ -203,10 +220,14 @@ bool MacroDriver::run(unsigned side, std::vector<InputChange>& changes, std::str
 bool MacroDriver::streamMove(Macro m, StreamMove& how) {
   const unsigned side = static_cast<int>(m) % 2 == 0 ? kLeft : kRight;
   switch (m) {
-    case Macro::StepLeft: case Macro::StepRight: how = {side, 4, false}; return true;
-    case Macro::WalkLeft: case Macro::WalkRight: how = {side, 12, false}; return true;
-    case Macro::StrideLeft: case Macro::StrideRight: how = {side, 36, false}; return true;
-    case Macro::RunLeft: case Macro::RunRight: how = {side, kRunMaxFrames, true}; return true;
+    case Macro::StepLeft:
+    case Macro::StepRight: how = {side, 4, false}; return true;
+    case Macro::WalkLeft:
+    case Macro::WalkRight: how = {side, 12, false}; return true;
+    case Macro::StrideLeft:
+    case Macro::StrideRight: how = {side, 36, false}; return true;
+    case Macro::RunLeft:
+    case Macro::RunRight: how = {side, kRunMaxFrames, true}; return true;
     case Macro::Wait: how = {0, 30, false}; return true;
     case Macro::LongWait: how = {0, 90, false}; return true;
     default: return false;
@@ -248,12 +269,18 @@ bool MacroDriver::play(Macro m, std::vector<InputChange>& changes, std::string& 
     return true;
   };
   switch (m) {
-    case Macro::StepLeft: case Macro::StepRight: return hold(side, 4);
-    case Macro::WalkLeft: case Macro::WalkRight: return hold(side, 12);
-    case Macro::StrideLeft: case Macro::StrideRight: return hold(side, 36);
-    case Macro::RunLeft: case Macro::RunRight: return run(side, changes, error);
-    case Macro::JumpLeft: case Macro::JumpRight: return jump(side, -1);
-    case Macro::HopLeft: case Macro::HopRight: return jump(side, 12);
+    case Macro::StepLeft:
+    case Macro::StepRight: return hold(side, 4);
+    case Macro::WalkLeft:
+    case Macro::WalkRight: return hold(side, 12);
+    case Macro::StrideLeft:
+    case Macro::StrideRight: return hold(side, 36);
+    case Macro::RunLeft:
+    case Macro::RunRight: return run(side, changes, error);
+    case Macro::JumpLeft:
+    case Macro::JumpRight: return jump(side, -1);
+    case Macro::HopLeft:
+    case Macro::HopRight: return jump(side, 12);
     case Macro::Jump: return jump(0, 0);
     case Macro::Wait: return hold(0, 30);
     case Macro::LongWait: return hold(0, 90);
@@ -261,9 +288,10 @@ bool MacroDriver::play(Macro m, std::vector<InputChange>& changes, std::string& 
       for (int i = 0; i < 6 && !over(); ++i)
         if (!frame(0, i < 4, changes, error)) return false;
       return true;
-    case Macro::HoldRunLeft: case Macro::HoldRunRight:
-      return holdUntilRest(changes, error) && (over() || run(side, changes, error));
-    case Macro::LeapLeft: case Macro::LeapRight: {
+    case Macro::HoldRunLeft:
+    case Macro::HoldRunRight: return holdUntilRest(changes, error) && (over() || run(side, changes, error));
+    case Macro::LeapLeft:
+    case Macro::LeapRight: {
       std::vector<float> xs;
       bool falling = false;
       for (int i = 0; i < kRunMaxFrames && !over() && !falling; ++i) {

@@ -27,18 +27,26 @@ class Engine;
 namespace finder {
 
 enum class Macro : std::uint8_t {
-  StepLeft, StepRight,            // 4 frames
-  WalkLeft, WalkRight,            // 12 frames
-  StrideLeft, StrideRight,        // 36 frames
-  RunLeft, RunRight,              // until no headway, a diamond or a door (at most 240 frames)
-  JumpLeft, JumpRight,            // a jump with the direction held until landing
-  HopLeft, HopRight,              // a jump with the direction held for its first 12 frames
-  Jump,                           // straight up, until landing
-  Wait,                           // 30 frames, keys up
-  LongWait,                       // 90 frames, keys up
-  Swap,                           // the swap button pressed for 4 frames
-  HoldRunLeft, HoldRunRight,      // keys up until a mover that moved at least kHoldTravel rests, then a run
-  LeapLeft, LeapRight,            // a walk until falling, on for kLeapAirFrames, then a jump held until landing
+  StepLeft,
+  StepRight,  // 4 frames
+  WalkLeft,
+  WalkRight,  // 12 frames
+  StrideLeft,
+  StrideRight,  // 36 frames
+  RunLeft,
+  RunRight,  // until no headway, a diamond or a door (at most 240 frames)
+  JumpLeft,
+  JumpRight,  // a jump with the direction held until landing
+  HopLeft,
+  HopRight,  // a jump with the direction held for its first 12 frames
+  Jump,      // straight up, until landing
+  Wait,      // 30 frames, keys up
+  LongWait,  // 90 frames, keys up
+  Swap,      // the swap button pressed for 4 frames
+  HoldRunLeft,
+  HoldRunRight,  // keys up until a mover that moved at least kHoldTravel rests, then a run
+  LeapLeft,
+  LeapRight,  // a walk until falling, on for kLeapAirFrames, then a jump held until landing
   Count
 };
 

@@ -164,10 +164,11 @@ int main(int argc, char** argv) {
   for (const std::string& level : levels) {
     char line[400];
     if (alone) {
-      std::snprintf(line, sizeof line,
-                    "level %s, %s alone: budget beam %d, %d layers, %d frames, seed %d (wall-time safety limit %g s, %d jobs)\n",
-                    level.c_str(), who.c_str(), options.beamWidth, options.maxLayers, options.maxFrames,
-                    static_cast<int>(options.seed), options.timeLimit, options.jobs);
+      std::snprintf(
+          line, sizeof line,
+          "level %s, %s alone: budget beam %d, %d layers, %d frames, seed %d (wall-time safety limit %g s, %d jobs)\n",
+          level.c_str(), who.c_str(), options.beamWidth, options.maxLayers, options.maxFrames,
+          static_cast<int>(options.seed), options.timeLimit, options.jobs);
       std::cerr << line << std::flush;
     }
     const finder::SearchResult r = finder::findReplay(level, options, verbose ? &std::cerr : nullptr);
@@ -196,16 +197,16 @@ int main(int argc, char** argv) {
     }
     if (!r.found) {
       std::snprintf(line, sizeof line, "level %s: not solved (%s after %.1f s, %d layers, %ld moves played)\n",
-                    level.c_str(), r.timedOut ? "out of time" : "nothing left to try", r.seconds, r.layers,
-                    r.states);
+                    level.c_str(), r.timedOut ? "out of time" : "nothing left to try", r.seconds, r.layers, r.states);
       std::cerr << line;
       note(1);
       continue;
     }
     if (alone)
-      std::snprintf(line, sizeof line,
-                    "level %s: %s reached its opened door alone at frame %d in %.1f s (%zu moves, %d layers, %ld moves played)\n",
-                    level.c_str(), who.c_str(), r.winFrame, r.seconds, r.moves.size(), r.layers, r.states);
+      std::snprintf(
+          line, sizeof line,
+          "level %s: %s reached its opened door alone at frame %d in %.1f s (%zu moves, %d layers, %ld moves played)\n",
+          level.c_str(), who.c_str(), r.winFrame, r.seconds, r.moves.size(), r.layers, r.states);
     else
       std::snprintf(line, sizeof line, "level %s: won at frame %d in %.1f s (%zu moves, %d layers, %ld moves played)\n",
                     level.c_str(), r.winFrame, r.seconds, r.moves.size(), r.layers, r.states);
@@ -216,7 +217,10 @@ int main(int argc, char** argv) {
       std::cerr << "\n";
     }
     const std::string text = ef::writeInputScript(r.script);
-    const std::filesystem::path file = !out.empty() ? out : !outDir.empty() ? outDir / (std::filesystem::path(level).stem().string() + ".json") : "";
+    const std::filesystem::path file = !out.empty() ? out
+                                       : !outDir.empty()
+                                           ? outDir / (std::filesystem::path(level).stem().string() + ".json")
+                                           : "";
     if (file.empty()) {
       std::cout << text;
       continue;

@@ -45,7 +45,7 @@ Clip jump() {
   double phase = 0;
   double last = 0;
   return render(0.25, [&](double t) {
-    const double f = 300 + 700 * t / 0.25;   // a rising sweep
+    const double f = 300 + 700 * t / 0.25;  // a rising sweep
     phase += kTau * f * (t - last);
     last = t;
     return 0.5 * std::sin(phase) * envelope(t, 0.01, 0.25);
@@ -65,7 +65,8 @@ Clip die() {
 Clip diamond() {
   return render(0.45, [](double t) {
     const double f = t < 0.09 ? 1318.5 : 1760;
-    return 0.35 * (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * f * 2 * t)) * envelope(std::fmod(t, 0.09), 0.005, 0.36);
+    return 0.35 * (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * f * 2 * t)) *
+           envelope(std::fmod(t, 0.09), 0.005, 0.36);
   });
 }
 
@@ -75,7 +76,8 @@ Clip win() {
     const int i = std::min(3, int(t / 0.18));
     const double local = t - i * 0.18;
     const double len = i == 3 ? 1.06 : 0.18;
-    return 0.35 * (std::sin(kTau * notes[i] * t) + 0.25 * std::sin(kTau * notes[i] * 3 * t)) * envelope(local, 0.01, len);
+    return 0.35 * (std::sin(kTau * notes[i] * t) + 0.25 * std::sin(kTau * notes[i] * 3 * t)) *
+           envelope(local, 0.01, len);
   });
 }
 
@@ -85,7 +87,8 @@ Clip click() {
 
 Clip music() {
   // A calm loop of eight bars: a soft pad under a plucked arpeggio.
-  const double chords[4][3] = {{220.0, 261.63, 329.63}, {174.61, 220.0, 261.63}, {196.0, 246.94, 293.66}, {164.81, 207.65, 246.94}};
+  const double chords[4][3] = {
+      {220.0, 261.63, 329.63}, {174.61, 220.0, 261.63}, {196.0, 246.94, 293.66}, {164.81, 207.65, 246.94}};
   const double bar = 2.0;
   return render(bar * 8, [&](double t) {
     const int c = int(t / bar) % 4;
@@ -102,7 +105,7 @@ Clip music() {
 
 struct Maker {
   std::string_view name;
-  double seconds;   // what the generator renders
+  double seconds;  // what the generator renders
   Clip (*make)();
 };
 

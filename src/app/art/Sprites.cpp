@@ -35,7 +35,7 @@ Picture fireBody() {
 Picture fireHead() {
   Canvas c(96, 112);
   // A flame: a round base under three tongues, the middle one tallest.
-  const std::vector<Vec2> flame{{14, 76}, {12, 56}, {22, 36}, {26, 50}, {34, 22}, {42, 38}, {50, 4},  {58, 34},
+  const std::vector<Vec2> flame{{14, 76}, {12, 56}, {22, 36}, {26, 50}, {34, 22}, {42, 38}, {50, 4},   {58, 34},
                                 {66, 20}, {70, 46}, {76, 32}, {84, 56}, {82, 78}, {72, 98}, {48, 108}, {24, 98}};
   const auto shape = polygon(flame);
   c.glow(shape, 10, hex(0xff9a2a, 0.6f));
@@ -187,7 +187,7 @@ float hashed(int n) {
 Picture background() {
   constexpr int kSize = 256, kBrickW = 64, kBrickH = 32, kCols = kSize / kBrickW;
   Canvas c(kSize, kSize);
-  c.fill(roundedBox({128, 128}, {128, 128}, 0), solid(hex(0x130f1e)));   // mortar
+  c.fill(roundedBox({128, 128}, {128, 128}, 0), solid(hex(0x130f1e)));  // mortar
   for (int row = 0; row < kSize / kBrickH; ++row)
     for (int col = -1; col <= kCols; ++col) {
       const int wrapped = (col % kCols + kCols) % kCols;

@@ -297,7 +297,7 @@ AnimationControllerLoad parseAnimationController(std::string_view text, std::str
   }
   try {
     root = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {   // bad syntax, or a number beyond a double ("1e999")
+  } catch (const json::exception& e) {  // bad syntax, or a number beyond a double ("1e999")
     r.fail("", std::string("not valid JSON: ") + e.what());
     return {nullptr, std::move(r.errors)};
   }
@@ -324,7 +324,8 @@ AnimationControllerLoad parseAnimationController(std::string_view text, std::str
   for (std::size_t i = 0; i < c->states.size(); ++i) {
     if (nextNames[i].empty()) continue;
     c->states[i].next = c->findState(nextNames[i]);
-    if (c->states[i].next < 0) r.fail(stateWhere(i, c->states[i].name), "unknown state '" + nextNames[i] + "' in 'next'");
+    if (c->states[i].next < 0)
+      r.fail(stateWhere(i, c->states[i].name), "unknown state '" + nextNames[i] + "' in 'next'");
   }
   std::string defaultState;
   if (r.string(root, "defaultState", false, "", defaultState) && !defaultState.empty()) {

@@ -149,8 +149,7 @@ struct AnimationControllerLoad {
 
 /// Reads a controller from JSON text; `source` names it in messages (a file
 /// name), `name` becomes AnimationController::name.
-AnimationControllerLoad parseAnimationController(std::string_view json, std::string_view source,
-                                                 std::string name);
+AnimationControllerLoad parseAnimationController(std::string_view json, std::string_view source, std::string name);
 
 /// Reads the controller file `file`; its stem becomes the controller's name.
 /// A missing or unreadable file is an error like any other.

@@ -60,7 +60,8 @@ bool Animator::bind() {
   const AnimationControllerLoad& load = system->controller(controller);
   if (!load) {
     if (load.errors.empty()) Log::error(label() + ": controller '" + controller + "' is not defined");
-    for (const std::string& e : load.errors) Log::error(label() + ": cannot load controller '" + controller + "': " + e);
+    for (const std::string& e : load.errors)
+      Log::error(label() + ": cannot load controller '" + controller + "': " + e);
     return false;
   }
   adopt(load.controller);
@@ -162,7 +163,8 @@ int Animator::findTransition(bool atEnd) const {
     return true;
   };
   for (std::size_t i = 0; i < all.size(); ++i)
-    if (all[i].from == AnimationTransition::anyState && all[i].to != state_ && holds(all[i])) return static_cast<int>(i);
+    if (all[i].from == AnimationTransition::anyState && all[i].to != state_ && holds(all[i]))
+      return static_cast<int>(i);
   for (std::size_t i = 0; i < all.size(); ++i)
     if (all[i].from == state_ && holds(all[i])) return static_cast<int>(i);
   return -1;
@@ -208,7 +210,7 @@ void Animator::advance(double seconds) {
       startPending_ = true;
       ++loops_;
     } else {
-      return;   // stays at its end
+      return;  // stays at its end
     }
   }
 }

@@ -103,15 +103,15 @@ class Animator : public Component {
   std::string label() const;
 
   std::shared_ptr<const AnimationController> definition_;
-  bool bound_ = false;           // boundName_ was looked up (successfully or not)
-  std::string boundName_;        // the name looked up last
-  std::vector<char> values_;     // parameter values, by parameter index
+  bool bound_ = false;        // boundName_ was looked up (successfully or not)
+  std::string boundName_;     // the name looked up last
+  std::vector<char> values_;  // parameter values, by parameter index
   int state_ = -1;
   double time_ = 0;
-  bool startPending_ = false;    // events at time 0 of this pass have not fired
+  bool startPending_ = false;  // events at time 0 of this pass have not fired
   int loops_ = 0;
-  unsigned entries_ = 0;         // counts state entries, to notice a play() from an event
-  std::set<std::string, std::less<>> unanswered_;   // operations reported as having no receiver
+  unsigned entries_ = 0;                           // counts state entries, to notice a play() from an event
+  std::set<std::string, std::less<>> unanswered_;  // operations reported as having no receiver
 };
 
 }  // namespace ef

@@ -45,7 +45,7 @@ class AnimatorSystem : public System {
  private:
   std::map<std::string, AnimationControllerLoad, std::less<>> cache_;
   std::filesystem::path directory_;
-  std::vector<Animator*> animators_;   // null where one was removed during animate()
+  std::vector<Animator*> animators_;  // null where one was removed during animate()
   bool animating_ = false;
 };
 

@@ -75,9 +75,9 @@ struct AudioRequest {
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
-  /// Starts `clip` on a new voice heard at `volume` (0 to 1: the voice's volume times its channel's). While the output is
-  /// paused the voice must start paused. A backend that loads the clip here may
-  /// call Audio::setClipLength; the voice is given the length afterwards.
+  /// Starts `clip` on a new voice heard at `volume` (0 to 1: the voice's volume times its channel's). While the output
+  /// is paused the voice must start paused. A backend that loads the clip here may call Audio::setClipLength; the voice
+  /// is given the length afterwards.
   virtual void play(VoiceId voice, const std::string& clip, float volume, bool loop) = 0;
   /// Stops a voice that has not ended by itself.
   virtual void stop(VoiceId voice) = 0;

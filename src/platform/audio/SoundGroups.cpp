@@ -97,7 +97,7 @@ bool SoundGroups::loadFile(const std::filesystem::path& file) {
   } else {
     try {
       readGroups(nlohmann::json::parse(text.str()), source, read, errors);
-    } catch (const nlohmann::json::exception& e) {   // bad syntax, or a number beyond a double ("1e999")
+    } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number beyond a double ("1e999")
       errors.push_back(source + ": not valid JSON: " + e.what());
     }
   }
@@ -143,9 +143,8 @@ void SoundGroups::stopAll() {
 
 bool SoundGroups::isPlaying(std::string_view group) const {
   const Audio* audio = engine_.system<Audio>();
-  return audio && std::any_of(voices_.begin(), voices_.end(), [&](const auto& v) {
-           return v.first == group && audio->isPlaying(v.second);
-         });
+  return audio && std::any_of(voices_.begin(), voices_.end(),
+                              [&](const auto& v) { return v.first == group && audio->isPlaying(v.second); });
 }
 
 }  // namespace ef

@@ -59,7 +59,7 @@ class SoundGroups : public System {
 
   Engine& engine_;
   std::map<std::string, std::vector<std::string>, std::less<>> groups_;
-  std::vector<std::pair<std::string, VoiceId>> voices_;   // group, voice; oldest first
+  std::vector<std::pair<std::string, VoiceId>> voices_;  // group, voice; oldest first
   bool defaultFileRead_ = false;
 };
 

@@ -35,8 +35,8 @@ float Camera::halfWidth(Vec2 screenSize) const { return halfHeight(screenSize) *
 Vec3 Camera::screenToWorld(Vec2 screen, float depth) const {
   const Vec2 size = engine().input().screenSize();
   const Vec3 eye = transform().position();
-  const float u = size.x > 0 ? screen.x / size.x * 2 - 1 : 0;   // -1 left .. 1 right
-  const float v = size.y > 0 ? 1 - screen.y / size.y * 2 : 0;   // -1 bottom .. 1 top
+  const float u = size.x > 0 ? screen.x / size.x * 2 - 1 : 0;  // -1 left .. 1 right
+  const float v = size.y > 0 ? 1 - screen.y / size.y * 2 : 0;  // -1 bottom .. 1 top
   return {eye.x + u * halfWidth(size), eye.y + v * halfHeight(size), eye.z + depth};
 }
 

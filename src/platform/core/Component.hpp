@@ -12,10 +12,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/physics/Collision.hpp"
 #include "platform/core/ObjectPool.hpp"
 #include "platform/core/Routine.hpp"
 #include "platform/core/Transform.hpp"
+#include "platform/physics/Collision.hpp"
 
 namespace ef {
 
@@ -32,7 +32,7 @@ inline constexpr unsigned ContactBegin = 16, ContactStay = 32, ContactEnd = 64;
 inline constexpr unsigned TriggerEnter = 128, TriggerStay = 256, TriggerExit = 512;
 inline constexpr unsigned All = 1023;
 inline constexpr unsigned Contacts = ContactBegin | ContactStay | ContactEnd | TriggerEnter | TriggerStay | TriggerExit;
-}
+}  // namespace Hooks
 
 /// How the frame loop calls one component class's per-frame hooks: each
 /// function calls its hook on the components [first, last), all of that class,
@@ -51,7 +51,7 @@ struct FrameHooksOf;
 class Component : public PoolAllocated {
  public:
   Component() = default;
-  Component(const Component&);   // copies settings, not engine bookkeeping
+  Component(const Component&);  // copies settings, not engine bookkeeping
   Component& operator=(const Component&) = delete;
   virtual ~Component();
 
@@ -127,14 +127,14 @@ class Component : public PoolAllocated {
   friend struct FrameHooksOf;
   // Kept small: the frame loop reads a line of every component it calls, so
   // that small components (two counters, a reader) share lines.
-  Transform* transform_ = nullptr;   // the object's (null until attached), read inline by every hook
-  std::uint16_t hooks_ = Hooks::All;   // the per-frame hooks its class overrides, when known
+  Transform* transform_ = nullptr;    // the object's (null until attached), read inline by every hook
+  std::uint16_t hooks_ = Hooks::All;  // the per-frame hooks its class overrides, when known
   bool enabled_ = true;
   bool created_ = false;
   bool enabledHookRan_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool live_ = false;   // started, enabled and on an active object: the frame loop calls its hooks
+  bool live_ = false;  // started, enabled and on an active object: the frame loop calls its hooks
 };
 
 /// The hooks that T overrides (or inherits from a class that does).
@@ -169,16 +169,24 @@ struct FrameHooksOf {
       Component* c = *at;
       if (!c->live_) continue;
       if constexpr (std::is_same_v<T, Component>) {
-        if constexpr (which == kFixedUpdate) c->fixedUpdate();
-        else if constexpr (which == kUpdate) c->update();
-        else if constexpr (which == kLateUpdate) c->lateUpdate();
-        else c->onGui();
+        if constexpr (which == kFixedUpdate)
+          c->fixedUpdate();
+        else if constexpr (which == kUpdate)
+          c->update();
+        else if constexpr (which == kLateUpdate)
+          c->lateUpdate();
+        else
+          c->onGui();
       } else {
         T& t = static_cast<T&>(*c);
-        if constexpr (which == kFixedUpdate) t.T::fixedUpdate();
-        else if constexpr (which == kUpdate) t.T::update();
-        else if constexpr (which == kLateUpdate) t.T::lateUpdate();
-        else t.T::onGui();
+        if constexpr (which == kFixedUpdate)
+          t.T::fixedUpdate();
+        else if constexpr (which == kUpdate)
+          t.T::update();
+        else if constexpr (which == kLateUpdate)
+          t.T::lateUpdate();
+        else
+          t.T::onGui();
       }
     }
   }

@@ -25,16 +25,21 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/Gui.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/SceneObject.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/Gui.hpp"
 
 namespace ef {
 
 /// The kinds of value a level setting holds.
 enum class SettingType {
-  Bool, Int, Float, String, Vec2, Color,
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Color,
   Object,         ///< a scene object (ObjectRef)
   Component,      ///< a component of a scene object (Ref<T>); refersTo names its class
   ObjectList,     ///< std::vector<ObjectRef>
@@ -50,7 +55,7 @@ std::string_view settingTypeName(SettingType type);
 /// A text style as a scene gives it: only the members the scene sets; the
 /// others keep the value the component already holds.
 struct TextStyleValue {
-  std::optional<float> fontSize;   ///< pixels
+  std::optional<float> fontSize;  ///< pixels
   std::optional<Color> color;
   std::optional<bool> wordWrap;
   bool operator==(const TextStyleValue&) const = default;
@@ -94,7 +99,7 @@ struct SettingDecl {
   Need need = Need::Required;
   /// Numbers: the values accepted; empty for any finite value.
   std::optional<SettingRange> range;
-  std::type_index target = typeid(void);   ///< for Component and ComponentList: the component's C++ type
+  std::type_index target = typeid(void);  ///< for Component and ComponentList: the component's C++ type
   /// Stores the value into a component of the class; returns an error text, empty on success.
   std::function<std::string(Component&, const SettingValue&)> assign;
   /// The value a component of the class holds (a new one: the default); none
@@ -145,11 +150,15 @@ namespace detail {
 template <class>
 struct IsRef : std::false_type {};
 template <class T>
-struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+struct IsRef<Ref<T>> : std::true_type {
+  using Target = T;
+};
 template <class>
 struct IsRefVector : std::false_type {};
 template <class T>
-struct IsRefVector<std::vector<Ref<T>>> : std::true_type { using Target = T; };
+struct IsRefVector<std::vector<Ref<T>>> : std::true_type {
+  using Target = T;
+};
 
 /// The registered name of T, or its C++ name while it is not registered.
 template <class T>
@@ -281,15 +290,21 @@ class ClassBuilder {
     }
     d.read = [member](const Component& c) -> std::optional<SettingValue> {
       const M& v = static_cast<const T&>(c).*member;
-      if constexpr (std::is_same_v<M, Key>) return SettingValue(std::string(keyName(v)));
-      else if constexpr (std::is_same_v<M, bool>) return SettingValue(v);
-      else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>) return SettingValue(static_cast<int>(v));
-      else if constexpr (std::is_floating_point_v<M>) return SettingValue(static_cast<float>(v));
+      if constexpr (std::is_same_v<M, Key>)
+        return SettingValue(std::string(keyName(v)));
+      else if constexpr (std::is_same_v<M, bool>)
+        return SettingValue(v);
+      else if constexpr (std::is_enum_v<M> || std::is_integral_v<M>)
+        return SettingValue(static_cast<int>(v));
+      else if constexpr (std::is_floating_point_v<M>)
+        return SettingValue(static_cast<float>(v));
       else if constexpr (std::is_same_v<M, std::string> || std::is_same_v<M, Vec2> || std::is_same_v<M, Color> ||
                          std::is_same_v<M, std::vector<float>> || std::is_same_v<M, std::vector<std::string>>)
         return SettingValue(v);
-      else if constexpr (std::is_same_v<M, GuiStyle>) return SettingValue(TextStyleValue{v.fontSize, v.color, v.wordWrap});
-      else return std::nullopt;
+      else if constexpr (std::is_same_v<M, GuiStyle>)
+        return SettingValue(TextStyleValue{v.fontSize, v.color, v.wordWrap});
+      else
+        return std::nullopt;
     };
     cls_.settings.push_back(std::move(d));
     return *this;
@@ -336,8 +351,7 @@ bool registerComponent(const char* name, void (*describe)(ClassBuilder<T>&)) {
 
 /// Registers a component class under its own name; the block that follows
 /// declares its settings and operations through `c` (a ClassBuilder).
-#define EF_REGISTER_COMPONENT(Type)                                                      \
-  static void efDescribe_##Type(::ef::ClassBuilder<Type>& c);                           \
-  [[maybe_unused]] static const bool efRegistered_##Type =                              \
-      ::ef::registerComponent<Type>(#Type, &efDescribe_##Type);                          \
+#define EF_REGISTER_COMPONENT(Type)                                                                                  \
+  static void efDescribe_##Type(::ef::ClassBuilder<Type>& c);                                                        \
+  [[maybe_unused]] static const bool efRegistered_##Type = ::ef::registerComponent<Type>(#Type, &efDescribe_##Type); \
   static void efDescribe_##Type([[maybe_unused]] ::ef::ClassBuilder<Type>& c)

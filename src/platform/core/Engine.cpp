@@ -7,8 +7,8 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/ComponentRegistry.hpp"
-#include "platform/store/KeyValueStore.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/store/KeyValueStore.hpp"
 
 namespace ef {
 
@@ -16,7 +16,7 @@ namespace detail {
 // Constant-initialised (see SceneObject.cpp), so it is reached directly rather
 // than through a wrapper that would initialise it first.
 extern constinit thread_local const std::unordered_map<std::uint64_t, ObjectRef>* copyRemap;
-}
+}  // namespace detail
 
 namespace {
 
@@ -57,8 +57,9 @@ Engine::Engine(EngineConfig config) : random_(config.seed), previous_(currentEng
     System& ref = *s;
     systemsByType_[std::type_index(typeid(ref))] = &ref;
     const std::pair<unsigned, std::vector<System*>*> phases[] = {
-        {Phases::Input, &inputSystems_},         {Phases::FixedStep, &fixedSystems_}, {Phases::Animate, &animateSystems_},
-        {Phases::BeforeGui, &beforeGuiSystems_}, {Phases::Gui, &guiSystems_},         {Phases::EndFrame, &endFrameSystems_}};
+        {Phases::Input, &inputSystems_},     {Phases::FixedStep, &fixedSystems_},
+        {Phases::Animate, &animateSystems_}, {Phases::BeforeGui, &beforeGuiSystems_},
+        {Phases::Gui, &guiSystems_},         {Phases::EndFrame, &endFrameSystems_}};
     for (auto [phase, list] : phases)
       if (entry.phases & phase) list->push_back(&ref);
     systems_.push_back(std::move(s));
@@ -71,7 +72,8 @@ Engine::~Engine() {
   destroyPending();
   store_->save();
   systemsByType_.clear();
-  for (auto* list : {&inputSystems_, &fixedSystems_, &animateSystems_, &beforeGuiSystems_, &guiSystems_, &endFrameSystems_})
+  for (auto* list :
+       {&inputSystems_, &fixedSystems_, &animateSystems_, &beforeGuiSystems_, &guiSystems_, &endFrameSystems_})
     list->clear();
   systems_.clear();
   if (currentEngine == this) currentEngine = previous_;
@@ -211,7 +213,7 @@ void Engine::activeChanged(SceneObject& object) {
       activateComponent(*c);
     } else {
       deactivateComponent(*c);
-      scheduler_.stopAll(*c);   // routines end when their object is hidden
+      scheduler_.stopAll(*c);  // routines end when their object is hidden
     }
   }
 }
@@ -246,7 +248,7 @@ void Engine::runStarts() {
       c->startQueued_ = false;
       if (c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
-      c->live_ = true;   // active and enabled, checked just above
+      c->live_ = true;  // active and enabled, checked just above
       c->start();
     }
   }
@@ -295,7 +297,7 @@ void Engine::frame(double realSeconds) {
   runHook(updateList_, &FrameHooks::update);
   scheduler_.run(time_);
   for (System* s : animateSystems_) s->animate(*this);
-  runStarts();   // objects shown during this frame start in this frame
+  runStarts();  // objects shown during this frame start in this frame
   runHook(lateList_, &FrameHooks::lateUpdate);
   for (System* s : beforeGuiSystems_) s->beforeGui(*this);
   runHook(guiList_, &FrameHooks::onGui);
@@ -356,7 +358,7 @@ void Engine::destroyPending() {
     std::erase_if(startQueue_, gone);
     // Free children before parents is not needed: transforms only point within the dying set.
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->dying_; });
-    ++structure_;   // lists made by a hook meanwhile may hold what is gone now
+    ++structure_;  // lists made by a hook meanwhile may hold what is gone now
     ++contents_;
   }
 }
@@ -418,7 +420,7 @@ std::uint64_t Engine::transformHash() const {
     for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
   };
   auto mixFloat = [&mix](float f) {
-    if (f == 0.0f) f = 0.0f;   // -0 and +0 hash alike
+    if (f == 0.0f) f = 0.0f;  // -0 and +0 hash alike
     if (std::isnan(f)) f = std::numeric_limits<float>::quiet_NaN();
     std::uint32_t bits;
     std::memcpy(&bits, &f, sizeof bits);

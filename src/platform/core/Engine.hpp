@@ -30,8 +30,8 @@
 #include "platform/core/Input.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/core/Scheduler.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/core/Scheduler.hpp"
 #include "platform/core/System.hpp"
 #include "platform/core/Time.hpp"
 
@@ -152,12 +152,12 @@ class Engine {
       FrameHooks::Run call;
     };
     std::vector<Component*> items;
-    std::vector<const FrameHooks*> classes;   // of each item: the runs are made of equal neighbours
+    std::vector<const FrameHooks*> classes;  // of each item: the runs are made of equal neighbours
     std::vector<Component*> added;
     std::vector<const FrameHooks*> addedClasses;
     std::vector<Run> runs;
     bool running = false;
-    bool stale = false;   // items changed since the runs were made
+    bool stale = false;  // items changed since the runs were made
   };
   void runHook(HookList& list, FrameHooks::Run FrameHooks::*hook);
 
@@ -168,7 +168,7 @@ class Engine {
   Scheduler scheduler_;
   std::unique_ptr<KeyValueStore> store_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> components_;   // every component, in scene order
+  std::vector<Component*> components_;  // every component, in scene order
   HookList fixedList_, updateList_, lateList_, guiList_;
   std::vector<Component*> startQueue_;
   std::vector<std::unique_ptr<System>> systems_;

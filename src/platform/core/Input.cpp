@@ -6,12 +6,11 @@ namespace ef {
 namespace {
 
 constexpr std::string_view kKeyNames[] = {
-    "Unknown", "Left", "Right", "Up", "Down", "Space", "Return", "Escape", "Tab", "Backspace", "Menu",
-    "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
-    "U", "V", "W", "X", "Y", "Z",
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
-    "Shift"};
+    "Unknown", "Left", "Right", "Up", "Down", "Space", "Return", "Escape", "Tab", "Backspace", "Menu", "A",
+    "B",       "C",    "D",     "E",  "F",    "G",     "H",      "I",      "J",   "K",         "L",    "M",
+    "N",       "O",    "P",     "Q",  "R",    "S",     "T",      "U",      "V",   "W",         "X",    "Y",
+    "Z",       "0",    "1",     "2",  "3",    "4",     "5",      "6",      "7",   "8",         "9",    "F1",
+    "F2",      "F3",   "F4",    "F5", "F6",   "F7",    "F8",     "F9",     "F10", "F11",       "F12",  "Shift"};
 static_assert(std::size(kKeyNames) == static_cast<std::size_t>(Key::Count));
 
 }  // namespace
@@ -92,7 +91,10 @@ void Input::updatePrimary() {
   const bool wasHeld = primaryHeld_;
   const Pointer* primary = nullptr;
   for (const Pointer& p : pointers_)
-    if (p.down) { primary = &p; break; }
+    if (p.down) {
+      primary = &p;
+      break;
+    }
   if (primary) {
     primaryPosition_ = primary->position;
     primaryHeld_ = true;

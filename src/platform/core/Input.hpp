@@ -17,11 +17,64 @@ namespace ef {
 /// Keys the game and its tools read. Names (keyName) are used by input scripts.
 enum class Key {
   Unknown,
-  Left, Right, Up, Down,
-  Space, Return, Escape, Tab, Backspace, Menu,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Left,
+  Right,
+  Up,
+  Down,
+  Space,
+  Return,
+  Escape,
+  Tab,
+  Backspace,
+  Menu,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
   Shift,
   Count
 };
@@ -35,9 +88,9 @@ std::optional<Key> keyFromName(std::string_view name);
 struct Pointer {
   int id = 0;
   Vec2 position;
-  bool down = false;       ///< held now
-  bool wentDown = false;   ///< went down in this frame
-  bool wentUp = false;     ///< went up in this frame
+  bool down = false;      ///< held now
+  bool wentDown = false;  ///< went down in this frame
+  bool wentUp = false;    ///< went up in this frame
 };
 
 /// A pointer event of this frame, in the order it happened.
@@ -45,7 +98,7 @@ struct PointerEvent {
   enum class Kind { Down, Move, Up };
   Kind kind = Kind::Down;
   int id = 0;
-  Vec2 position;   ///< screen pixels, y down
+  Vec2 position;  ///< screen pixels, y down
 };
 
 class Input {

@@ -26,7 +26,7 @@ Color Line::colorAt(float t) const {
 
 EF_REGISTER_COMPONENT(Line) {
   c.setting("useWorldSpace", &Line::useWorldSpace, Need::Optional);
-  c.setting("startWidth", &Line::startWidth, Need::Optional, SettingRange::atLeast(0));   // a line may taper to a point
+  c.setting("startWidth", &Line::startWidth, Need::Optional, SettingRange::atLeast(0));  // a line may taper to a point
   c.setting("endWidth", &Line::endWidth, Need::Optional, SettingRange::atLeast(0));
   c.setting("startColor", &Line::startColor, Need::Optional);
   c.setting("endColor", &Line::endColor, Need::Optional);

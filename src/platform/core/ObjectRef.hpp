@@ -3,8 +3,8 @@
 // object's slot and generation: once the object is destroyed the handle tests
 // as empty, however long it is kept.
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 namespace ef {
 
@@ -32,7 +32,7 @@ class ObjectRef {
 
  private:
   friend class SceneObject;
-  std::uint32_t slot_ = 0;        // 0 is never used by an object
+  std::uint32_t slot_ = 0;  // 0 is never used by an object
   std::uint32_t generation_ = 0;
 };
 
@@ -54,7 +54,7 @@ class Ref {
 
  private:
   ObjectRef object_;
-  std::uint32_t index_ = 0;   // position in the object's component list
+  std::uint32_t index_ = 0;  // position in the object's component list
 };
 
 }  // namespace ef

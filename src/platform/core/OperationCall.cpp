@@ -11,7 +11,7 @@ namespace ef {
 namespace {
 
 struct Parts {
-  std::string_view className;   // empty: every component
+  std::string_view className;  // empty: every component
   std::string_view name;
 };
 

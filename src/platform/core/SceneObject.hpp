@@ -23,8 +23,8 @@ class Engine;
 /// Layer numbers with a meaning to the engine.
 namespace Layers {
 inline constexpr int Default = 0;
-inline constexpr int IgnoreRaycast = 2;   ///< ray casts pass through objects on this layer
-inline constexpr int UI = 5;              ///< user-interface elements
+inline constexpr int IgnoreRaycast = 2;  ///< ray casts pass through objects on this layer
+inline constexpr int UI = 5;             ///< user-interface elements
 }  // namespace Layers
 
 /// Objects live in the object pool (see ObjectPool.hpp).
@@ -67,7 +67,7 @@ class alignas(64) SceneObject : public PoolAllocated {
   T& addComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
-    c.hooks_ = overriddenHooks<T>();   // the frame loop leaves out the hooks T does not have
+    c.hooks_ = overriddenHooks<T>();  // the frame loop leaves out the hooks T does not have
     attach(std::move(owned), &FrameHooksOf<T>::table);
     return c;
   }
@@ -125,13 +125,13 @@ class alignas(64) SceneObject : public PoolAllocated {
   Engine* engine_;
   int layer_ = Layers::Default;
   bool activeSelf_ = true;
-  bool activeInScene_ = false;   // set by the engine once the object is in the scene
+  bool activeInScene_ = false;  // set by the engine once the object is in the scene
   bool inScene_ = false;
   bool dying_ = false;
   bool kept_ = false;
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;
-  unsigned hooks_ = 0;   // the hooks of its components together
+  unsigned hooks_ = 0;  // the hooks of its components together
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Component*> contactListeners_;

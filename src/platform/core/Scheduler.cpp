@@ -97,7 +97,7 @@ void Scheduler::run(const Time& now) {
   for (std::size_t i = 0; i < routineCount; ++i) {
     if (routines_[i].stopped || !isDue(routines_[i], now)) continue;
     Routine::Handle h = routines_[i].handle;
-    h.resume();   // may start or stop routines: routines_ may grow, so index again below
+    h.resume();  // may start or stop routines: routines_ may grow, so index again below
     if (routines_[i].stopped) continue;
     if (h.done())
       routines_[i].stopped = true;

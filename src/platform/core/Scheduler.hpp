@@ -47,8 +47,8 @@ class Scheduler {
     std::uint64_t id;
     const Component* owner;
     Routine::Handle handle;
-    double dueTime;            // scaled or real seconds, by the wait's kind
-    std::uint64_t dueFrame;    // for next-frame waits
+    double dueTime;          // scaled or real seconds, by the wait's kind
+    std::uint64_t dueFrame;  // for next-frame waits
     RoutineWait::Kind kind;
     bool stopped = false;
   };

@@ -37,7 +37,7 @@ using SystemFactory = std::function<std::unique_ptr<System>(Engine&)>;
 namespace Phases {
 inline constexpr unsigned Input = 1, FixedStep = 2, Animate = 4, BeforeGui = 8, Gui = 16, EndFrame = 32;
 inline constexpr unsigned All = 63;
-}
+}  // namespace Phases
 
 /// The phases that T overrides.
 template <class T>
@@ -60,7 +60,7 @@ bool registerSystem(int priority, SystemFactory factory, unsigned phases = Phase
 }  // namespace ef
 
 /// Registers a system class constructible from Engine&.
-#define EF_REGISTER_SYSTEM(Type, priority)                                                \
-  [[maybe_unused]] static const bool efSystem_##Type = ::ef::registerSystem(               \
+#define EF_REGISTER_SYSTEM(Type, priority)                                                                  \
+  [[maybe_unused]] static const bool efSystem_##Type = ::ef::registerSystem(                                \
       priority, [](::ef::Engine& e) -> std::unique_ptr<::ef::System> { return std::make_unique<Type>(e); }, \
       ::ef::overriddenPhases<Type>())

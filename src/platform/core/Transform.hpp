@@ -44,7 +44,8 @@ class Transform {
 
   /// Position in the world, in world units.
   Vec3 position() const {
-    if (!parent_) [[likely]] return localPosition_;
+    if (!parent_) [[likely]]
+      return localPosition_;
     return placedPosition();
   }
   void setPosition(Vec3 p);
@@ -92,7 +93,8 @@ class Transform {
   // Counts a change of this transform and of those below it, and lists it.
   void touch() {
     ++changeCount_;
-    if (changes_ && !listed_ && !changes_->paused) [[unlikely]] list();
+    if (changes_ && !listed_ && !changes_->paused) [[unlikely]]
+      list();
     if (!children_.empty()) touchChildren();
   }
   void list();

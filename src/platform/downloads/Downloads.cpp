@@ -25,7 +25,7 @@ std::size_t keep(char* data, std::size_t size, std::size_t count, void* user) {
   const std::size_t n = size * count;
   if (body.text.size() + n > body.cap) {
     body.tooBig = true;
-    return 0;   // makes libcurl end the transfer with a write error
+    return 0;  // makes libcurl end the transfer with a write error
   }
   body.text.append(data, n);
   return n;
@@ -121,7 +121,7 @@ void Downloads::fetch(const std::string& url, DownloadDone done, const DownloadL
     return;
   }
   t.waiting.push_back(std::move(done));
-  if (!fresh) return;   // the first request's download is under way
+  if (!fresh) return;  // the first request's download is under way
   ++started_;
   if (!isDownloadableUrl(url)) {
     DownloadResult refused;

@@ -27,17 +27,17 @@ class Engine;
 
 /// What a download may take.
 struct DownloadLimits {
-  std::size_t maxBytes = 2 * 1024 * 1024;   ///< body size cap, bytes
-  long timeoutMs = 10000;                   ///< whole transfer, milliseconds of real time
-  long maxRedirects = 5;                    ///< redirects followed
+  std::size_t maxBytes = 2 * 1024 * 1024;  ///< body size cap, bytes
+  long timeoutMs = 10000;                  ///< whole transfer, milliseconds of real time
+  long maxRedirects = 5;                   ///< redirects followed
 };
 
 /// How a download ended.
 struct DownloadResult {
-  bool ok = false;         ///< a 2xx answer within the limits
-  long status = 0;         ///< the HTTP status of the last answer; 0 when none came
-  std::string body;        ///< the answer's body when ok
-  std::string error;       ///< why not, when not ok
+  bool ok = false;    ///< a 2xx answer within the limits
+  long status = 0;    ///< the HTTP status of the last answer; 0 when none came
+  std::string body;   ///< the answer's body when ok
+  std::string error;  ///< why not, when not ok
 };
 
 using DownloadDone = std::function<void(const DownloadResult&)>;
@@ -65,13 +65,13 @@ class Downloads : public System {
   struct Transfer {
     bool finished = false;
     DownloadResult result;
-    std::vector<DownloadDone> waiting;   // callers to tell once the result is delivered
+    std::vector<DownloadDone> waiting;  // callers to tell once the result is delivered
   };
   void run(std::string url, DownloadLimits limits);
 
-  std::map<std::string, Transfer> transfers_;   // by address; frame-loop side
+  std::map<std::string, Transfer> transfers_;  // by address; frame-loop side
   mutable std::mutex mutex_;
-  std::vector<std::pair<std::string, DownloadResult>> arrived_;   // filled by the threads
+  std::vector<std::pair<std::string, DownloadResult>> arrived_;  // filled by the threads
   std::vector<std::thread> threads_;
   std::atomic<bool> stopping_{false};
   std::atomic<int> running_{0};

@@ -69,8 +69,8 @@ std::string percentEncode(std::string_view value) {
   std::string out;
   for (char c : value) {
     const auto u = static_cast<unsigned char>(c);
-    const bool unreserved = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-                            c == '-' || c == '.' || c == '_' || c == '~';
+    const bool unreserved = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~';
     if (unreserved) {
       out += c;
     } else {
@@ -94,11 +94,12 @@ bool openStorePage(std::string_view url) {
     return false;
   }
   const std::string host = urlHost(url);
-  const bool allowed = !host.empty() && std::any_of(allowedHosts.begin(), allowedHosts.end(), [&](const std::string& h) {
-    std::string l = h;
-    for (char& c : l) c = lower(c);
-    return l == host;
-  });
+  const bool allowed =
+      !host.empty() && std::any_of(allowedHosts.begin(), allowedHosts.end(), [&](const std::string& h) {
+        std::string l = h;
+        for (char& c : l) c = lower(c);
+        return l == host;
+      });
   if (!allowed) {
     Log::error("address not opened (its host is not one of the allowed hosts): '" + printable(url) + "'");
     return false;

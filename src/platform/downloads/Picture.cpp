@@ -24,7 +24,7 @@ std::optional<std::pair<int, int>> jpegSize(std::string_view b) {
   while (i + 4 <= b.size()) {
     if (byteAt(b, i) != 0xFF) return std::nullopt;
     const unsigned marker = byteAt(b, i + 1);
-    if (marker == 0xFF) {   // fill byte
+    if (marker == 0xFF) {  // fill byte
       ++i;
       continue;
     }

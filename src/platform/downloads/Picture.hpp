@@ -13,7 +13,7 @@ namespace ef {
 struct Picture {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;   ///< width × height ARGB8888 values
+  std::vector<std::uint32_t> pixels;  ///< width × height ARGB8888 values
 };
 
 /// Largest picture that is decoded from outside data, pixels per side.

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/downloads/Picture.hpp"
 #include "platform/core/System.hpp"
+#include "platform/downloads/Picture.hpp"
 
 namespace ef {
 

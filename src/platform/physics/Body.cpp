@@ -55,9 +55,7 @@ void Body::setVelocity(Vec2 v) {
   if (body_) body_->SetLinearVelocity(b2Vec2(v.x, v.y));
 }
 
-float Body::angularVelocity() const {
-  return body_ ? body_->GetAngularVelocity() / kDegToRad : pendingAngular_;
-}
+float Body::angularVelocity() const { return body_ ? body_->GetAngularVelocity() / kDegToRad : pendingAngular_; }
 
 void Body::setAngularVelocity(float degreesPerSecond) {
   pendingAngular_ = degreesPerSecond;
@@ -89,7 +87,7 @@ void Body::setType(Type t) {
   type_ = t;
   if (!body_ || t == appliedType_) return;
   world_->applySettings(*this);
-  world_->flushEvents();   // the body's contacts ended
+  world_->flushEvents();  // the body's contacts ended
 }
 
 void Body::place(Vec3 position) {

@@ -52,7 +52,7 @@ class Body : public Component {
   enum class Type { Static = 0, Kinematic = 1, Dynamic = 2 };
 
   Body() = default;
-  Body(const Body& other);   // copies the settings
+  Body(const Body& other);  // copies the settings
   ~Body() override;
 
   /// Setting "type" (0 static, 1 kinematic, 2 dynamic).
@@ -116,10 +116,10 @@ class Body : public Component {
   bool appliedCanSleep_ = true;
   PhysicsWorld* world_ = nullptr;
   b2Body* body_ = nullptr;
-  std::vector<Collider*> colliders_;   // colliders whose fixtures are on this body
-  std::size_t slot_ = 0;               // index in the world's body list
-  Vec2 scale_{1, 1};                   // lossy scale the fixtures were made for
-  Vec2 pendingVelocity_;               // set before the body exists
+  std::vector<Collider*> colliders_;  // colliders whose fixtures are on this body
+  std::size_t slot_ = 0;              // index in the world's body list
+  Vec2 scale_{1, 1};                  // lossy scale the fixtures were made for
+  Vec2 pendingVelocity_;              // set before the body exists
   float pendingAngular_ = 0;
 };
 

@@ -22,7 +22,7 @@ EF_REGISTER_COMPONENT(Collider) {
   c.setting("bounciness", &Collider::bounciness, Need::Optional, SettingRange::between(0, 1));
   c.setting("size", &Collider::size, Need::Optional, SettingRange::positive());
   c.setting("offset", &Collider::offset, Need::Optional);
-  c.setting("radius", &Collider::radius, Need::Optional, SettingRange::atLeast(0));   // 0: a box
+  c.setting("radius", &Collider::radius, Need::Optional, SettingRange::atLeast(0));  // 0: a box
 }
 
 Collider::Collider(const Collider& other)
@@ -149,7 +149,7 @@ void Collider::setChain(std::vector<Vec2> points, bool loop) {
 void Collider::setTrigger(bool on) {
   if (trigger == on) return;
   trigger = on;
-  changed(true);   // fixtures of the other kind are made anew
+  changed(true);  // fixtures of the other kind are made anew
 }
 
 void Collider::refresh() { changed(true); }

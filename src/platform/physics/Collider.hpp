@@ -45,7 +45,7 @@ class Collider : public Component {
   enum class Shape { Box, Circle, Capsule, Polygon, Chain };
 
   Collider() = default;
-  Collider(const Collider& other);   // copies shape and settings
+  Collider(const Collider& other);  // copies shape and settings
   ~Collider() override;
 
   /// A box of `size` centred on `offset`, world units local to the object.
@@ -111,27 +111,27 @@ class Collider : public Component {
   bool shapeSet_ = false;
   Shape shape_ = Shape::Box;
   std::vector<Vec2> points_;
-  std::vector<std::vector<Vec2>> pieces_;   // convex pieces of a polygon, counter-clockwise
+  std::vector<std::vector<Vec2>> pieces_;  // convex pieces of a polygon, counter-clockwise
   bool loop_ = false;
   bool reportedBadShape_ = false;
 
   // The collider in the physics world.
   PhysicsWorld* world_ = nullptr;
   State state_ = State::Off;
-  Body* owner_ = nullptr;           // the Body whose physics body holds the fixtures
-  b2Body* ownBody_ = nullptr;       // the static body of a collider without a Body
+  Body* owner_ = nullptr;      // the Body whose physics body holds the fixtures
+  b2Body* ownBody_ = nullptr;  // the static body of a collider without a Body
   std::vector<b2Fixture*> fixtures_;
   bool watched_ = false;            // in the world's list of colliders checked every step
   std::size_t slot_ = 0;            // index in that list
   Vec2 placedScale_{1, 1};          // the scale the static body's fixtures were made for
   std::uint64_t attachedStep_ = 0;  // the world's step count when it entered
   // Welded static geometry (see PhysicsWeld.hpp).
-  bool weldMember_ = false;         // its outline is part of the welded static geometry
-  bool welded_ = false;             // its fixtures are welded edges
-  bool mobile_ = false;             // static, but moved about by the game: kept out of the weld
-  bool settled_ = false;            // came to rest by settle() at the placement settledAt_
-  std::uint32_t settledAt_ = 0;     // its transform's change count at settle()
-  std::size_t weldSlot_ = 0;        // index in the world's list of welded colliders
+  bool weldMember_ = false;      // its outline is part of the welded static geometry
+  bool welded_ = false;          // its fixtures are welded edges
+  bool mobile_ = false;          // static, but moved about by the game: kept out of the weld
+  bool settled_ = false;         // came to rest by settle() at the placement settledAt_
+  std::uint32_t settledAt_ = 0;  // its transform's change count at settle()
+  std::size_t weldSlot_ = 0;     // index in the world's list of welded colliders
 };
 
 }  // namespace ef

@@ -56,11 +56,11 @@ class ContactPoints {
 
  private:
   friend class PhysicsContacts;
-  void fill() const;   // works the points out from source_ (in the physics layer)
+  void fill() const;  // works the points out from source_ (in the physics layer)
 
   mutable std::vector<ContactPoint> list_;
-  mutable const void* source_ = nullptr;   // what the points are worked out from, until they are
-  bool flip_ = false;                      // for the second object of the pair: normals reversed
+  mutable const void* source_ = nullptr;  // what the points are worked out from, until they are
+  bool flip_ = false;                     // for the second object of the pair: normals reversed
 };
 
 /// A touching contact between the receiver's collider and another.

@@ -28,7 +28,7 @@ class PhysicsWorld;
 class Joint : public Component {
  public:
   Joint() = default;
-  Joint(const Joint& other);   // copies the settings
+  Joint(const Joint& other);  // copies the settings
   ~Joint() override;
 
   /// Setting "connected": the object whose Body this one is joined to; empty joins it to the world.
@@ -56,8 +56,8 @@ class Joint : public Component {
  private:
   friend class PhysicsWorld;
   PhysicsWorld* world_ = nullptr;
-  bool pending_ = false;       // waiting in the world's list for both bodies
-  bool reported_ = false;      // an error about this joint was logged
+  bool pending_ = false;   // waiting in the world's list for both bodies
+  bool reported_ = false;  // an error about this joint was logged
 };
 
 /// Declares the settings that every joint has, for EF_REGISTER_COMPONENT blocks.

@@ -42,7 +42,8 @@ void JointSlider::apply() {
   auto* j = static_cast<b2PrismaticJoint*>(joint_);
   if (!j) return;
   if (lowerTranslation > upperTranslation) {
-    Log::error("JointSlider on '" + object().name() + "': lowerTranslation is above upperTranslation; the two are swapped");
+    Log::error("JointSlider on '" + object().name() +
+               "': lowerTranslation is above upperTranslation; the two are swapped");
     std::swap(lowerTranslation, upperTranslation);
   }
   j->EnableLimit(useLimits);
@@ -56,8 +57,6 @@ float JointSlider::translation() const {
   return joint_ ? static_cast<b2PrismaticJoint*>(joint_)->GetJointTranslation() : 0.0f;
 }
 
-float JointSlider::speed() const {
-  return joint_ ? static_cast<b2PrismaticJoint*>(joint_)->GetJointSpeed() : 0.0f;
-}
+float JointSlider::speed() const { return joint_ ? static_cast<b2PrismaticJoint*>(joint_)->GetJointSpeed() : 0.0f; }
 
 }  // namespace ef

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsContacts.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 namespace {
@@ -92,7 +92,7 @@ void PhysicsWorld::removeBody(Body& b) {
   const b2Vec2 v = b.body_->GetLinearVelocity();
   b.pendingVelocity_ = {v.x, v.y};
   b.pendingAngular_ = b.body_->GetAngularVelocity() * kRadToDeg;
-  world_->DestroyBody(b.body_);   // its joints say goodbye
+  world_->DestroyBody(b.body_);  // its joints say goodbye
   b.body_ = nullptr;
   unmirror(b.transform(), &b, nullptr);
   bodies_[b.slot_] = bodies_.back();
@@ -111,11 +111,11 @@ void PhysicsWorld::bodySettingsChanged(Body& b) {
 void PhysicsWorld::applySettings(Body& b) {
   b2Body& body = *b.body_;
   if (b.type_ != b.appliedType_) {
-    body.SetType(toB2(b.type_));   // ends the body's contacts; they begin again of the new kind
+    body.SetType(toB2(b.type_));  // ends the body's contacts; they begin again of the new kind
     b.appliedType_ = b.type_;
     motions_[b.slot_].moving = b.type_ != Body::Type::Static;
     ensureMass(body);
-    for (Collider* c : b.colliders_) syncWeld(*c);   // static geometry is welded, other is not
+    for (Collider* c : b.colliders_) syncWeld(*c);  // static geometry is welded, other is not
     ensureMass(body);
   }
   if (b.fixedRotation_ != b.appliedFixedRotation_) {
@@ -184,7 +184,7 @@ void PhysicsWorld::placeBody(BodyEntry& e, bool query, float seconds) {
   const b2Vec2 v = body.GetLinearVelocity();
   const b2Vec2 sweep(delta.x / seconds, delta.y / seconds);
   sweeps_.push_back({&b, sweep.x, sweep.y, v.x, v.y});
-  m.swept = true;   // its transform holds the written place until the step's outcome is written back
+  m.swept = true;  // its transform holds the written place until the step's outcome is written back
   body.SetLinearVelocity(v + sweep);
   body.SetAwake(true);
 }
@@ -206,7 +206,7 @@ void PhysicsWorld::placeNow(Body& b) {
 void PhysicsWorld::endSweeps(float seconds) {
   for (const Sweep& s : sweeps_) {
     Body& b = *s.body;
-    if (!b.body_) continue;   // switched off by a handler meanwhile
+    if (!b.body_) continue;  // switched off by a handler meanwhile
     b2Body& body = *b.body_;
     if (b.appliedType_ == Body::Type::Kinematic)
       body.SetLinearVelocity(b2Vec2(s.vx, s.vy));
@@ -239,17 +239,17 @@ void PhysicsWorld::endSweeps(float seconds) {
 void PhysicsWorld::settleSweep(b2Body& body, const Sweep& s, float seconds) const {
   b2Vec2 v = body.GetLinearVelocity() - b2Vec2(s.sx, s.sy);
   const b2Vec2 g = body.GetGravityScale() * world_->GetGravity();
-  const b2Vec2 own = b2Vec2(s.vx, s.vy) + seconds * g;   // the body's velocity with no contact and no sweep
+  const b2Vec2 own = b2Vec2(s.vx, s.vy) + seconds * g;  // the body's velocity with no contact and no sweep
   const float invMass = body.GetMass() > 0 ? 1 / body.GetMass() : 0;
   struct Touch {
-    b2Vec2 n;        // normal into this body
-    float most;      // the speed away from the surface that is the body's own (or the surface's)
-    float least;     // the surface's own speed along n: the body moves no slower away from it
-    float given;     // speed the contact's impulse gave along n in the step
-    float taken;     // push-back taken off along n
+    b2Vec2 n;     // normal into this body
+    float most;   // the speed away from the surface that is the body's own (or the surface's)
+    float least;  // the surface's own speed along n: the body moves no slower away from it
+    float given;  // speed the contact's impulse gave along n in the step
+    float taken;  // push-back taken off along n
     float friction;
-    bool ground;     // holds the body up: no steeper than 60 degrees (a wall, or a box
-                     // pressed against one, is no ground even when it leans a little)
+    bool ground;  // holds the body up: no steeper than 60 degrees (a wall, or a box
+                  // pressed against one, is no ground even when it leans a little)
   };
   Touch touches[8];
   int count = 0;

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/physics/PhysicsShapes.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 namespace {
@@ -26,7 +26,7 @@ Vec2 rotate(Vec2 v, float radians) {
 }
 
 std::vector<ShapeSpec>& scratchPieces() {
-  static std::vector<ShapeSpec> pieces;   // reused: shapes change often (resized capsules)
+  static std::vector<ShapeSpec> pieces;  // reused: shapes change often (resized capsules)
   return pieces;
 }
 
@@ -53,7 +53,6 @@ void refreshProxies(b2Body& body) {
   else
     body.SetAwake(true);
 }
-
 
 void PhysicsWorld::addCollider(Collider& c) {
   if (c.state_ != Collider::State::Off) return;
@@ -120,7 +119,7 @@ void PhysicsWorld::attach(Collider& c) {
 void PhysicsWorld::detach(Collider& c) {
   leaveWeld(c);
   b2Body* holder = c.ownBody_ ? c.ownBody_ : (c.owner_ ? c.owner_->body_ : nullptr);
-  for (b2Fixture* f : c.fixtures_) holder->DestroyFixture(f);   // ends the fixture's contacts
+  for (b2Fixture* f : c.fixtures_) holder->DestroyFixture(f);  // ends the fixture's contacts
   c.fixtures_.clear();
   c.welded_ = false;
   if (c.owner_) ensureMass(*holder);
@@ -141,7 +140,7 @@ void PhysicsWorld::rehome(Collider& c) {
 void PhysicsWorld::reshape(Collider& c, bool keepContacts) {
   if (c.state_ != Collider::State::Attached) return;
   syncWeld(c);
-  if (c.weldMember_) return;   // the next weld gives it its new outline
+  if (c.weldMember_) return;  // the next weld gives it its new outline
   b2Body& holder = c.ownBody_ ? *c.ownBody_ : *c.owner_->body_;
   std::vector<ShapeSpec>& pieces = scratchPieces();
   std::size_t n = 0;
@@ -159,14 +158,14 @@ void PhysicsWorld::reshape(Collider& c, bool keepContacts) {
   for (b2Fixture* f : c.fixtures_) holder.DestroyFixture(f);
   c.fixtures_.clear();
   c.welded_ = false;
-  PhysicsShapes::createFixtures(c, holder, pieces, n);   // the old fixtures' contacts ended: callers tell
+  PhysicsShapes::createFixtures(c, holder, pieces, n);  // the old fixtures' contacts ended: callers tell
   ensureMass(holder);
   refreshProxies(holder);
 }
 
 void PhysicsWorld::placeCollider(Collider& c) {
   if (ownerOf(c.object()) != c.owner_) {
-    rehome_.push_back(&c);   // re-parented below another body (or away from one)
+    rehome_.push_back(&c);  // re-parented below another body (or away from one)
     return;
   }
   // Static geometry that the game moves about is not welded to its neighbours
@@ -175,7 +174,7 @@ void PhysicsWorld::placeCollider(Collider& c) {
   const bool resting = c.settled_ && c.transform().changeCount() == c.settledAt_;
   if (c.weldMember_ && steps_ > c.attachedStep_ && !resting) c.mobile_ = true;
   if (c.owner_) {
-    reshape(c, true);   // moved relative to its body
+    reshape(c, true);  // moved relative to its body
     return;
   }
   const Transform& t = c.transform();
@@ -224,7 +223,7 @@ void PhysicsWorld::adoptColliders(Body& body) {
     for (const Transform* child : o.transform().children()) {
       const SceneObject& co = child->object();
       const Body* own = co.getComponent<Body>();
-      if (own && own->body_) continue;   // it has a body of its own
+      if (own && own->body_) continue;  // it has a body of its own
       self(self, co);
     }
   };

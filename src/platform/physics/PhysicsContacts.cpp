@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsShapes.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 namespace {
@@ -25,7 +25,7 @@ int pointAtHollowJoint(const b2Manifold& m, const b2Vec2 (&v)[4]) {
   if (!hollowStart && !hollowEnd) return -1;
   for (int i = 0; i < m.pointCount; ++i) {
     const b2ManifoldPoint& p = m.points[i];
-    int vertex = -1;   // 0: the edge's start, 1: its end
+    int vertex = -1;  // 0: the edge's start, 1: its end
     if (m.type == b2Manifold::e_faceA) {
       // The edge is the reference face: a point made by clipping at one of its ends.
       if (p.id.cf.typeA == b2ContactFeature::e_vertex) vertex = p.id.cf.indexA;
@@ -48,7 +48,7 @@ template <class F>
 void sendTo(SceneObject& o, unsigned hook, F&& f) {
   if (!o.hasHook(hook) || !o.activeInScene() || o.isBeingDestroyed()) return;
   const auto& list = o.contactListeners();
-  for (std::size_t i = 0; i < list.size(); ++i) {   // a handler may add components or hide the object
+  for (std::size_t i = 0; i < list.size(); ++i) {  // a handler may add components or hide the object
     Component& c = *list[i];
     if (c.hasHook(hook) && c.enabled() && o.activeInScene()) f(c);
   }
@@ -113,7 +113,7 @@ void PhysicsContacts::BeginContact(b2Contact* c) {
   SceneObject *a, *b;
   Collider *ca, *cb;
   const Key k = keyOf(c, a, b, ca, cb);
-  if (a == b) return;   // two bodies of one object do not make a pair
+  if (a == b) return;  // two bodies of one object do not make a pair
   auto [it, inserted] = index_.try_emplace(k, 0u);
   if (inserted) {
     std::uint32_t idx;
@@ -130,8 +130,7 @@ void PhysicsContacts::BeginContact(b2Contact* c) {
     ++p.serial;
     p.activeIndex = active_.size();
     p.touching.clear();
-    active_.push_back(
-        {idx, p.serial, step, {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()}, staysHeard(k)});
+    active_.push_back({idx, p.serial, step, {c->GetFixtureA()->GetBody(), c->GetFixtureB()->GetBody()}, staysHeard(k)});
     heardStale_ |= active_.back().heard;
     events_.push_back({true, k.sensor, idx, p.serial, {ObjectRef(a), ObjectRef(b)}, {ca, cb}});
   }
@@ -210,7 +209,7 @@ void PhysicsContacts::deliver(bool stays, std::uint64_t structure) {
     for (std::size_t i = 0; i < stays_.size(); ++i) {
       const auto [idx, serial] = stays_[i];
       const Pair& p = pairs_[idx];
-      if (p.serial != serial || p.touching.empty()) continue;   // ended by an earlier handler
+      if (p.serial != serial || p.touching.empty()) continue;  // ended by an earlier handler
       if (p.key.sensor)
         sendTrigger<kStay>(p.touching.front());
       else
@@ -222,7 +221,7 @@ void PhysicsContacts::deliver(bool stays, std::uint64_t structure) {
 }
 
 void PhysicsContacts::drain() {
-  for (std::size_t i = 0; i < events_.size(); ++i) {   // handlers may queue more
+  for (std::size_t i = 0; i < events_.size(); ++i) {  // handlers may queue more
     const Event e = events_[i];
     handle(e);
   }

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/Collision.hpp"
 #include "platform/core/ObjectRef.hpp"
+#include "platform/physics/Collision.hpp"
 
 namespace ef {
 
@@ -67,16 +67,16 @@ class PhysicsContacts : public b2ContactListener {
   struct Active {
     std::uint32_t pair;
     std::uint32_t serial;
-    std::uint64_t began;               // the step in which the pair began
-    const b2Body* bodies[2];           // the pair's two bodies (fixed while it touches)
-    bool heard;                        // one of its objects has a component that hears its stays
+    std::uint64_t began;      // the step in which the pair began
+    const b2Body* bodies[2];  // the pair's two bodies (fixed while it touches)
+    bool heard;               // one of its objects has a component that hears its stays
   };
   struct Event {
     bool begin;
     bool sensor;
     std::uint32_t pair;
     std::uint32_t serial;
-    ObjectRef objects[2];     // the two objects, checked before use
+    ObjectRef objects[2];  // the two objects, checked before use
     Collider* colliders[2];
   };
 
@@ -87,8 +87,8 @@ class PhysicsContacts : public b2ContactListener {
     b2Manifold manifold;
     b2Transform xfA, xfB;
     float radiusA, radiusB;
-    bool oneSidedEdge;      // fixture A is a one-sided edge (of welded ground) ...
-    b2Vec2 edge[4];         // ... with these vertices (ghost, start, end, ghost)
+    bool oneSidedEdge;  // fixture A is a one-sided edge (of welded ground) ...
+    b2Vec2 edge[4];     // ... with these vertices (ghost, start, end, ghost)
   };
   friend class ContactPoints;
   static void fillPoints(const Shot& shot, bool flip, std::vector<ContactPoint>& out);
@@ -109,14 +109,14 @@ class PhysicsContacts : public b2ContactListener {
   std::vector<Pair> pairs_;
   std::vector<std::uint32_t> free_;
   std::vector<Active> active_;
-  std::vector<std::uint32_t> heardActive_;   // positions in active_ of the pairs whose stays are heard, in order
-  bool heardStale_ = true;                   // active_ changed order or membership since heardActive_ was made
+  std::vector<std::uint32_t> heardActive_;  // positions in active_ of the pairs whose stays are heard, in order
+  bool heardStale_ = true;                  // active_ changed order or membership since heardActive_ was made
   std::vector<Event> events_;
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> stays_;   // (pair, serial) of this step's stays
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> stays_;    // (pair, serial) of this step's stays
   std::vector<std::pair<std::uint32_t, std::uint32_t>> skipped_;  // (pair, serial) whose begin was not told
-  Collision collision_;                                          // reused for every delivery
-  Shot shot_;                                                    // the points of collision_
-  std::uint64_t structure_ = 0;                                  // the structure version `heard` was found for
+  Collision collision_;                                           // reused for every delivery
+  Shot shot_;                                                     // the points of collision_
+  std::uint64_t structure_ = 0;                                   // the structure version `heard` was found for
   bool delivering_ = false;
 };
 

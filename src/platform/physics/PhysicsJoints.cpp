@@ -5,11 +5,11 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Joint.hpp"
-#include "platform/core/Log.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 namespace {
@@ -48,7 +48,7 @@ void PhysicsWorld::makePendingJoints() {
     auto fail = [&](const std::string& why) {
       if (!j.reported_) Log::error(nameOf(j) + ": " + why);
       j.reported_ = true;
-      ++i;   // stays pending: the level may still fix it
+      ++i;  // stays pending: the level may still fix it
     };
     if (!j.isActiveAndEnabled()) {
       j.pending_ = false;
@@ -77,7 +77,7 @@ void PhysicsWorld::makePendingJoints() {
         continue;
       }
       if (!ob->body_) {
-        ++i;   // waits until that body is simulated
+        ++i;  // waits until that body is simulated
         continue;
       }
       other = ob->body_;

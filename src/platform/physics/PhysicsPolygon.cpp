@@ -24,7 +24,7 @@ float signedArea(const std::vector<Vec2>& p) {
 bool segmentsCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   const float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
   if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
-  auto onSegment = [](Vec2 p, Vec2 q, Vec2 r) {   // r on segment pq, given collinear
+  auto onSegment = [](Vec2 p, Vec2 q, Vec2 r) {  // r on segment pq, given collinear
     return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
            r.y <= std::max(p.y, q.y);
   };
@@ -52,7 +52,7 @@ std::vector<std::vector<Vec2>> triangulate(const std::vector<Vec2>& p) {
     bool clipped = false;
     for (std::size_t i = 0, n = idx.size(); i < n; ++i) {
       const Vec2 a = p[idx[(i + n - 1) % n]], b = p[idx[i]], c = p[idx[(i + 1) % n]];
-      if (cross(a, b, c) <= 0) continue;   // reflex or flat corner
+      if (cross(a, b, c) <= 0) continue;  // reflex or flat corner
       bool empty = true;
       for (std::size_t k = 0; k < n && empty; ++k) {
         const Vec2 q = p[idx[k]];
@@ -131,7 +131,7 @@ std::string PhysicsShapes::split(std::vector<Vec2> p, std::vector<std::vector<Ve
   const std::size_t n = q.size();
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j) {
-      if (j == i + 1 || (i == 0 && j == n - 1)) continue;   // neighbouring edges share a point
+      if (j == i + 1 || (i == 0 && j == n - 1)) continue;  // neighbouring edges share a point
       if (segmentsCross(q[i], q[(i + 1) % n], q[j], q[(j + 1) % n])) return "the polygon crosses itself";
     }
   if (isConvex(q)) {

@@ -11,7 +11,7 @@
 namespace ef {
 namespace {
 
-constexpr float kWeld = 0.5f * b2_linearSlop;   // Box2D merges polygon points closer than this
+constexpr float kWeld = 0.5f * b2_linearSlop;  // Box2D merges polygon points closer than this
 constexpr float kMinArea = 1e-5f;
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
@@ -84,7 +84,7 @@ bool buildChain(const Collider& c, const ShapeFrame& f, std::vector<ShapeSpec>& 
   s.kind = ShapeSpec::Kind::Chain;
   s.loop = c.loop();
   s.chain.clear();
-  const float weld = 1.01f * b2_linearSlop;   // Box2D refuses chain points closer than the linear slop
+  const float weld = 1.01f * b2_linearSlop;  // Box2D refuses chain points closer than the linear slop
   for (Vec2 p : c.points()) {
     const b2Vec2 v = f.apply(p + c.offset);
     if (s.chain.empty() || b2DistanceSquared(v, s.chain.back()) > weld * weld) s.chain.push_back(v);
@@ -158,7 +158,7 @@ bool PhysicsShapes::build(const Collider& c, const ShapeFrame& f, std::vector<Sh
         b2Vec2 v[b2_maxPolygonVertices];
         int n = 0;
         if (!weldPolygon(piece, f, c.offset, v, n)) {
-          --count;   // a piece squeezed flat by the scale is left out
+          --count;  // a piece squeezed flat by the scale is left out
           continue;
         }
         s.kind = ShapeSpec::Kind::Polygon;
@@ -210,7 +210,7 @@ bool PhysicsShapes::updateFixtures(Collider& c, const std::vector<ShapeSpec>& pi
     if (t == b2Shape::e_chain) {
       const auto* chain = static_cast<const b2ChainShape*>(f->GetShape());
       const std::size_t stored = static_cast<std::size_t>(chain->m_count) - (s.loop ? 1 : 0);
-      if (stored != s.chain.size()) return false;   // another number of edges needs new fixtures
+      if (stored != s.chain.size()) return false;  // another number of edges needs new fixtures
     }
   }
   for (std::size_t i = 0; i < count; ++i) {

@@ -34,10 +34,10 @@ struct ShapeSpec {
   Kind kind = Kind::Polygon;
   b2PolygonShape polygon;
   b2CircleShape circle;
-  std::vector<b2Vec2> chain;   // chain vertices, in order
-  b2Vec2 prev, next;           // ghost vertices of an open chain
+  std::vector<b2Vec2> chain;  // chain vertices, in order
+  b2Vec2 prev, next;          // ghost vertices of an open chain
   bool loop = false;
-  float densityFactor = 1;     // capsule ends overlap the middle box: they count half
+  float densityFactor = 1;  // capsule ends overlap the middle box: they count half
 };
 
 struct PhysicsShapes {

@@ -23,12 +23,12 @@ double dot(P a, P b) { return a.x * b.x + a.y * b.y; }
 double cross(P a, P b) { return a.x * b.y - a.y * b.x; }
 double length(P a) { return std::sqrt(dot(a, a)); }
 
-using Spans = std::vector<std::pair<double, double>>;   // kept parameter ranges of a side, 0..1
+using Spans = std::vector<std::pair<double, double>>;  // kept parameter ranges of a side, 0..1
 
 struct Side {
   std::size_t piece, owner;
-  b2Vec2 a, b;          // as given
-  P pa, dir;            // start and unit direction
+  b2Vec2 a, b;  // as given
+  P pa, dir;    // start and unit direction
   double len;
   double minX, minY, maxX, maxY;
   Spans keep{{0.0, 1.0}};
@@ -64,7 +64,7 @@ bool insideRange(const Side& s, const WeldPiece& q, double& lo, double& hi) {
     const P c(q.points[i]), e = P(q.points[(i + 1) % n]) - c;
     const double el = length(e);
     if (!(el > 0)) continue;
-    const P m(e.y / el, -e.x / el);   // outward
+    const P m(e.y / el, -e.x / el);  // outward
     // Inside this side's half-plane: dot(m, x - c) < -tolerance.
     const double f0 = dot(m, s.pa - c) + PhysicsWeld::tolerance;
     const double df = dot(m, d);

@@ -19,8 +19,8 @@ namespace ef {
 
 /// A convex piece of solid static geometry, world units, counter-clockwise.
 struct WeldPiece {
-  std::size_t owner = 0;          ///< whose piece it is (an index of the caller's)
-  std::vector<b2Vec2> points;     ///< 3 or more, counter-clockwise
+  std::size_t owner = 0;       ///< whose piece it is (an index of the caller's)
+  std::vector<b2Vec2> points;  ///< 3 or more, counter-clockwise
 };
 
 /// One edge of the welded outline, world units. Solid lies to the left of

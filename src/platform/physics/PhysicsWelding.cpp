@@ -45,7 +45,7 @@ void PhysicsWorld::leaveWeld(Collider& c) {
   welds_[c.weldSlot_] = welds_.back();
   welds_[c.weldSlot_]->weldSlot_ = c.weldSlot_;
   welds_.pop_back();
-  weldDirty_ = true;   // its neighbours get back the sides it covered
+  weldDirty_ = true;  // its neighbours get back the sides it covered
 }
 
 void PhysicsWorld::unweld(Collider& c) {
@@ -91,7 +91,7 @@ void PhysicsWorld::fitEdges(Collider& c, const std::vector<const WeldEdge*>& edg
   b2Body& holder = c.ownBody_ ? *c.ownBody_ : *c.owner_->body_;
   const b2Transform xf = holder.GetTransform();
   auto local = [&xf](b2Vec2 w) { return b2MulT(xf, w); };
-  if (!c.welded_) {   // its own shapes until now
+  if (!c.welded_) {  // its own shapes until now
     for (b2Fixture* f : c.fixtures_) holder.DestroyFixture(f);
     c.fixtures_.clear();
   }
@@ -123,7 +123,7 @@ void PhysicsWorld::fitEdges(Collider& c, const std::vector<const WeldEdge*>& edg
     }
   }
   for (std::size_t k = 0; k < old.size(); ++k)
-    if (!kept[k]) holder.DestroyFixture(old[k]);   // ends its contacts
+    if (!kept[k]) holder.DestroyFixture(old[k]);  // ends its contacts
   b2FixtureDef def;
   def.friction = c.friction;
   def.restitution = c.bounciness;

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/physics/Joint.hpp"
 #include "platform/physics/PhysicsContacts.hpp"
 #include "platform/physics/PhysicsShapes.hpp"
-#include "platform/core/SceneObject.hpp"
 
 namespace ef {
 
@@ -30,7 +30,7 @@ struct RayCallback : b2RayCastCallback {
   float fraction = 1;
 
   float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-    if (f->IsSensor()) return -1;   // ignore and go on
+    if (f->IsSensor()) return -1;  // ignore and go on
     const Collider* c = colliderOf(f);
     if (!c || c->object().layer() == Layers::IgnoreRaycast) return -1;
     // Hits come in tree order; clipping to this one keeps only nearer ones after it.
@@ -51,7 +51,7 @@ class PhysicsWorld::Guard : public b2DestructionListener {
   void SayGoodbye(b2Joint* joint) override {
     if (auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) world_.jointGone(*j);
   }
-  void SayGoodbye(b2Fixture*) override {}   // colliders take their fixtures off before a body goes
+  void SayGoodbye(b2Fixture*) override {}  // colliders take their fixtures off before a body goes
 
  private:
   PhysicsWorld& world_;
@@ -98,7 +98,7 @@ void PhysicsWorld::fixedStep(Engine& engine, float seconds) {
     appliedGravity_ = gravity;
   }
   syncIn(false, seconds);
-  makePendingJoints();   // from the placements just brought in
+  makePendingJoints();  // from the placements just brought in
   ++steps_;
   contacts_->step = steps_;
   contacts_->sweepers.clear();

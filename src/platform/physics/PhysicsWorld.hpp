@@ -64,12 +64,12 @@ struct WeldEdge;
 
 /// What a ray cast met first.
 struct RayHit {
-  SceneObject* object = nullptr;   ///< the object of the collider that was hit
-  Collider* collider = nullptr;    ///< the collider that was hit
-  std::string tag;                 ///< that object's tag
-  Vec2 point;                      ///< where the ray met it, world units
-  Vec2 normal;                     ///< the surface normal there, unit length, against the ray
-  float distance = 0;              ///< from the origin to the point, world units
+  SceneObject* object = nullptr;  ///< the object of the collider that was hit
+  Collider* collider = nullptr;   ///< the collider that was hit
+  std::string tag;                ///< that object's tag
+  Vec2 point;                     ///< where the ray met it, world units
+  Vec2 normal;                    ///< the surface normal there, unit length, against the ray
+  float distance = 0;             ///< from the origin to the point, world units
 };
 
 class PhysicsWorld : public System {
@@ -117,33 +117,33 @@ class PhysicsWorld : public System {
   struct BodyEntry {
     Body* body;
     Transform* transform;
-    std::uint32_t kept;   // transform change count last seen
-    Vec2 last;            // placement last exchanged with the transform
-    float lastAngle;      // radians
-    bool settingsChanged; // a setter changed a setting since the last step
-    std::uint64_t born;   // the step count when it was made
+    std::uint32_t kept;    // transform change count last seen
+    Vec2 last;             // placement last exchanged with the transform
+    float lastAngle;       // radians
+    bool settingsChanged;  // a setter changed a setting since the last step
+    std::uint64_t born;    // the step count when it was made
   };
   /// What the write-back after every step reads of every body, kept apart from
   /// the rest (motions_[i] is that of bodies_[i]) so that the walk reads a dense array.
   struct Motion {
-    b2Body* physics;   // the body's (Body::body_), here so that the walk need not read the Body
-    bool moving;   // dynamic or kinematic: physics places it
-    bool swept;    // carried to a written position in this step: its placement is written back
-    bool awake;    // awake after the last step (a body asleep since then has not moved)
+    b2Body* physics;  // the body's (Body::body_), here so that the walk need not read the Body
+    bool moving;      // dynamic or kinematic: physics places it
+    bool swept;       // carried to a written position in this step: its placement is written back
+    bool awake;       // awake after the last step (a body asleep since then has not moved)
   };
   /// A collider whose placement is checked when its transform changes: one with a
   /// static body of its own, or one on an object below its body's object.
   struct Watch {
     Collider* collider;
     const Transform* transform;
-    const Transform* ownerTransform;   // null for a static collider
-    std::uint32_t kept;                // change counts last seen
+    const Transform* ownerTransform;  // null for a static collider
+    std::uint32_t kept;               // change counts last seen
     std::uint32_t ownerKept;
   };
   struct Sweep {
     Body* body;
-    float sx, sy;     // the velocity added to cover the move in the step
-    float vx, vy;     // velocity before the move was added
+    float sx, sy;  // the velocity added to cover the move in the step
+    float vx, vy;  // velocity before the move was added
   };
 
   // Bodies (PhysicsBodies.cpp).
@@ -197,20 +197,20 @@ class PhysicsWorld : public System {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<PhysicsContacts> contacts_;
   std::unique_ptr<Guard> guard_;
-  b2Body* fixed_ = nullptr;                // the world's fixed body for joints without a connected body
-  std::vector<BodyEntry> bodies_;          // simulated bodies
-  std::vector<Motion> motions_;            // of each of bodies_
-  TransformChanges changes_;               // mirrored transforms that changed since the last step
-  std::unordered_map<Transform*, Mirror> mirrors_;        // every transform the world mirrors
-  std::vector<std::size_t> dirtyBodies_, dirtyWatches_;   // per step: the entries to look at
-  bool settingsPending_ = false;           // a body's setter changed a setting since the last step
-  std::vector<Collider*> pending_;         // colliders waiting to enter the world
-  std::vector<Watch> watched_;             // colliders whose placement is checked when moved
-  std::vector<Collider*> rehome_;          // colliders found to belong to another body
-  std::vector<Joint*> pendingJoints_;      // joints waiting for their bodies
-  std::vector<Sweep> sweeps_;              // bodies moved by the solver in this step
-  std::vector<Collider*> welds_;           // solid static box and polygon colliders, welded into one outline
-  bool weldDirty_ = false;                 // the outline must be made again before the next step or query
+  b2Body* fixed_ = nullptr;                              // the world's fixed body for joints without a connected body
+  std::vector<BodyEntry> bodies_;                        // simulated bodies
+  std::vector<Motion> motions_;                          // of each of bodies_
+  TransformChanges changes_;                             // mirrored transforms that changed since the last step
+  std::unordered_map<Transform*, Mirror> mirrors_;       // every transform the world mirrors
+  std::vector<std::size_t> dirtyBodies_, dirtyWatches_;  // per step: the entries to look at
+  bool settingsPending_ = false;                         // a body's setter changed a setting since the last step
+  std::vector<Collider*> pending_;                       // colliders waiting to enter the world
+  std::vector<Watch> watched_;                           // colliders whose placement is checked when moved
+  std::vector<Collider*> rehome_;                        // colliders found to belong to another body
+  std::vector<Joint*> pendingJoints_;                    // joints waiting for their bodies
+  std::vector<Sweep> sweeps_;                            // bodies moved by the solver in this step
+  std::vector<Collider*> welds_;  // solid static box and polygon colliders, welded into one outline
+  bool weldDirty_ = false;        // the outline must be made again before the next step or query
   Vec2 appliedGravity_{0, -9.81f};
   std::uint64_t steps_ = 0;
   bool wroteParents_ = false;

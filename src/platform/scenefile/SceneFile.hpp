@@ -83,24 +83,24 @@ struct SceneSetting {
 /// One component of a scene file object.
 struct SceneComponent {
   const ComponentClass* cls = nullptr;
-  std::string property;   ///< the property's name in the file (messages)
+  std::string property;  ///< the property's name in the file (messages)
   std::vector<SceneSetting> settings;
 };
 
 /// One object of a scene file, checked and converted to scene units.
 struct SceneFileObject {
-  int id = 0;                   ///< Tiled's object id, unique in the file
+  int id = 0;  ///< Tiled's object id, unique in the file
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
   bool hidden = false;
-  int parentId = 0;             ///< 0: a root object
-  bool ui = false;              ///< on the "ui" layer: canvas pixels
-  Vec2 position;                ///< absolute: world units, or canvas pixels (y up) for ui objects
-  float rotation = 0;           ///< absolute, degrees counter-clockwise
+  int parentId = 0;    ///< 0: a root object
+  bool ui = false;     ///< on the "ui" layer: canvas pixels
+  Vec2 position;       ///< absolute: world units, or canvas pixels (y up) for ui objects
+  float rotation = 0;  ///< absolute, degrees counter-clockwise
   ShapeKind shape = ShapeKind::Point;
-  Vec2 size;                    ///< rectangle and ellipse: width and height in scene units
-  std::vector<Vec2> points;     ///< polygon and polyline: points relative to the position, unturned
+  Vec2 size;                 ///< rectangle and ellipse: width and height in scene units
+  std::vector<Vec2> points;  ///< polygon and polyline: points relative to the position, unturned
   std::vector<SceneComponent> components;
 
   /// The object as messages name it: its name, or "#id".
@@ -109,7 +109,7 @@ struct SceneFileObject {
 
 /// A scene file that has been read and checked.
 struct SceneFile {
-  std::string fileName;                  ///< as messages name the file
+  std::string fileName;  ///< as messages name the file
   float pixelsPerUnit = 32;
   std::vector<SceneFileObject> objects;  ///< in file order (layers, then objects)
 };

@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
-#include "platform/physics/Collider.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scenefile/SceneFile.hpp"
 #include "platform/ui/UiRect.hpp"
 
@@ -21,13 +21,15 @@ void shapeCollider(Collider& collider, const SceneFileObject& o) {
   switch (o.shape) {
     case ShapeKind::Rectangle: collider.setBox(o.size, offset); break;
     case ShapeKind::Ellipse:
-      if (o.size.x == o.size.y) collider.setCircle(o.size.x * 0.5f, offset);
-      else collider.setCapsule(o.size, offset);
+      if (o.size.x == o.size.y)
+        collider.setCircle(o.size.x * 0.5f, offset);
+      else
+        collider.setCapsule(o.size, offset);
       break;
     case ShapeKind::Capsule: collider.setCapsule(o.size, offset); break;
     case ShapeKind::Polygon: collider.setPolygon(o.points); break;
     case ShapeKind::Polyline: collider.setChain(o.points, false); break;
-    case ShapeKind::Point: break;   // refused by the check
+    case ShapeKind::Point: break;  // refused by the check
   }
 }
 
@@ -101,7 +103,7 @@ bool buildSceneFile(const SceneFile& scene, Engine& engine) {
     if (o.ui) {
       UiRect* rect = order[i]->getComponent<UiRect>();
       if (!rect) rect = &order[i]->addComponent<UiRect>();
-      rect->size = o.size;   // a "size" setting given in the file overrides it below
+      rect->size = o.size;  // a "size" setting given in the file overrides it below
     }
   }
 

@@ -84,8 +84,8 @@ void runSceneChecks(const SceneFile& file, std::vector<std::string>& errors);
 #define EF_SCENE_CHECK_JOIN(a, b) EF_SCENE_CHECK_JOIN2(a, b)
 
 /// Defines the scene check of the component class named `Class`; its body sees the check as `c`.
-#define EF_SCENE_CHECK(Class)                                                                           \
-  static void EF_SCENE_CHECK_JOIN(efSceneCheck_, Class)(const ::ef::SceneCheck& c);                      \
-  [[maybe_unused]] static const bool EF_SCENE_CHECK_JOIN(efSceneCheckAdded_, Class) =                    \
-      (::ef::addSceneCheck(#Class, &EF_SCENE_CHECK_JOIN(efSceneCheck_, Class)), true);                   \
+#define EF_SCENE_CHECK(Class)                                                          \
+  static void EF_SCENE_CHECK_JOIN(efSceneCheck_, Class)(const ::ef::SceneCheck& c);    \
+  [[maybe_unused]] static const bool EF_SCENE_CHECK_JOIN(efSceneCheckAdded_, Class) =  \
+      (::ef::addSceneCheck(#Class, &EF_SCENE_CHECK_JOIN(efSceneCheck_, Class)), true); \
   static void EF_SCENE_CHECK_JOIN(efSceneCheck_, Class)(const ::ef::SceneCheck& c)

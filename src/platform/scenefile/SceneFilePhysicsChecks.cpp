@@ -33,8 +33,8 @@ bool within(Vec2 v, float reach) { return std::fabs(v.x) <= reach && std::fabs(v
 void checkReach(const SceneCheck& c, std::string_view setting) {
   const Vec2 v = c.vector(setting, {});
   if (!within(v, kMaxReach))
-    c.error(setting, "(" + number(v.x) + ", " + number(v.y) + ") is more than " + number(kMaxReach) +
-                         " units from the object");
+    c.error(setting,
+            "(" + number(v.x) + ", " + number(v.y) + ") is more than " + number(kMaxReach) + " units from the object");
 }
 
 float area(const std::vector<Vec2>& p) {
@@ -84,11 +84,10 @@ EF_SCENE_CHECK(Collider) {
           last = p;
           ++apart;
         }
-      if (apart < 2)
-        c.error("", "a polyline needs 2 points at least " + number(kChainGap) + " units apart");
+      if (apart < 2) c.error("", "a polyline needs 2 points at least " + number(kChainGap) + " units apart");
       return;
     }
-    case ShapeKind::Point: return;   // refused by the reader
+    case ShapeKind::Point: return;  // refused by the reader
   }
 }
 
@@ -96,7 +95,8 @@ EF_SCENE_CHECK(JointHinge) {
   checkJoint(c);
   const double low = c.number("lowerAngle", 0), high = c.number("upperAngle", 0);
   if (c.flag("useLimits", false) && low > high)
-    c.error("lowerAngle", "the limits run backwards: lowerAngle " + number(low) + " is above upperAngle " + number(high));
+    c.error("lowerAngle",
+            "the limits run backwards: lowerAngle " + number(low) + " is above upperAngle " + number(high));
 }
 
 EF_SCENE_CHECK(JointSlider) {
@@ -105,8 +105,8 @@ EF_SCENE_CHECK(JointSlider) {
   if (axis.x == 0 && axis.y == 0) c.error("axis", "a slider needs a direction to slide along, not (0, 0)");
   const double low = c.number("lowerTranslation", 0), high = c.number("upperTranslation", 0);
   if (c.flag("useLimits", false) && low > high)
-    c.error("lowerTranslation", "the slider has no range: lowerTranslation " + number(low) +
-                                    " is above upperTranslation " + number(high));
+    c.error("lowerTranslation",
+            "the slider has no range: lowerTranslation " + number(low) + " is above upperTranslation " + number(high));
 }
 
 EF_SCENE_CHECK(Slider) {

@@ -14,10 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonLimits.hpp"
+#include "platform/core/SceneObject.hpp"
 #include "platform/scenefile/SceneFile.hpp"
 #include "platform/scenefile/SceneFileChecks.hpp"
 #include "platform/scenefile/SceneFileValues.hpp"
-#include "platform/core/SceneObject.hpp"
 #include "platform/scenefile/Units.hpp"
 
 namespace ef {
@@ -29,7 +29,7 @@ constexpr const char* kUiLayerName = "ui";
 constexpr const char* kUiRectClass = "UiRect";
 constexpr const char* kUiRectSize = "size";
 constexpr const char* kColliderClass = "Collider";
-constexpr const char* kObjectClass = "SceneObject";   // the class of objects in the Tiled project
+constexpr const char* kObjectClass = "SceneObject";  // the class of objects in the Tiled project
 // An object of this class stands for the object of the same name in the other
 // map of the scene (the including map or the included one), so that the two
 // maps can refer to each other's objects with Tiled's own object references.
@@ -49,8 +49,8 @@ constexpr SettingRange kPixelsPerUnit = SettingRange::between(0.001, 1e6);
 /// An object while it is being checked: the converted object and its raw properties.
 struct Pending {
   SceneFileObject object;
-  const json* properties = nullptr;                           // the object's property array, or null
-  bool placeholder = false;                                   // stands for an object of the other map
+  const json* properties = nullptr;  // the object's property array, or null
+  bool placeholder = false;          // stands for an object of the other map
   std::vector<std::pair<const json*, const ComponentClass*>> classProperties;
 };
 
@@ -119,11 +119,11 @@ class Reader {
   std::vector<std::string>& errors_;
   SceneFile scene_;
   std::vector<Pending> pending_;
-  json map_;                        // the parsed map, which the pending objects point into
-  SceneObjectIndex index_;          // this map's objects by id, placeholders too
-  std::string include_;             // the map's "include" property, when it has one
-  bool included_ = false;           // read as the map another includes
-  bool includeRefused_ = false;     // the map names an include that cannot be taken (reported once)
+  json map_;                     // the parsed map, which the pending objects point into
+  SceneObjectIndex index_;       // this map's objects by id, placeholders too
+  std::string include_;          // the map's "include" property, when it has one
+  bool included_ = false;        // read as the map another includes
+  bool includeRefused_ = false;  // the map names an include that cannot be taken (reported once)
   const ComponentClass* uiRect_ = nullptr;
   bool uiRectMissingReported_ = false;
 };
@@ -137,7 +137,7 @@ bool Reader::collect(std::string_view text) {
   }
   try {
     map = json::parse(text);
-  } catch (const json::exception& e) {   // bad syntax, or a number beyond a double ("1e400")
+  } catch (const json::exception& e) {  // bad syntax, or a number beyond a double ("1e400")
     std::string what = e.what();
     if (const std::size_t close = what.find("] "); what.rfind("[json.", 0) == 0 && close != std::string::npos)
       what = what.substr(close + 2);
@@ -301,9 +301,8 @@ void Reader::readInclude(const json& prop) {
   // The included map lies in this map's folder or below it: a relative path
   // that never steps up out of it.
   const std::filesystem::path path(value.get<std::string>());
-  const bool stepsUp = std::any_of(path.begin(), path.end(), [](const std::filesystem::path& part) {
-    return part == "..";
-  });
+  const bool stepsUp =
+      std::any_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
   if (path.is_absolute() || path.has_root_name() || stepsUp || path.extension() != ".tmj")
     return fileError(what + "expected a .tmj file in this map's folder or below it, got " + quoteJson(value));
   include_ = path.string();
@@ -323,8 +322,10 @@ void Reader::readLayers(const json& layers, Vec2 offset, const std::string& wher
     Vec2 shifted = offset;
     for (auto [key, slot] : {std::pair{"offsetx", &shifted.x}, std::pair{"offsety", &shifted.y}}) {
       if (!layer.contains(key)) continue;
-      if (!layer[key].is_number()) fileError(here + ": " + key + ": expected a number, got " + quoteJson(layer[key]));
-      else *slot += layer[key].get<float>();
+      if (!layer[key].is_number())
+        fileError(here + ": " + key + ": expected a number, got " + quoteJson(layer[key]));
+      else
+        *slot += layer[key].get<float>();
     }
     const std::string name = text(layer, "name");
     if (type == "group") {
@@ -362,8 +363,10 @@ void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string
   if (!raw.contains("id") || !readWholeNumber(raw["id"], o.id) || o.id <= 0)
     return fileError(where + ": an object without a whole-number id above 0");
   if (raw.contains("name")) {
-    if (raw["name"].is_string()) o.name = raw["name"].get<std::string>();
-    else objectError(o, "name", "expected a string, got " + quoteJson(raw["name"]));
+    if (raw["name"].is_string())
+      o.name = raw["name"].get<std::string>();
+    else
+      objectError(o, "name", "expected a string, got " + quoteJson(raw["name"]));
   }
   // The object's class: Tiled 1.8 saves it as "type", later versions as "class".
   // The project declares one class for objects; a component is a class property.
@@ -384,8 +387,8 @@ void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string
   o.ui = ui;
   if (ui) o.layer = Layers::UI;
   float x = 0, y = 0, w = 0, h = 0, rotation = 0;
-  bool ok = number(raw, "x", x, o) & number(raw, "y", y, o) & number(raw, "width", w, o) &
-            number(raw, "height", h, o) & number(raw, "rotation", rotation, o);
+  bool ok = number(raw, "x", x, o) & number(raw, "y", y, o) & number(raw, "width", w, o) & number(raw, "height", h, o) &
+            number(raw, "rotation", rotation, o);
   for (auto [key, extent] : {std::pair{"width", w}, std::pair{"height", h}}) {
     if (extent >= 0) continue;
     objectError(o, key, "expected a number 0 or more, got " + quoteJson(raw[key]));
@@ -398,8 +401,10 @@ void Reader::readObject(const json& raw, bool ui, Vec2 offset, const std::string
     if (!ui) checkWorldExtent(o);
   }
   if (raw.contains("properties")) {
-    if (raw["properties"].is_array()) p.properties = &raw["properties"];
-    else objectError(o, "properties", "expected an array of properties");
+    if (raw["properties"].is_array())
+      p.properties = &raw["properties"];
+    else
+      objectError(o, "properties", "expected an array of properties");
   }
   pending_.push_back(std::move(p));
 }
@@ -430,7 +435,7 @@ void Reader::readShape(const json& raw, SceneFileObject& o, Vec2 pivot, Vec2 siz
     o.shape = flag(raw, "capsule") ? ShapeKind::Capsule : ShapeKind::Ellipse;
     centreFrom(sizePixels * 0.5f);
   } else if (raw.contains("gid")) {
-    o.shape = ShapeKind::Rectangle;   // a tile object sits on its bottom-left corner
+    o.shape = ShapeKind::Rectangle;  // a tile object sits on its bottom-left corner
     centreFrom({sizePixels.x * 0.5f, -sizePixels.y * 0.5f});
   } else {
     o.shape = ShapeKind::Rectangle;
@@ -439,7 +444,9 @@ void Reader::readShape(const json& raw, SceneFileObject& o, Vec2 pivot, Vec2 siz
 }
 
 void Reader::checkWorldExtent(const SceneFileObject& o) {
-  auto tooFar = [](Vec2 v) { return !(std::fabs(v.x) <= kMaxWorldCoordinate && std::fabs(v.y) <= kMaxWorldCoordinate); };
+  auto tooFar = [](Vec2 v) {
+    return !(std::fabs(v.x) <= kMaxWorldCoordinate && std::fabs(v.y) <= kMaxWorldCoordinate);
+  };
   auto units = [](Vec2 v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "(%g, %g)", v.x, v.y);
@@ -476,27 +483,34 @@ void Reader::readSceneProperties(Pending& p) {
       if (!found && given.empty())
         objectError(o, name,
                     "a class property without a propertytype, and no component class is named \"" + name + "\"");
-      else if (!found) objectError(o, name, "no component class is named \"" + cls + "\"");
-      else if (!found->create) objectError(o, name, cls + " cannot be made by a scene (no default constructor)");
+      else if (!found)
+        objectError(o, name, "no component class is named \"" + cls + "\"");
+      else if (!found->create)
+        objectError(o, name, cls + " cannot be made by a scene (no default constructor)");
       p.classProperties.emplace_back(&prop, found && found->create ? found : nullptr);
     } else if (name == "tag") {
-      if (value.is_string()) o.tag = value.get<std::string>();
-      else objectError(o, name, "expected a string, got " + quoteJson(value));
+      if (value.is_string())
+        o.tag = value.get<std::string>();
+      else
+        objectError(o, name, "expected a string, got " + quoteJson(value));
     } else if (name == "layer") {
       int layer = 0;
-      if (readWholeNumber(value, layer) && layer >= 0 && layer <= 31) o.layer = layer;
-      else objectError(o, name, "expected an int from 0 to 31, got " + quoteJson(value));
+      if (readWholeNumber(value, layer) && layer >= 0 && layer <= 31)
+        o.layer = layer;
+      else
+        objectError(o, name, "expected an int from 0 to 31, got " + quoteJson(value));
     } else if (name == "hidden") {
-      if (value.is_boolean()) o.hidden = value.get<bool>();
-      else objectError(o, name, "expected a bool, got " + quoteJson(value));
+      if (value.is_boolean())
+        o.hidden = value.get<bool>();
+      else
+        objectError(o, name, "expected a bool, got " + quoteJson(value));
     } else if (name == "parent") {
       if (!readWholeNumber(value, o.parentId) || o.parentId < 0) {
         objectError(o, name, "expected an object id, got " + quoteJson(value));
         o.parentId = 0;
       }
     } else {
-      objectError(o, name,
-                  "not a scene object property (tag, layer, parent, hidden); a component is a class property");
+      objectError(o, name, "not a scene object property (tag, layer, parent, hidden); a component is a class property");
     }
   }
 }
@@ -508,7 +522,7 @@ void Reader::checkParents() {
   std::unordered_map<int, int> parentOf;
   for (const Pending& p : pending_) parentOf[p.object.id] = p.object.parentId;
   constexpr int kTop = -1, kOnPath = -2, kBelowLoop = -3;
-  std::unordered_map<int, int> depth;   // parents above an object, or kOnPath / kBelowLoop
+  std::unordered_map<int, int> depth;  // parents above an object, or kOnPath / kBelowLoop
   std::unordered_set<int> onLoop;
   std::vector<int> path;
   for (const Pending& p : pending_) {
@@ -565,12 +579,14 @@ void Reader::readComponents(Pending& p, const SceneObjectIndex& index) {
         continue;
       }
       SceneSetting s;
-      if (std::string e = readSettingValue(*decl, value, index, s); !e.empty()) objectError(o, name + "." + member, e);
-      else c.settings.push_back(std::move(s));
+      if (std::string e = readSettingValue(*decl, value, index, s); !e.empty())
+        objectError(o, name + "." + member, e);
+      else
+        c.settings.push_back(std::move(s));
     }
     for (const SettingDecl& decl : cls->settings) {
       if (decl.need != Need::Required || members.contains(decl.name)) continue;
-      if (o.ui && cls == uiRect_ && decl.name == kUiRectSize) continue;   // the rectangle gives it
+      if (o.ui && cls == uiRect_ && decl.name == kUiRectSize) continue;  // the rectangle gives it
       objectError(o, name + "." + decl.name, "required setting missing");
     }
     o.components.push_back(std::move(c));

@@ -187,7 +187,7 @@ bool readWholeNumber(const nlohmann::json& value, int& out) {
 
 bool readColor(const std::string& text, Color& out) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
-  unsigned channels[4] = {255, 0, 0, 0};   // a, r, g, b
+  unsigned channels[4] = {255, 0, 0, 0};  // a, r, g, b
   const std::size_t count = (text.size() - 1) / 2;
   for (std::size_t i = 0; i < count; ++i) {
     const char* first = text.data() + 1 + 2 * i;
@@ -261,9 +261,8 @@ std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& valu
     case SettingType::ObjectList:
     case SettingType::ComponentList: {
       std::vector<int> ids;
-      std::string e = readList(value, false, "a list of object ids", ids, [&](const json& item, int& id) {
-        return readReference(decl, item, objects, id);
-      });
+      std::string e = readList(value, false, "a list of object ids", ids,
+                               [&](const json& item, int& id) { return readReference(decl, item, objects, id); });
       if (!e.empty()) return e;
       out.ids = std::move(ids);
       out.value = std::vector<ObjectRef>();
@@ -271,12 +270,12 @@ std::string readSettingValue(const SettingDecl& decl, const nlohmann::json& valu
     }
     case SettingType::FloatList: {
       std::vector<float> list;
-      std::string e = readList(value, true, "a list of floats or a comma-separated string", list,
-                               [&](const json& item, float& f) {
-                                 if (!(item.is_string() && parseFloat(item.get<std::string>(), f)) && !readFloat(item, f))
-                                   return expected("a float", item);
-                                 return outOfRange(decl, "a float", f, item);
-                               });
+      std::string e =
+          readList(value, true, "a list of floats or a comma-separated string", list, [&](const json& item, float& f) {
+            if (!(item.is_string() && parseFloat(item.get<std::string>(), f)) && !readFloat(item, f))
+              return expected("a float", item);
+            return outOfRange(decl, "a float", f, item);
+          });
       if (!e.empty()) return e;
       out.value = std::move(list);
       return {};

@@ -94,8 +94,12 @@ json settingMember(const SettingDecl& s, const std::optional<SettingValue>& fres
 }
 
 json classType(int id, const std::string& name, const char* color, json members, const char* useAs) {
-  return {{"color", color}, {"drawFill", true},       {"id", id},
-          {"members", std::move(members)}, {"name", name}, {"type", "class"},
+  return {{"color", color},
+          {"drawFill", true},
+          {"id", id},
+          {"members", std::move(members)},
+          {"name", name},
+          {"type", "class"},
           {"useAs", json::array({useAs})}};
 }
 
@@ -104,14 +108,14 @@ json classType(int id, const std::string& name, const char* color, json members,
 std::string tiledProjectText(const ComponentRegistry& registry) {
   json types = json::array();
   int id = 1;
-  types.push_back(classType(id++, "Vec2", "#ff808080",
-                            json::array({member("x", "float", 0), member("y", "float", 0)}), "property"));
-  const GuiStyle style;
-  types.push_back(classType(id++, "GuiStyle", "#ff80a0c0",
-                            json::array({member("color", "color", colorText(style.color)),
-                                         member("fontSize", "float", tidy(style.fontSize)),
-                                         member("wordWrap", "bool", style.wordWrap)}),
+  types.push_back(classType(id++, "Vec2", "#ff808080", json::array({member("x", "float", 0), member("y", "float", 0)}),
                             "property"));
+  const GuiStyle style;
+  types.push_back(classType(
+      id++, "GuiStyle", "#ff80a0c0",
+      json::array({member("color", "color", colorText(style.color)), member("fontSize", "float", tidy(style.fontSize)),
+                   member("wordWrap", "bool", style.wordWrap)}),
+      "property"));
   types.push_back(classType(id++, "SceneObject", "#ffa0a0a4",
                             json::array({member("hidden", "bool", false), member("layer", "int", 0),
                                          member("parent", "object", 0), member("tag", "string", "Untagged")}),
@@ -127,8 +131,8 @@ std::string tiledProjectText(const ComponentRegistry& registry) {
     types.push_back(classType(id++, cls->name, "#ffe0a040", std::move(members), "property"));
   }
   const json project = {
-      {"automappingRulesFile", ""}, {"commands", json::array()}, {"compatibilityVersion", 1100},
-      {"extensionsPath", "extensions"}, {"folders", json::array({"."})}, {"properties", json::array()},
+      {"automappingRulesFile", ""},        {"commands", json::array()},     {"compatibilityVersion", 1100},
+      {"extensionsPath", "extensions"},    {"folders", json::array({"."})}, {"properties", json::array()},
       {"propertyTypes", std::move(types)},
   };
   return project.dump(4) + "\n";

@@ -35,7 +35,7 @@ class PixelSpace {
  private:
   PixelSpace(float unitsPerPixel, float yOrigin) : unitsPerPixel_(unitsPerPixel), yOrigin_(yOrigin) {}
   float unitsPerPixel_;
-  float yOrigin_;   // scene y of pixel row 0
+  float yOrigin_;  // scene y of pixel row 0
 };
 
 }  // namespace ef

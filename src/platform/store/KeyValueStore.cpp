@@ -68,12 +68,9 @@ bool meansDamage(int rc) {
     case SQLITE_FULL:
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-      return false;
-    case SQLITE_IOERR:
-      return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
-    default:
-      return true;
+    case SQLITE_PERM: return false;
+    case SQLITE_IOERR: return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
+    default: return true;
   }
 }
 
@@ -129,7 +126,7 @@ struct KeyValueStore::Connection {
   // Writes `changes` in one transaction, after emptying the table if `clearFirst`.
   bool write(const Values& changes, bool clearFirst);
 
-private:
+ private:
   int prepare(const char* sql, Statement& statement);
   int run(sqlite3_stmt* statement);
   int exec(const char* sql);
@@ -164,7 +161,7 @@ int KeyValueStore::Connection::exec(const char* sql) {
 }
 
 KeyValueStore::Connection::Outcome KeyValueStore::Connection::failure(int rc, const std::string& what,
-                                                                    std::string& reason) const {
+                                                                      std::string& reason) const {
   reason = what + ": " + lastError;
   return meansDamage(rc) ? Outcome::Damaged : Outcome::Unavailable;
 }
@@ -211,7 +208,7 @@ int KeyValueStore::Connection::loadRows(Values& values) {
 }
 
 KeyValueStore::Connection::Outcome KeyValueStore::Connection::open(const fs::path& file, Values& values,
-                                                                 std::string& reason) {
+                                                                   std::string& reason) {
   std::error_code ec;
   const fs::file_status status = fs::status(file, ec);
   const bool existed = fs::exists(status);
@@ -253,7 +250,8 @@ KeyValueStore::Connection::Outcome KeyValueStore::Connection::open(const fs::pat
     return failure(step, "cannot read its schema", reason);
   if (hasTable) {
     // An upsert on `key` needs the column to be unique; preparing it checks that.
-    if (step = prepare(kUpsert, upsert); step != SQLITE_OK) return failure(step, "its prefs table cannot be used", reason);
+    if (step = prepare(kUpsert, upsert); step != SQLITE_OK)
+      return failure(step, "its prefs table cannot be used", reason);
     if (step = loadRows(values); step != SQLITE_OK) return failure(step, "cannot read its prefs table", reason);
   }
 
@@ -261,15 +259,17 @@ KeyValueStore::Connection::Outcome KeyValueStore::Connection::open(const fs::pat
   // every frame stays cheap, and a committed transaction survives a killed process.
   if (step = exec("PRAGMA journal_mode=WAL"); step != SQLITE_OK)
     return failure(step, "cannot switch to write-ahead logging", reason);
-  if (step = exec("PRAGMA synchronous=NORMAL"); step != SQLITE_OK) return failure(step, "cannot set the sync mode", reason);
+  if (step = exec("PRAGMA synchronous=NORMAL"); step != SQLITE_OK)
+    return failure(step, "cannot set the sync mode", reason);
   if (step = exec(kCreateTable); step != SQLITE_OK) return failure(step, "cannot create the table", reason);
 
   const std::pair<const char*, Statement*> statements[] = {
-      {"BEGIN IMMEDIATE", &begin}, {"COMMIT", &commit},   {"ROLLBACK", &rollback},
+      {"BEGIN IMMEDIATE", &begin},   {"COMMIT", &commit}, {"ROLLBACK", &rollback},
       {"DELETE FROM prefs", &clear}, {kUpsert, &upsert},
   };
   for (const auto& [sql, statement] : statements)
-    if (step = prepare(sql, *statement); step != SQLITE_OK) return failure(step, "cannot prepare its statements", reason);
+    if (step = prepare(sql, *statement); step != SQLITE_OK)
+      return failure(step, "cannot prepare its statements", reason);
   setKeepSideFiles(false);
   return Outcome::Opened;
 }
@@ -340,8 +340,8 @@ void KeyValueStore::open() {
     std::string moveError;
     const std::optional<fs::path> movedTo = moveAside(file_, moveError);
     if (!movedTo) {
-      Log::error("KeyValueStore: " + name + " cannot be used (" + reason + ") and cannot be moved aside (" +
-                 moveError + ")" + inMemory);
+      Log::error("KeyValueStore: " + name + " cannot be used (" + reason + ") and cannot be moved aside (" + moveError +
+                 ")" + inMemory);
       return;
     }
     Log::error("KeyValueStore: " + name + " cannot be used (" + reason + "); moved it to " + movedTo->string() +

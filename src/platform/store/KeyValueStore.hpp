@@ -27,7 +27,7 @@ namespace ef {
 /// Keys are compared byte for byte: no case folding, no Unicode normalisation;
 /// the empty string is a key like any other.
 class KeyValueStore {
-public:
+ public:
   /// Opens the SQLite file, or creates it and its folder. A damaged file is moved
   /// aside and replaced by an empty one; if no file can be had, the store works in
   /// memory only. Either way the reason goes to the log as an error. The name
@@ -80,7 +80,7 @@ public:
   /// The file this store was opened with (also when it works in memory only).
   const std::filesystem::path& file() const;
 
-private:
+ private:
   struct Connection;
   using Values = std::map<std::string, std::int32_t, std::less<>>;
 

@@ -16,8 +16,11 @@ EF_REGISTER_COMPONENT(Button) {
 }
 
 Button::Button(const Button& other)
-    : Component(other), UiPointerTarget(other),
-      interactable(other.interactable), onClickTarget(other.onClickTarget), onClick(other.onClick) {}
+    : Component(other),
+      UiPointerTarget(other),
+      interactable(other.interactable),
+      onClickTarget(other.onClickTarget),
+      onClick(other.onClick) {}
 
 void Button::addOnClick(std::function<void()> action) {
   if (action) actions_.push_back(std::move(action));

@@ -53,7 +53,7 @@ class Button : public Component, public UiPointerTarget {
 
  private:
   std::vector<std::function<void()>> actions_;
-  std::vector<int> heldBy_;   // ids of the pointers that went down on the button and are held
+  std::vector<int> heldBy_;  // ids of the pointers that went down on the button and are held
 };
 
 }  // namespace ef

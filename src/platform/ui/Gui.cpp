@@ -27,7 +27,10 @@ std::vector<std::string_view> layOut(std::string_view text, float width, float f
         std::size_t cut = line.size();
         while (cut > 0) {
           cut = line.rfind(' ', cut - 1);
-          if (cut == std::string_view::npos) { cut = 0; break; }
+          if (cut == std::string_view::npos) {
+            cut = 0;
+            break;
+          }
           if (m.lineWidth(line.substr(0, cut), fontSize) <= width) break;
         }
         if (cut == 0) break;
@@ -140,8 +143,8 @@ bool Gui::button(Rect rect, std::string label) {
   const bool over = pointerIn(s);
   if (in.pointerWentDown() && over && pressed_ == 0) pressed_ = id;
   const bool clicked = in.pointerWentUp() && pressed_ == id && over;
-  commands_.push_back({GuiCommand::Kind::Button, s, currentClip(), std::move(label), labelStyle_,
-                       over || pressed_ == id});
+  commands_.push_back(
+      {GuiCommand::Kind::Button, s, currentClip(), std::move(label), labelStyle_, over || pressed_ == id});
   return clicked;
 }
 
@@ -159,7 +162,7 @@ Vec2 Gui::beginScrollView(Rect position, Vec2 scroll, Rect view) {
   }
   if (scrollDrag_ == id && in.pointerHeld()) {
     const Vec2 p = in.pointerPosition();
-    scroll -= p - lastPointer_;   // the content follows the finger
+    scroll -= p - lastPointer_;  // the content follows the finger
   }
   const float maxX = std::max(0.0f, view.w - position.w), maxY = std::max(0.0f, view.h - position.h);
   scroll = {std::clamp(scroll.x, 0.0f, maxX), std::clamp(scroll.y, 0.0f, maxY)};

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "platform/core/System.hpp"
-#include "platform/ui/UiRect.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace ef {
 
@@ -32,7 +32,7 @@ class Engine;
 
 /// How a text is drawn: size and colour, wrapped at its rectangle's width or not.
 struct GuiStyle {
-  float fontSize = 24;       ///< pixels
+  float fontSize = 24;  ///< pixels
   Color color{0.92f, 0.92f, 0.92f, 1};
   bool wordWrap = false;
   bool operator==(const GuiStyle&) const = default;
@@ -53,11 +53,11 @@ class GuiMetrics {
 struct GuiCommand {
   enum class Kind { Window, Button, Label };
   Kind kind = Kind::Label;
-  Rect rect;            ///< x, y of the top-left corner, width, height (y down)
-  Rect clip;            ///< only the part inside is drawn
+  Rect rect;  ///< x, y of the top-left corner, width, height (y down)
+  Rect clip;  ///< only the part inside is drawn
   std::string text;
   GuiStyle style;
-  bool hot = false;     ///< the pointer is over it (buttons) or it is held
+  bool hot = false;  ///< the pointer is over it (buttons) or it is held
 };
 
 class Gui : public System {
@@ -100,20 +100,20 @@ class Gui : public System {
   void gui(Engine& engine) override;
 
  private:
-  struct Frame {   // a window or scroll view being laid out
-    Vec2 origin;   // screen position of its coordinate origin
-    Rect clip;     // screen rectangle that bounds what it draws
+  struct Frame {  // a window or scroll view being laid out
+    Vec2 origin;  // screen position of its coordinate origin
+    Rect clip;    // screen rectangle that bounds what it draws
   };
   struct WindowState {
     int id = 0;
     bool dragging = false;
-    Vec2 grab;     // pointer offset from the window's corner
+    Vec2 grab;  // pointer offset from the window's corner
     Rect rect;
   };
   struct ScrollState {
     Vec2* scroll = nullptr;
     Vec2 result;
-    Rect position;   // screen
+    Rect position;  // screen
     Rect view;
   };
 
@@ -132,8 +132,8 @@ class Gui : public System {
   WindowState* window_ = nullptr;
   std::vector<WindowState> windows_;
   int controlCount_ = 0;
-  int pressed_ = 0;          // the control a press went down on (0: none)
-  int scrollDrag_ = 0;       // the scroll view being dragged
+  int pressed_ = 0;     // the control a press went down on (0: none)
+  int scrollDrag_ = 0;  // the scroll view being dragged
   Vec2 lastPointer_;
 };
 

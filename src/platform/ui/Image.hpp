@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/UiPointerTarget.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiPointerTarget.hpp"
 
 namespace ef {
 

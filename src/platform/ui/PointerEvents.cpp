@@ -16,9 +16,12 @@ EF_REGISTER_COMPONENT(PointerEvents) {
 }
 
 PointerEvents::PointerEvents(const PointerEvents& other)
-    : Component(other), UiPointerTarget(other),
-      downTarget(other.downTarget), onPointerDown(other.onPointerDown),
-      upTarget(other.upTarget), onPointerUp(other.onPointerUp) {}
+    : Component(other),
+      UiPointerTarget(other),
+      downTarget(other.downTarget),
+      onPointerDown(other.onPointerDown),
+      upTarget(other.upTarget),
+      onPointerUp(other.onPointerUp) {}
 
 void PointerEvents::addOnPointerDown(Action action) {
   if (action) downActions_.push_back(std::move(action));

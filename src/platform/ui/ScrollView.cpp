@@ -24,9 +24,13 @@ float unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f
 }  // namespace
 
 ScrollView::ScrollView(const ScrollView& other)
-    : Component(other), UiPointerTarget(other),
-      content(other.content), horizontal(other.horizontal), vertical(other.vertical),
-      horizontalPosition(other.horizontalPosition), verticalPosition(other.verticalPosition) {}
+    : Component(other),
+      UiPointerTarget(other),
+      content(other.content),
+      horizontal(other.horizontal),
+      vertical(other.vertical),
+      horizontalPosition(other.horizontalPosition),
+      verticalPosition(other.verticalPosition) {}
 
 void ScrollView::onCreate() {
   const Vec2 p{unit(horizontalPosition), unit(verticalPosition)};
@@ -123,7 +127,7 @@ void ScrollView::addOnScroll(std::function<void(Vec2)> action) {
 void ScrollView::removeAllOnScroll() { actions_.clear(); }
 
 void ScrollView::pointerDown(const UiPointer& p) {
-  if (isDragging()) return;   // one pointer drags at a time
+  if (isDragging()) return;  // one pointer drags at a time
   dragId_ = p.id;
   dragStartPosition_ = scrollPosition();
   // From where the pointer went down, so that a drag passed on by a button loses no movement.

@@ -74,7 +74,7 @@ class ScrollView : public Component, public UiPointerTarget {
   void pointerCancel(const UiPointer& p) override;
 
  private:
-  Vec2 contentExtent() const;   // content size in the view's own units
+  Vec2 contentExtent() const;  // content size in the view's own units
 
   std::vector<std::function<void(Vec2)>> actions_;
   int dragId_ = -1;

@@ -23,10 +23,17 @@ EF_REGISTER_COMPONENT(Slider) {
 }
 
 Slider::Slider(const Slider& other)
-    : Component(other), UiPointerTarget(other),
-      value(other.value), minValue(other.minValue), maxValue(other.maxValue), wholeNumbers(other.wholeNumbers),
-      interactable(other.interactable), fill(other.fill), handle(other.handle),
-      onValueChangedTarget(other.onValueChangedTarget), onValueChanged(other.onValueChanged) {}
+    : Component(other),
+      UiPointerTarget(other),
+      value(other.value),
+      minValue(other.minValue),
+      maxValue(other.maxValue),
+      wholeNumbers(other.wholeNumbers),
+      interactable(other.interactable),
+      fill(other.fill),
+      handle(other.handle),
+      onValueChangedTarget(other.onValueChangedTarget),
+      onValueChanged(other.onValueChanged) {}
 
 void Slider::onCreate() {
   const std::string where = "Slider on '" + object().name() + "': ";
@@ -59,7 +66,7 @@ float Slider::limited(float v) const {
   v = std::clamp(v, minValue, maxValue);
   if (wholeNumbers) {
     const float lo = std::ceil(minValue), hi = std::floor(maxValue);
-    if (lo <= hi) v = std::clamp(std::round(v), lo, hi);   // a range with no whole number keeps v as it is
+    if (lo <= hi) v = std::clamp(std::round(v), lo, hi);  // a range with no whole number keeps v as it is
   }
   return v;
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/Image.hpp"
 #include "platform/core/ObjectRef.hpp"
 #include "platform/core/OperationCall.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/UiPointerTarget.hpp"
 
 namespace ef {

@@ -26,10 +26,20 @@ std::size_t sequenceLength(std::string_view s) {
   std::size_t n;
   char32_t cp;
   char32_t least;
-  if ((b0 & 0xE0) == 0xC0) { n = 2; cp = b0 & 0x1F; least = 0x80; }
-  else if ((b0 & 0xF0) == 0xE0) { n = 3; cp = b0 & 0x0F; least = 0x800; }
-  else if ((b0 & 0xF8) == 0xF0) { n = 4; cp = b0 & 0x07; least = 0x10000; }
-  else return 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    n = 2;
+    cp = b0 & 0x1F;
+    least = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    n = 3;
+    cp = b0 & 0x0F;
+    least = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    n = 4;
+    cp = b0 & 0x07;
+    least = 0x10000;
+  } else
+    return 0;
   if (s.size() < n) return 0;
   for (std::size_t i = 1; i < n; ++i) {
     if ((byte(i) & 0xC0) != 0x80) return 0;
@@ -83,8 +93,8 @@ void Text::onCreate() {
   onObject_ = true;
   setText(std::string(text));
   if (!std::isfinite(fontSize) || fontSize <= 0) {
-    Log::error("Text on '" + object().name() + "': fontSize " + std::to_string(fontSize) +
-               " must be above 0; using " + std::to_string(static_cast<int>(defaultFontSize)));
+    Log::error("Text on '" + object().name() + "': fontSize " + std::to_string(fontSize) + " must be above 0; using " +
+               std::to_string(static_cast<int>(defaultFontSize)));
     fontSize = defaultFontSize;
   }
   const int align = static_cast<int>(alignment);

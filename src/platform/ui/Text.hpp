@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "platform/core/Component.hpp"
-#include "platform/ui/UiPointerTarget.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiPointerTarget.hpp"
 
 namespace ef {
 
@@ -43,7 +43,7 @@ class Text : public Component, public UiPointerTarget {
   bool catchesPointers() const override { return raycastTarget; }
 
  private:
-  bool onObject_ = false;   // on an object (messages can name it)
+  bool onObject_ = false;  // on an object (messages can name it)
 };
 
 /// Copies `text` with every invalid UTF-8 sequence (bad or cut-off bytes,

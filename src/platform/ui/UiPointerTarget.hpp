@@ -11,11 +11,11 @@ namespace ef {
 
 /// One pointer (the mouse or a finger) as the user interface hands it over.
 struct UiPointer {
-  int id = 0;          ///< pointer id (0 is the mouse, others fingers)
-  Vec2 screen;         ///< screen pixels, y down
-  Vec2 canvas;         ///< canvas pixels, y up
-  Vec2 pressCanvas;    ///< where this pointer went down, canvas pixels
-  Vec2 delta;          ///< movement since this pointer's previous event, canvas pixels
+  int id = 0;        ///< pointer id (0 is the mouse, others fingers)
+  Vec2 screen;       ///< screen pixels, y down
+  Vec2 canvas;       ///< canvas pixels, y up
+  Vec2 pressCanvas;  ///< where this pointer went down, canvas pixels
+  Vec2 delta;        ///< movement since this pointer's previous event, canvas pixels
 };
 
 /// Implemented by components that take part in pointer handling. Only

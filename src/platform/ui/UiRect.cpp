@@ -12,15 +12,15 @@
 namespace ef {
 
 EF_REGISTER_COMPONENT(UiRect) {
-  c.setting("size", &UiRect::size, Need::Required, SettingRange::atLeast(0));   // 0: an empty holder of others
+  c.setting("size", &UiRect::size, Need::Required, SettingRange::atLeast(0));  // 0: an empty holder of others
   c.setting("sortOrder", &UiRect::sortOrder, Need::Optional);
 }
 
 void UiRect::onCreate() {
   const bool finite = std::isfinite(size.x) && std::isfinite(size.y);
   if (!finite || size.x < 0 || size.y < 0) {
-    Log::error("UiRect on '" + object().name() + "': size (" + std::to_string(size.x) + ", " +
-               std::to_string(size.y) + ") must be finite and not negative; using its absolute value");
+    Log::error("UiRect on '" + object().name() + "': size (" + std::to_string(size.x) + ", " + std::to_string(size.y) +
+               ") must be finite and not negative; using its absolute value");
     size = {std::isfinite(size.x) ? std::abs(size.x) : 0.0f, std::isfinite(size.y) ? std::abs(size.y) : 0.0f};
   }
 }

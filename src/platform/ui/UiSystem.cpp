@@ -6,10 +6,10 @@
 #include <string>
 #include <typeinfo>
 
-#include "platform/ui/Button.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/ScrollView.hpp"
 #include "platform/ui/UiPointerTarget.hpp"
 
@@ -26,7 +26,7 @@ struct Letterbox {
 
 Letterbox letterbox(Vec2 screen) {
   const float s = std::min(screen.x / canvasSize.x, screen.y / canvasSize.y);
-  if (!(s > 0) || !std::isfinite(s)) return {};   // no usable screen: map one to one
+  if (!(s > 0) || !std::isfinite(s)) return {};  // no usable screen: map one to one
   return {s, {(screen.x - canvasSize.x * s) * 0.5f, (screen.y - canvasSize.y * s) * 0.5f}};
 }
 
@@ -162,7 +162,8 @@ void UiSystem::refreshLists() const {
   }
   std::sort(marked.begin(), marked.end());
   for (const auto& o : engine_.objects())
-    if (!o->transform().parent() && std::binary_search(marked.begin(), marked.end(), o.get())) uiRoots_.push_back(o.get());
+    if (!o->transform().parent() && std::binary_search(marked.begin(), marked.end(), o.get()))
+      uiRoots_.push_back(o.get());
   watched_.clear();
   watchedTargets_.clear();
   auto watch = [this](auto& self, const SceneObject& o) -> void {
@@ -242,7 +243,7 @@ std::vector<UiRect*> UiSystem::elementsInDrawOrder() const {
     for (const Transform* child : o.transform().children()) self(self, child->object(), order);
   };
   refreshLists();
-  if (uiRoots_.empty()) return {};   // a scene without user interface, asked every frame
+  if (uiRoots_.empty()) return {};  // a scene without user interface, asked every frame
   for (const SceneObject* root : uiRoots_) visit(visit, *root, 0);
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
   std::vector<UiRect*> out;
@@ -350,7 +351,7 @@ std::vector<SceneObject*> UiSystem::focusableButtons() const {
 }
 
 bool UiSystem::popupShown() const {
-  bool below = false;   // some element that takes the pointer lies under the one looked at
+  bool below = false;  // some element that takes the pointer lies under the one looked at
   for (UiRect* r : elementsInDrawOrder()) {
     if (!catchesPointers(r->object())) continue;
     if (below && fullCanvas(*r)) return true;
@@ -377,7 +378,7 @@ SceneObject* UiSystem::focused() const {
 void UiSystem::setFocused(SceneObject* element) {
   focus_ = ObjectRef(element);
   focusShown_ = element != nullptr;
-  focusStale_ = true;   // the next frame checks that it can hold the focus
+  focusStale_ = true;  // the next frame checks that it can hold the focus
 }
 
 SceneObject* UiSystem::hovered() const {
@@ -388,9 +389,9 @@ SceneObject* UiSystem::hovered() const {
 
 void UiSystem::navigate(Engine& engine) {
   const Input& in = engine.input();
-  const bool anyKey = in.keyDown(Key::Left) || in.keyDown(Key::Right) || in.keyDown(Key::Up) ||
-                      in.keyDown(Key::Down) || in.keyDown(Key::Tab) || in.keyDown(Key::Return) ||
-                      in.keyDown(Key::Space) || in.keyDown(Key::Escape);
+  const bool anyKey = in.keyDown(Key::Left) || in.keyDown(Key::Right) || in.keyDown(Key::Up) || in.keyDown(Key::Down) ||
+                      in.keyDown(Key::Tab) || in.keyDown(Key::Return) || in.keyDown(Key::Space) ||
+                      in.keyDown(Key::Escape);
   if (anyKey) focusShown_ = true;
   if (!keysNavigate()) {
     pressFocused(false);
@@ -422,7 +423,7 @@ void UiSystem::moveFocus(Vec2 direction, int fallbackStep) {
   for (SceneObject* b : buttons) {
     const Vec2 d = b->getComponent<UiRect>()->canvasCenter() - from;
     const float along = d.x * direction.x + d.y * direction.y;
-    if (along <= 1) continue;   // not that way
+    if (along <= 1) continue;  // not that way
     // Straight ahead beats a nearer button off to the side.
     const float score = along + 2 * std::abs(d.x * direction.y - d.y * direction.x);
     if (!best || score < bestScore) best = b, bestScore = score;
@@ -433,7 +434,7 @@ void UiSystem::moveFocus(Vec2 direction, int fallbackStep) {
   }
   if (best && best != focus_.get()) {
     focus_ = best->ref();
-    pressFocused(false);   // the button the focus left is let go of, without a click
+    pressFocused(false);  // the button the focus left is let go of, without a click
   }
 }
 
@@ -454,11 +455,13 @@ void UiSystem::pressFocused(bool down) {
   const UiPointer p{keyPointer, canvasToScreen(canvas), canvas, canvas, {}};
   // The click lands only on a button that still has the focus and can take it.
   const std::vector<SceneObject*> buttons = focusableButtons();
-  const bool over = held == focus_.get() && keysNavigate() &&
-                    std::find(buttons.begin(), buttons.end(), held) != buttons.end();
+  const bool over =
+      held == focus_.get() && keysNavigate() && std::find(buttons.begin(), buttons.end(), held) != buttons.end();
   for (UiPointerTarget* h : handlersOf(*held)) {
-    if (over) h->pointerUp(p, true);
-    else h->pointerCancel(p);
+    if (over)
+      h->pointerUp(p, true);
+    else
+      h->pointerCancel(p);
   }
 }
 
@@ -474,7 +477,7 @@ void UiSystem::pointerDown(int id, Vec2 screen) {
   SceneObject* hit = elementAt(canvas);
   SceneObject* control = hit ? controlFor(*hit) : nullptr;
   selected_ = control && isSelectable(*control) ? control->ref() : ObjectRef();
-  if (!hit) return;   // the press belongs to the game
+  if (!hit) return;  // the press belongs to the game
   presses_.push_back({id, hit->ref(), control ? control->ref() : ObjectRef(), canvas, canvas, false});
   if (!control) return;
   const UiPointer p{id, screen, canvas, canvas, {}};

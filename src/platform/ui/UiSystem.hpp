@@ -59,8 +59,8 @@
 
 #include "platform/core/ObjectRef.hpp"
 #include "platform/core/System.hpp"
-#include "platform/ui/UiRect.hpp"
 #include "platform/core/Vec.hpp"
+#include "platform/ui/UiRect.hpp"
 
 namespace ef {
 
@@ -138,8 +138,8 @@ class UiSystem : public System {
  private:
   struct Press {
     int id = 0;
-    ObjectRef hit;       // the element the pointer went down on
-    ObjectRef control;   // the control that receives this pointer's events (may be empty)
+    ObjectRef hit;      // the element the pointer went down on
+    ObjectRef control;  // the control that receives this pointer's events (may be empty)
     Vec2 pressCanvas;
     Vec2 lastCanvas;
     bool dragging = false;
@@ -167,10 +167,10 @@ class UiSystem : public System {
   // focus reads of it.
   struct Watched {
     const SceneObject* object;
-    std::size_t subtreeEnd;      // index past the last object below it
-    const UiRect* rect;          // its UiRect, or null
-    const Button* button;        // its first Button, or null
-    std::size_t targetsBegin, targetsEnd;   // its components in watchedTargets_
+    std::size_t subtreeEnd;                // index past the last object below it
+    const UiRect* rect;                    // its UiRect, or null
+    const Button* button;                  // its first Button, or null
+    std::size_t targetsBegin, targetsEnd;  // its components in watchedTargets_
   };
   struct WatchedTarget {
     const Component* component;
@@ -181,21 +181,21 @@ class UiSystem : public System {
   // Drawn from the object tree when its structure last changed (see
   // Engine::structureVersion), so that a frame does not search every object.
   mutable std::uint64_t listsVersion_ = ~std::uint64_t(0);
-  mutable std::uint64_t contentsVersion_ = ~std::uint64_t(0);   // Engine::contentsVersion when they were drawn
-  mutable std::uint64_t listsDrawn_ = 0;                         // counts the times they were drawn
+  mutable std::uint64_t contentsVersion_ = ~std::uint64_t(0);  // Engine::contentsVersion when they were drawn
+  mutable std::uint64_t listsDrawn_ = 0;                       // counts the times they were drawn
   mutable std::vector<const SceneObject*> uiRoots_;   // root objects with an element at or below them, in scene order
   mutable std::vector<const Component*> keySteered_;  // every KeySteered component
-  mutable std::unordered_map<const std::type_info*, unsigned> classTraits_;   // of each class met
-  mutable std::vector<Watched> watched_;              // every object below uiRoots_, in tree order
+  mutable std::unordered_map<const std::type_info*, unsigned> classTraits_;  // of each class met
+  mutable std::vector<Watched> watched_;  // every object below uiRoots_, in tree order
   mutable std::vector<WatchedTarget> watchedTargets_;
-  mutable std::size_t readingSize_ = 0;               // the longest a reading of the lists can be
+  mutable std::size_t readingSize_ = 0;  // the longest a reading of the lists can be
   // The last reading of what the focus depends on, and the buffer the next one is made in.
   std::vector<std::uint32_t> focusInputs_, focusInputsNext_;
-  bool focusStale_ = true;           // the focus must be worked out in the next frame
+  bool focusStale_ = true;  // the focus must be worked out in the next frame
   ObjectRef focus_;
-  ObjectRef keyHeld_;                // the button that the keys hold down
-  std::optional<Vec2> mouse_;        // the mouse's last position, screen pixels
-  bool focusShown_ = false;          // a key went down since the last pointer press
+  ObjectRef keyHeld_;          // the button that the keys hold down
+  std::optional<Vec2> mouse_;  // the mouse's last position, screen pixels
+  bool focusShown_ = false;    // a key went down since the last pointer press
   std::vector<Press> presses_;
   ObjectRef selected_;
 };
