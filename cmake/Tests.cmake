@@ -81,3 +81,8 @@ endforeach()
 # to build (most of a fresh build's time), and what they run themselves is
 # small beside the game's objects, which keep the build type's flags.
 target_compile_options(emberfrost_tests PRIVATE -O0)
+
+# The code follows .clang-format: the suite fails on a file laid out otherwise
+# (scripts/format lays it out).
+add_test(NAME code_layout COMMAND ${CMAKE_SOURCE_DIR}/scripts/format --check
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
