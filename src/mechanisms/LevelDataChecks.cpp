@@ -1,5 +1,5 @@
 // What a level must give each mechanism for it to work, checked when the
-// scene file is read (see platform/SceneFileChecks.hpp): a gate needs the
+// scene file is read (see platform/scenefile/SceneFileChecks.hpp): a gate needs the
 // object it moves and both of its markers, a timed gate's slider a range it
 // can fill, a beam a direction. Each problem names the file, the object and
 // the setting. A diamond of no colour is only warned about.
