@@ -45,6 +45,13 @@ std::vector<UiPointerTarget*> handlersOf(const SceneObject& o) {
   return out;
 }
 
+// A key that moves, shows or presses the focus went down in this frame.
+bool focusKeyDown(const Input& in) {
+  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Tab, Key::Return, Key::Space, Key::Escape})
+    if (in.keyDown(k)) return true;
+  return false;
+}
+
 bool catchesPointers(const SceneObject& o) {
   for (UiPointerTarget* t : targetsOf(o))
     if (t->catchesPointers()) return true;
@@ -316,10 +323,7 @@ void UiSystem::input(Engine& engine) {
   // The inputs are read every frame, so that the next reading compares with this frame's.
   const bool changed = focusInputsChanged();
   const Input& in = engine.input();
-  const bool focusKey = in.keyDown(Key::Left) || in.keyDown(Key::Right) || in.keyDown(Key::Up) ||
-                        in.keyDown(Key::Down) || in.keyDown(Key::Tab) || in.keyDown(Key::Return) ||
-                        in.keyDown(Key::Space) || in.keyDown(Key::Escape) || in.keyUp(Key::Return) ||
-                        in.keyUp(Key::Space);
+  const bool focusKey = focusKeyDown(in) || in.keyUp(Key::Return) || in.keyUp(Key::Space);
   if (!changed && !focusKey && events.empty() && !focusStale_) return;
   focusStale_ = false;
   navigate(engine);
@@ -389,10 +393,7 @@ SceneObject* UiSystem::hovered() const {
 
 void UiSystem::navigate(Engine& engine) {
   const Input& in = engine.input();
-  const bool anyKey = in.keyDown(Key::Left) || in.keyDown(Key::Right) || in.keyDown(Key::Up) || in.keyDown(Key::Down) ||
-                      in.keyDown(Key::Tab) || in.keyDown(Key::Return) || in.keyDown(Key::Space) ||
-                      in.keyDown(Key::Escape);
-  if (anyKey) focusShown_ = true;
+  if (focusKeyDown(in)) focusShown_ = true;
   if (!keysNavigate()) {
     pressFocused(false);
     return;
